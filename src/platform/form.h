@@ -1,0 +1,50 @@
+// The base of every window: a frameless dialog shown modally with ShowModal(),
+// or as a plain top-level window. FormActivate runs each time the window is
+// shown, and again when ReActivate() is called (the window takes the focus back
+// from a non-modal window of the program).
+#pragma once
+
+#include <QDialog>
+#include <QFont>
+#include <QString>
+
+#include "platform/canvas.h"
+#include "platform/short_string.h"
+
+class QWidget;
+
+namespace trv {
+
+// Modal results, as the toolkit numbers them.
+inline constexpr int mrNone = 0;
+inline constexpr int mrOk = 1;
+inline constexpr int mrCancel = 2;
+
+class Form : public QDialog {
+    Q_OBJECT
+public:
+    explicit Form(QWidget* parent = nullptr);
+
+    int ShowModal();
+    void SetModalResult(int r) { done(r); }
+    void ReActivate() { FormActivate(); }
+
+    // Full screen width, round(0.95 x screen height), at (0, 0).
+    void PlaceFullScreen();
+    void SetColor(Color c);
+    void SetCaption(const ShortString& s);
+
+    // Text extent with this window's canvas in the given font (placement measures so).
+    int TextWidthIn(const QFont& f, const ShortString& s) const;
+    int TextHeightIn(const QFont& f, const ShortString& s) const;
+
+protected:
+    virtual void FormActivate() {}
+    void showEvent(QShowEvent* e) override;
+};
+
+// Sets a widget's background colour (labels, static texts, the form itself).
+void SetWidgetColor(QWidget* w, Color c);
+void SetWidgetFontColor(QWidget* w, Color c);
+
+}  // namespace trv

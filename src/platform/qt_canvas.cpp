@@ -1,0 +1,207 @@
+#include "platform/qt_canvas.h"
+
+#include <QFontDatabase>
+#include <QPainter>
+#include <QPolygon>
+#include <cmath>
+
+#include "platform/cp1251.h"
+
+namespace trv {
+
+QColor ToQColor(Color c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
+Color FromQColor(const QColor& c) {
+    return (static_cast<Color>(c.red()) << 16) | (static_cast<Color>(c.green()) << 8) | c.blue();
+}
+
+int PointsToPixels(int pt) {
+    // MulDiv(pt, 96, 72): rounds half away from zero.
+    const long long n = static_cast<long long>(pt) * 96;
+    return static_cast<int>(n >= 0 ? (n + 36) / 72 : -((-n + 36) / 72));
+}
+
+bool IsSymbolFont(const std::string& name) { return name == "Symbol"; }
+
+namespace {
+QString FamilyFor(const std::string& name) {
+    static const bool hasTimes = QFontDatabase::hasFamily(QStringLiteral("Times New Roman"));
+    if (name == "Times New Roman") return hasTimes ? QStringLiteral("Times New Roman") : QStringLiteral("Liberation Serif");
+    if (name == "Symbol") return hasTimes ? QStringLiteral("Times New Roman") : QStringLiteral("Liberation Serif");
+    if (name == "MS Sans Serif" || name == "Arial") return QStringLiteral("Liberation Sans");
+    if (name == "Courier New") return QStringLiteral("Liberation Mono");
+    return ToQt(std::string_view(name));
+}
+}  // namespace
+
+QFont MapFont(const std::string& name, int pointSize, int style) {
+    QFont f(FamilyFor(name));
+    f.setPixelSize(std::max(1, PointsToPixels(pointSize)));
+    f.setBold((style & fsBold) != 0);
+    f.setItalic((style & fsItalic) != 0);
+    f.setUnderline((style & fsUnderline) != 0);
+    f.setKerning(false);
+    f.setHintingPreference(QFont::PreferFullHinting);
+    return f;
+}
+
+QtCanvas::QtCanvas(int width, int height) { Resize(width, height); }
+
+void QtCanvas::Resize(int width, int height) {
+    image_ = QImage(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
+    image_.setDotsPerMeterX(3780);
+    image_.setDotsPerMeterY(3780);
+    image_.fill(Qt::white);
+    metrics_.reset();
+    Changed();
+}
+
+const QFont& QtCanvas::Font() {
+    if (!metrics_) {
+        font_ = MapFont(fontName_, fontSize_, fontStyle_);
+        metrics_ = std::make_unique<QFontMetrics>(font_, &image_);
+    }
+    return font_;
+}
+
+const QFontMetrics& QtCanvas::Metrics() {
+    Font();
+    return *metrics_;
+}
+
+QString QtCanvas::Convert(const ShortString& s) const {
+    return IsSymbolFont(fontName_) ? SymbolToQt(s) : ToQt(s);
+}
+
+void QtCanvas::SetupPen(QPainter& p) const {
+    QPen pen(ToQColor(penColor_));
+    pen.setWidth(std::max(1, penWidth_));
+    pen.setStyle(penStyle_ == PenStyle::Dot ? Qt::DotLine : penStyle_ == PenStyle::Dash ? Qt::DashLine : Qt::SolidLine);
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    p.setPen(pen);
+}
+
+void QtCanvas::SetupBrush(QPainter& p) const {
+    if (brushStyle_ == BrushStyle::Solid)
+        p.setBrush(ToQColor(brushColor_));
+    else
+        p.setBrush(Qt::NoBrush);
+}
+
+void QtCanvas::TextOut(int x, int y, const ShortString& s) {
+    if (s.empty()) return;
+    const QString q = Convert(s);
+    const QFont& f = Font();
+    const QFontMetrics& fm = Metrics();
+    QPainter p(&image_);
+    if (brushStyle_ == BrushStyle::Solid) p.fillRect(QRect(x, y, fm.horizontalAdvance(q), fm.height()), ToQColor(brushColor_));
+    p.setFont(f);
+    p.setPen(ToQColor(fontColor_));
+    p.drawText(x, y + fm.ascent(), q);
+    p.end();
+    Changed();
+}
+
+int QtCanvas::TextWidth(const ShortString& s) {
+    if (s.empty()) return 0;
+    return Metrics().horizontalAdvance(Convert(s));
+}
+
+int QtCanvas::TextHeight(const ShortString&) { return Metrics().height(); }
+
+void QtCanvas::LineTo(int x, int y) {
+    QPainter p(&image_);
+    SetupPen(p);
+    p.drawLine(penPos_.x, penPos_.y, x, y);
+    p.end();
+    penPos_ = {x, y};
+    Changed();
+}
+
+void QtCanvas::FillRect(int x1, int y1, int x2, int y2) {
+    QPainter p(&image_);
+    p.fillRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1)),
+               ToQColor(brushColor_));
+    p.end();
+    Changed();
+}
+
+void QtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+    QPainter p(&image_);
+    SetupPen(p);
+    SetupBrush(p);
+    p.drawRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2) - 2, std::max(y1, y2) - 2)));
+    p.end();
+    Changed();
+}
+
+void QtCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+    QPainter p(&image_);
+    p.setRenderHint(QPainter::Antialiasing);
+    SetupPen(p);
+    SetupBrush(p);
+    p.drawEllipse(QRectF(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) - 1, std::abs(y2 - y1) - 1));
+    p.end();
+    Changed();
+}
+
+namespace {
+// Qt angles in 1/16 degree, counter-clockwise, for a GDI arc from ray 3 to ray 4.
+void ArcAngles(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, int& start, int& span) {
+    const double cx = (x1 + x2) / 2.0, cy = (y1 + y2) / 2.0;
+    const double a1 = std::atan2(-(y3 - cy), x3 - cx);
+    const double a2 = std::atan2(-(y4 - cy), x4 - cx);
+    double d = a2 - a1;
+    while (d <= 0) d += 2 * M_PI;
+    start = static_cast<int>(std::lround(a1 * 180.0 / M_PI * 16));
+    span = static_cast<int>(std::lround(d * 180.0 / M_PI * 16));
+}
+}  // namespace
+
+void QtCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+    int start = 0, span = 0;
+    ArcAngles(x1, y1, x2, y2, x3, y3, x4, y4, start, span);
+    QPainter p(&image_);
+    p.setRenderHint(QPainter::Antialiasing);
+    SetupPen(p);
+    p.drawArc(QRectF(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) - 1, std::abs(y2 - y1) - 1), start, span);
+    p.end();
+    Changed();
+}
+
+void QtCanvas::Chord(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+    int start = 0, span = 0;
+    ArcAngles(x1, y1, x2, y2, x3, y3, x4, y4, start, span);
+    QPainter p(&image_);
+    p.setRenderHint(QPainter::Antialiasing);
+    SetupPen(p);
+    SetupBrush(p);
+    p.drawChord(QRectF(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) - 1, std::abs(y2 - y1) - 1), start, span);
+    p.end();
+    Changed();
+}
+
+void QtCanvas::Polygon(const std::vector<CanvasPoint>& pts) {
+    if (pts.empty()) return;
+    QPolygon poly;
+    for (const auto& pt : pts) poly << QPoint(pt.x, pt.y);
+    QPainter p(&image_);
+    SetupPen(p);
+    SetupBrush(p);
+    p.drawPolygon(poly);
+    p.end();
+    Changed();
+}
+
+Color QtCanvas::Pixel(int x, int y) const {
+    if (!image_.valid(x, y)) return clWhite;
+    return static_cast<Color>(image_.pixel(x, y)) & 0xFFFFFF;
+}
+
+void QtCanvas::SetPixel(int x, int y, Color c) {
+    if (!image_.valid(x, y)) return;
+    image_.setPixel(x, y, 0xFF000000u | c);
+    Changed();
+}
+
+}  // namespace trv

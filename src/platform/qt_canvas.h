@@ -1,0 +1,71 @@
+// The canvas of images and off-screen pictures: a QImage at 96 dots per inch,
+// painted with QPainter. The program's font names are mapped to real faces here.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <functional>
+#include <memory>
+
+#include "platform/canvas.h"
+
+namespace trv {
+
+QColor ToQColor(Color c);
+Color FromQColor(const QColor& c);
+
+// Pixel size of a point size at 96 dpi, rounded as the system does (MulDiv).
+int PointsToPixels(int pt);
+// "Times New Roman" -> Liberation Serif (when the real face is missing),
+// "MS Sans Serif" -> Liberation Sans, "Symbol" -> the serif face (its codes are
+// mapped to Unicode by SymbolToQt). Sizes are set in pixels so they do not
+// depend on the platform's notion of dpi.
+QFont MapFont(const std::string& name, int pointSize, int style);
+bool IsSymbolFont(const std::string& name);
+
+class QtCanvas : public Canvas {
+public:
+    QtCanvas(int width = 1, int height = 1);
+
+    QImage& Image() { return image_; }
+    const QImage& Image() const { return image_; }
+    // A new white image of that size (the drawing state is kept).
+    void Resize(int width, int height);
+
+    void TextOut(int x, int y, const ShortString& s) override;
+    int TextWidth(const ShortString& s) override;
+    int TextHeight(const ShortString& s) override;
+    void LineTo(int x, int y) override;
+    void FillRect(int x1, int y1, int x2, int y2) override;
+    void Rectangle(int x1, int y1, int x2, int y2) override;
+    void Ellipse(int x1, int y1, int x2, int y2) override;
+    void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override;
+    void Chord(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override;
+    void Polygon(const std::vector<CanvasPoint>& pts) override;
+    Color Pixel(int x, int y) const override;
+    void SetPixel(int x, int y, Color c) override;
+    int Width() const override { return image_.width(); }
+    int Height() const override { return image_.height(); }
+
+    // Called after every painting operation (an ImageBox repaints itself).
+    std::function<void()> OnChange;
+
+protected:
+    void FontChanged() override { metrics_.reset(); }
+
+private:
+    const QFont& Font();
+    const QFontMetrics& Metrics();
+    QString Convert(const ShortString& s) const;
+    void SetupPen(class QPainter& p) const;
+    void SetupBrush(class QPainter& p) const;
+    void Changed() { if (OnChange) OnChange(); }
+
+    QImage image_;
+    QFont font_;
+    std::unique_ptr<QFontMetrics> metrics_;
+};
+
+}  // namespace trv

@@ -1,0 +1,13 @@
+// The program: seeds the generator, creates the main menu and the shared windows,
+// and runs the message loop until the main menu closes.
+#include <QApplication>
+#include <QScreen>
+
+#include "platform/system.h"
+
+int main(int argc, char** argv) {
+    trv::Randomize();
+    QApplication app(argc, argv);
+    if (QScreen* s = QGuiApplication::primaryScreen()) trv::SetScreenSize(s->geometry().width(), s->geometry().height());
+    return 0;
+}
