@@ -1,0 +1,65 @@
+#include "trainers/task_family.h"
+
+#include <array>
+
+namespace trv {
+
+namespace {
+// A function-local table, so registrations made during static initialisation of
+// other files always find it constructed.
+std::array<TaskFamily*, kLastTrainer + 1>& Families() {
+    static std::array<TaskFamily*, kLastTrainer + 1> table{};
+    return table;
+}
+}  // namespace
+
+void RegisterTaskFamily(int trainer, TaskFamily* family) {
+    if (trainer < kFirstTrainer || trainer > kLastTrainer) return;
+    Families()[trainer] = family;
+}
+
+TaskFamily* FindTaskFamily(int trainer) {
+    if (trainer < kFirstTrainer || trainer > kLastTrainer) return nullptr;
+    return Families()[trainer];
+}
+
+int TaskVariants(int trainer, int type) {
+    TaskFamily* f = FindTaskFamily(trainer);
+    return f ? f->TaskVariants(type) : 1;
+}
+
+void MeasureQuestion(int trainer, int type, int variant, int size, int& height, int& width, int& top) {
+    if (TaskFamily* f = FindTaskFamily(trainer)) f->MeasureQuestion(type, variant, size, height, width, top);
+}
+
+void MeasureAnswer(int trainer, int type, int variant, int size, int& height, int& width, int& top) {
+    if (TaskFamily* f = FindTaskFamily(trainer)) f->MeasureAnswer(type, variant, size, height, width, top);
+}
+
+void DrawQuestion(int trainer, int x, int y, int size, int type, int variant) {
+    if (TaskFamily* f = FindTaskFamily(trainer)) f->DrawQuestion(x, y, size, type, variant);
+}
+
+void BuildAnswerEntry(int trainer, int x, int y, int size, int type, int variant, EntryItem*& entries) {
+    if (TaskFamily* f = FindTaskFamily(trainer)) f->BuildAnswerEntry(x, y, size, type, variant, entries);
+}
+
+void DrawSolution(int trainer, int x, int y, int size, int type, int variant) {
+    if (TaskFamily* f = FindTaskFamily(trainer)) f->DrawSolution(x, y, size, type, variant);
+}
+
+void DrawGivenAnswer(int trainer, int y, int size, EntryItem* entries) {
+    if (TaskFamily* f = FindTaskFamily(trainer)) f->DrawGivenAnswer(y, size, entries);
+}
+
+int ReadAnswer(int trainer, EntryItem* entries) {
+    TaskFamily* f = FindTaskFamily(trainer);
+    return f ? f->ReadAnswer(entries) : 0;
+}
+
+int GradeAnswer(int trainer, int type, int variant, EntryItem* entries) {
+    TaskFamily* f = FindTaskFamily(trainer);
+    return f ? f->GradeAnswer(type, variant, entries) : 0;
+}
+
+}  // namespace trv
