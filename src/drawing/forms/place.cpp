@@ -1,0 +1,173 @@
+#include "drawing/forms/place.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVariant>
+#include <vector>
+
+#include "platform/cp1251.h"
+#include "platform/qt_canvas.h"
+
+namespace trv {
+
+namespace {
+const char* const kFontNameProp = "trvFontName";
+const char* const kFontSizeProp = "trvFontSize";
+const char* const kTagProp = "Tag";
+
+QSize OwnerSize(const QWidget* w) {
+    const QWidget* win = w->window();
+    return win->size();
+}
+
+void Apply(QWidget* w, const Bounds& b) { w->setGeometry(b.Left, b.Top, b.Width, b.Height); }
+
+// The common font step on the control: size, its style, "MS Sans Serif".
+int FontStep(QWidget* w, int size) {
+    const int style = ControlFontStyle(w);
+    SetControlFont(w, kPlaceFontName, size, style);
+    return style;
+}
+}  // namespace
+
+Canvas& PlaceCanvas() {
+    static QtCanvas c(1, 1);
+    return c;
+}
+
+void SetControlFont(QWidget* w, const std::string& name, int size, int style) {
+    w->setProperty(kFontNameProp, ToQt(std::string_view(name)));
+    w->setProperty(kFontSizeProp, size);
+    w->setFont(MapFont(name, size, style));
+}
+
+std::string ControlFontName(const QWidget* w) {
+    const QVariant v = w->property(kFontNameProp);
+    if (!v.isValid()) return kPlaceFontName;
+    return FromQt(v.toString()).str();
+}
+
+int ControlFontStyle(const QWidget* w) {
+    const QFont& f = w->font();
+    return (f.bold() ? fsBold : 0) | (f.italic() ? fsItalic : 0) | (f.underline() ? fsUnderline : 0);
+}
+
+void SetControlFontStyle(QWidget* w, int style) {
+    const QVariant sz = w->property(kFontSizeProp);
+    const int size = sz.isValid() ? sz.toInt() : 8;
+    SetControlFont(w, ControlFontName(w), size, style);
+}
+
+void SetTag(QWidget* w, int tag) { w->setProperty(kTagProp, tag); }
+int Tag(const QWidget* w) {
+    const QVariant v = w->property(kTagProp);
+    return v.isValid() ? v.toInt() : 0;
+}
+
+int PlaceTextWidth(const std::string& fontName, int size, int style, const ShortString& s) {
+    Canvas& c = PlaceCanvas();
+    c.SetFontName(fontName);
+    c.SetFontSize(size);
+    c.SetFontStyle(style);
+    return c.TextWidth(s);
+}
+
+int PlaceTextHeight(const std::string& fontName, int size, int style) {
+    Canvas& c = PlaceCanvas();
+    c.SetFontName(fontName);
+    c.SetFontSize(size);
+    c.SetFontStyle(style);
+    return c.TextHeight("2");
+}
+
+void PlaceButtonCentred(QPushButton* b, int size, double fx, double fy) {
+    const int style = FontStep(b, size);
+    const QSize o = OwnerSize(b);
+    Apply(b, Centred(ButtonSize(PlaceCanvas(), size, style, FromQt(b->text())), o.width(), o.height(), fx, fy));
+}
+
+void PlaceButtonAt(QPushButton* b, int size, double fx, double fy) {
+    const int style = FontStep(b, size);
+    const QSize o = OwnerSize(b);
+    Apply(b, AtCorner(ButtonSize(PlaceCanvas(), size, style, FromQt(b->text())), o.width(), o.height(), fx, fy));
+}
+
+void PlaceEditAt(QLineEdit* e, int size, int n, double fx, double fy) {
+    const int style = FontStep(e, size);
+    const QSize o = OwnerSize(e);
+    Apply(e, AtCorner(EditSize(PlaceCanvas(), size, style, n), o.width(), o.height(), fx, fy));
+}
+
+void PlaceComboAt(QComboBox* c, int size, double fx, double fy) {
+    const int style = FontStep(c, size);
+    std::vector<ShortString> items;
+    items.reserve(static_cast<std::size_t>(c->count()));
+    for (int i = 0; i < c->count(); ++i) items.push_back(FromQt(c->itemText(i)));
+    const QSize o = OwnerSize(c);
+    Apply(c, AtCorner(ComboSize(PlaceCanvas(), size, style, items), o.width(), o.height(), fx, fy));
+}
+
+void PlaceLabelCentred(QLabel* l, int size, double fx, double fy) {
+    const int style = FontStep(l, size);
+    const QSize o = OwnerSize(l);
+    Apply(l, Centred(LabelSize(PlaceCanvas(), size, style, FromQt(l->text())), o.width(), o.height(), fx, fy));
+}
+
+void PlaceLabelAt(QLabel* l, int size, double fx, double fy) {
+    const int style = FontStep(l, size);
+    const QSize o = OwnerSize(l);
+    Apply(l, AtCorner(LabelSize(PlaceCanvas(), size, style, FromQt(l->text())), o.width(), o.height(), fx, fy));
+}
+
+void PlaceStaticCentred(QLabel* t, int size, double fx, double fy) { PlaceLabelCentred(t, size, fx, fy); }
+void PlaceStaticAt(QLabel* t, int size, double fx, double fy) { PlaceLabelAt(t, size, fx, fy); }
+
+void PlaceSpinAt(QSpinBox* s, int size, double fx, double fy) {
+    const int style = FontStep(s, size);
+    const QSize o = OwnerSize(s);
+    Apply(s, AtCorner(SpinSize(PlaceCanvas(), size, style, s->minimum(), s->maximum()), o.width(), o.height(), fx, fy));
+}
+
+void PlaceBox(QWidget* w, int size, double fx, double fy, double fw, double fh) {
+    SetControlFont(w, kPlaceFontName, size, ControlFontStyle(w));
+    const QSize o = OwnerSize(w);
+    Apply(w, BoxBounds(o.width(), o.height(), fx, fy, fw, fh));
+}
+
+void PlaceGrid(QTableWidget* g, int size, double fx, double fy, double fw, double fh) {
+    PlaceBox(g, size, fx, fy, fw, fh);
+    const int style = FontStep(g, size);
+    const int row = GridRowHeight(PlaceCanvas(), size, style);
+    g->verticalHeader()->setMinimumSectionSize(1);
+    g->verticalHeader()->setDefaultSectionSize(row);
+    for (int r = 0; r < g->rowCount(); ++r) g->setRowHeight(r, row);
+}
+
+void PlaceRadio(QRadioButton* r, const ShortString& caption, int size, double fx, double fy) {
+    const int style = ControlFontStyle(r);
+    const std::string present = ControlFontName(r);
+    const Bounds sz = RadioSize(PlaceCanvas(), size, style, present, caption);
+    SetControlFont(r, kPlaceFontName, size, style);
+    r->setText(ToQt(caption));
+    const QSize o = OwnerSize(r);
+    Apply(r, AtCorner(sz, o.width(), o.height(), fx, fy));
+}
+
+void PlaceCheckBox(QCheckBox* b, const ShortString& caption, int size, double fx, double fy) {
+    const int style = ControlFontStyle(b);
+    const std::string present = ControlFontName(b);
+    const Bounds sz = CheckBoxSize(PlaceCanvas(), size, style, present, caption);
+    SetControlFont(b, present, size, style);  // a check box keeps its font name
+    b->setText(ToQt(caption));
+    const QSize o = OwnerSize(b);
+    Apply(b, AtCorner(sz, o.width(), o.height(), fx, fy));
+}
+
+}  // namespace trv
