@@ -1,0 +1,404 @@
+#include "trainers/aritm_int.h"
+
+#include <cstdlib>
+
+#include "drawing/draw_state.h"
+#include "drawing/markup.h"
+#include "drawing/placement.h"
+#include "drawing/primitives.h"
+#include "foundation/lang.h"
+#include "numbers/answers.h"
+#include "platform/canvas.h"
+#include "trainers/entry_item.h"
+#include "trainers/task_family.h"
+
+namespace trv {
+
+AritmIntExample AritmCur;
+
+std::vector<FactorEntry> BuildFactorTable() {
+    std::vector<FactorEntry> t;
+    for (int m = 18; m <= 60; ++m)
+        for (int j = 2; j <= m / 2; ++j)
+            if (m % j == 0) {
+                t.push_back({static_cast<std::uint8_t>(j), static_cast<std::uint8_t>(m / j),
+                             static_cast<std::uint8_t>(m)});
+                t.push_back({static_cast<std::uint8_t>(m / j), static_cast<std::uint8_t>(j),
+                             static_cast<std::uint8_t>(m)});
+            }
+    return t;
+}
+
+int AritmIntVariants(int type) {
+    switch (type) {
+        case 1: return 23 * 17;
+        case 2: return 25 * 13;
+        case 3: return 23 * 17;
+        case 4:
+        case 5:
+        case 6: return 246;
+        case 7: return 7 * 11 * 5;
+        case 8: return 7 * 5 * 13;
+        default: return 0;
+    }
+}
+
+AritmIntExample AritmIntExampleOf(int t, int v) {
+    AritmIntExample e;
+    e.type = t;
+    e.variant = v;
+    if (t >= 4 && t <= 6) {
+        // Variants beyond the table wrap round rather than read past it.
+        const std::vector<FactorEntry> table = BuildFactorTable();
+        const int n = static_cast<int>(table.size());
+        const FactorEntry f = table[static_cast<std::size_t>((((v - 1) % n) + n) % n)];
+        if (t == 4) { e.A = f.p; e.B = -f.q; e.C = -f.m; e.R = e.A * e.B; }
+        if (t == 5) { e.A = -f.p; e.B = -f.q; e.C = f.m; e.R = e.A * e.B; }
+        if (t == 6) { e.A = f.m; e.B = -f.q; e.C = -f.p; e.R = e.A / e.B; }
+        return e;
+    }
+    switch (t) {
+        case 1:
+            e.A = -(v % 23) - 7;
+            e.B = v % 17 + 12;
+            if (e.A + e.B == 0) e.B = 11;
+            e.R = e.A + e.B;
+            break;
+        case 2:
+            e.A = -(v % 25) - 7;
+            e.B = -(v % 13) - 11;
+            e.R = e.A + e.B;
+            break;
+        case 3:
+            e.A = v % 23 + 7;
+            e.B = -(v % 17) - 12;
+            if (e.A + e.B == 0) e.B = -11;
+            e.R = e.A + e.B;
+            break;
+        case 7:
+            e.A = v % 7 + 3;
+            e.B = -(v % 11) - 4;
+            e.C = -(v % 5) - 2;
+            e.R = (e.A + e.B) * e.C;
+            break;
+        case 8:
+            e.A = -(v % 7) - 2;
+            e.B = -(v % 5) - 3;
+            e.C = -(v % 13) - 2;
+            e.R = e.A * e.B + e.C;
+            break;
+        default:
+            break;
+    }
+    return e;
+}
+
+const AritmIntExample& AritmIntMake(int type, int variant) {
+    AritmCur = AritmIntExampleOf(type, variant);
+    return AritmCur;
+}
+
+// Questions -------------------------------------------------------------------
+
+void AritmIntDrawQuestion(int x, int y, int size, int t, int v) {
+    const AritmIntExample& e = AritmIntMake(t, v);
+    SaveFont();
+    CurCanvas->SetFontStyle(fsNone);
+    WritePrompt(x, y, size);
+    CurCanvas->SetFontStyle(fsBold);
+    TextSize(size, "2", DigitW, DigitH);
+    const int d = DigitW / 2;
+    switch (t) {
+        case 1:
+        case 2:
+        case 3:
+            WriteInt(PenX, y, size, e.A);
+            WriteSignedInt(PenX, y, size, 2, e.B);
+            break;
+        case 4:
+        case 5:
+            WriteInt(PenX, y, size, e.A);
+            WriteDot(PenX, y, size + 2);
+            WriteIntParen(y, size, e.B);
+            break;
+        case 6:
+            WriteInt(PenX, y, size, e.A);
+            WriteText(PenX + d, y, size, ":");
+            PenX += d;
+            WriteIntParen(y, size, e.B);
+            break;
+        case 7:
+            WriteText(PenX, y, size, "(");
+            WriteInt(PenX + d, y, size, e.A);
+            WriteSignedInt(PenX, y, size, 2, e.B);
+            WriteText(PenX + d, y, size, ")");
+            WriteDot(PenX, y, size + 2);
+            WriteIntParen(y, size, e.C);
+            break;
+        case 8:
+            WriteIntParen(y, size, e.A);
+            WriteDot(PenX + d, y, size + 2);
+            WriteIntParen(y, size, e.B);
+            WriteSignedInt(PenX, y, size, 2, e.C);
+            break;
+        default:
+            break;
+    }
+    RestoreFont();
+}
+
+void AritmIntMeasureQuestion(int t, int v, int size, int& height, int& width, int& top) {
+    AritmIntMake(t, v);
+    int w2 = 0, h2 = 0;
+    TextSize(size, "2", w2, h2);
+    height = h2;
+    width = TextW(size, TxtCompute) + w2 * ((t == 7 || t == 8) ? 15 : 9);
+    top = 0;
+}
+
+void AritmIntMeasureAnswer(int t, int v, int size, int& height, int& width, int& top) {
+    AritmIntMake(t, v);
+    TextSize(size, "-21", width, height);
+    top = 0;
+}
+
+// Solutions ------------------------------------------------------------------
+
+namespace {
+
+struct SolutionLine {
+    int x;      // left edge of every line
+    int y;      // the line being written
+    int size;
+    int step;   // distance between lines
+};
+
+void Txt(SolutionLine& l, const ShortString& s) { WriteText(PenX, l.y, l.size, s); }
+void Int(SolutionLine& l, int n) { WriteInt(PenX, l.y, l.size, n); }
+void Signed(SolutionLine& l, int n) { WriteSignedInt(PenX, l.y, l.size, 2, n); }
+void Markup(SolutionLine& l, const ShortString& s) { WriteMarkup(PenX, l.y, l.size, s); }
+
+// The negative bracket: - ( P sign Q )  =  - ( |S| )  =  S. When the line has
+// passed the limit, the last "  =  " and S go on the next line; later lines of
+// the same solution start below that one.
+void NegBracket(SolutionLine& l, int p, int q, int s) {
+    Txt(l, "- ( ");
+    Int(l, p);
+    Signed(l, q);
+    Txt(l, " )  =  ");
+    Txt(l, "- ( " + IntToStr(std::abs(static_cast<long long>(s))) + " )" + "  =  ");
+    if (PenX > RightEdge) {
+        l.y += l.step;
+        WriteText(l.x, l.y, l.size, "  =  ");
+    }
+    Int(l, s);
+}
+
+// A sum written out: the bracket when negative, else the number.
+void SumResult(SolutionLine& l, int a, int b) {
+    if (a + b < 0) NegBracket(l, std::abs(b), -a, a + b);
+    else Int(l, a + b);
+}
+
+ShortString Num(int n) { return IntToStr(n); }
+ShortString Abs(int n) { return IntToStr(std::abs(static_cast<long long>(n))); }
+
+// "- ( a·|b| )  =  - (|r|)  =  r" for a negative product.
+ShortString NegProduct(int a, int b) {
+    const int r = a * b;
+    return "- ( " + Num(a) + "$|$.$|" + Abs(b) + " )  =  - (" + Abs(r) + ")  =  " + Num(r);
+}
+
+// "|a|·|b|  =  r" for a positive product.
+ShortString PosProduct(int a, int b) { return Abs(a) + "$|$.$|" + Abs(b) + "  =  " + Num(a * b); }
+
+}  // namespace
+
+void AritmIntDrawSolution(int x, int y, int size, int t, int v) {
+    const AritmIntExample e = AritmIntMake(t, v);
+    SolutionLine l{x, y, size, TextH(size, "2") * 4 / 3};
+    PenX = x;
+    switch (t) {
+        case 1:
+            if (e.R > 0) {
+                Int(l, e.B);
+                Signed(l, e.A);
+                Txt(l, "  =  ");
+                Int(l, e.R);
+            } else {
+                NegBracket(l, std::abs(e.A), -e.B, e.R);
+            }
+            break;
+        case 2:
+            NegBracket(l, std::abs(e.A), std::abs(e.B), e.R);
+            break;
+        case 3:
+            SumResult(l, e.A, e.B);
+            break;
+        case 4:
+            Markup(l, NegProduct(e.A, e.B));
+            break;
+        case 5:
+            Markup(l, PosProduct(e.A, e.B));
+            break;
+        case 6:
+            Markup(l, "- ( " + Num(e.A) + " : " + Abs(e.B) + " )  =  - (" + Abs(e.R) + ")  =  " +
+                          Num(e.R));
+            break;
+        case 7: {
+            Int(l, e.A);
+            Signed(l, e.B);
+            Txt(l, "  =  ");
+            SumResult(l, e.A, e.B);
+            l.y += l.step;
+            const int s = e.A + e.B;
+            WriteMarkup(x, l.y, size, Num(s) + "$|$.$|( " + Num(e.C) + " )  =  ");
+            if (e.R == 0) Txt(l, "0");
+            else if (e.R < 0) Markup(l, NegProduct(s, e.C));
+            else Markup(l, PosProduct(s, e.C));
+            break;
+        }
+        case 8: {
+            WriteMarkup(x, l.y, size, "(" + Num(e.A) + ") $|$.$|( " + Num(e.B) + ")  =  ");
+            Markup(l, PosProduct(e.A, e.B));
+            l.y += l.step;
+            const int ab = e.A * e.B;
+            WriteInt(x, l.y, size, ab);
+            Signed(l, e.C);
+            Txt(l, "  =  ");
+            SumResult(l, ab, e.C);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+// The check ---------------------------------------------------------------------
+
+IntVerdict CheckIntAnswer(const ShortString& text, int right) {
+    const ShortString s = Trim(text);
+    if (s.empty()) return IntVerdict::Empty;
+    int err = 0;
+    const int value = Val(s, err);
+    if (err == 0 && s[0] == '+' && value == right) return IntVerdict::Plus;
+    if (err != 0) return IntVerdict::InputError;
+    return value == right ? IntVerdict::Right : IntVerdict::Wrong;
+}
+
+ShortString IntVerdictText(IntVerdict v) {
+    switch (v) {
+        case IntVerdict::Empty: return MsgEnterAnswer;
+        case IntVerdict::Plus: return MsgNoPlus;
+        case IntVerdict::InputError: return LangText("Ошибка ввода!"_cp, 15, 8);
+        case IntVerdict::Right: return MsgRight;
+        case IntVerdict::Wrong: return MsgWrong;
+    }
+    return ShortString();
+}
+
+void WriteIntVerdict(IntVerdict v, int x, int y, int size) {
+    VerdictText = IntVerdictText(v);
+    if (v == IntVerdict::Wrong) ShowWrong(x, y, size);
+    else WriteText(x, y, size, VerdictText);
+}
+
+void AritmIntArticle(int type, int& article, int& anchor) {
+    switch (type) {
+        case 1: article = 2; anchor = 2; break;
+        case 2:
+        case 3: article = 2; anchor = 3; break;
+        case 4:
+        case 5: article = 2; anchor = 4; break;
+        case 6: article = 2; anchor = 6; break;
+        default: article = 31; anchor = 0; break;
+    }
+}
+
+ShortString AritmIntSample(int type) {
+    switch (type) {
+        case 1: return "-11 + 17";
+        case 2: return "-9 - 13";
+        case 3: return "7 - 19";
+        case 4: return "12$.(-4)";
+        case 5: return "-8$.(-6)";
+        case 6: return "21:(-7)";
+        case 7: return "(11-16)$.(-3)";
+        case 8: return "(-5)$.(-2) - 12";
+        default: return TxtAny;
+    }
+}
+
+// The task family ---------------------------------------------------------------
+
+namespace {
+
+EntryItem* FirstEdit(EntryItem* entries) {
+    for (EntryItem* e = entries; e; e = e->Next)
+        if (e->Kind == ekEdit) return e;
+    return nullptr;
+}
+
+class AritmIntTasks final : public TaskFamily {
+public:
+    int TaskVariants(int type) override { return AritmIntVariants(type); }
+    void MeasureQuestion(int t, int v, int size, int& h, int& w, int& top) override {
+        AritmIntMeasureQuestion(t, v, size, h, w, top);
+    }
+    void MeasureAnswer(int t, int v, int size, int& h, int& w, int& top) override {
+        AritmIntMeasureAnswer(t, v, size, h, w, top);
+    }
+    void DrawQuestion(int x, int y, int size, int t, int v) override { AritmIntDrawQuestion(x, y, size, t, v); }
+    void BuildAnswerEntry(int x, int y, int size, int t, int v, EntryItem*& entries) override {
+        const ShortString caption = "  = ";
+        EntryItem* st = AddEntry(entries, ekStatic);
+        st->Text = caption;
+        st->X = 0;
+        st->Y = 0;
+        st->H = 0;
+        EntryItem* ed = AddEntry(entries, ekEdit);
+        // The test sheet sizes its controls as the adaptation form's prototypes are sized.
+        PlacedControl& proto = AdpFrm().ST1;
+        proto.Caption = caption;
+        PlaceStaticAt(proto, size, 0, 0);
+        ed->X = proto.Right();
+        ed->Y = 0;
+        ed->W = 3;
+        ed->Max = 0;
+        AritmIntDrawQuestion(x, y, size, t, v);
+    }
+    void DrawSolution(int x, int y, int size, int t, int v) override { AritmIntDrawSolution(x, y, size, t, v); }
+    void DrawGivenAnswer(int y, int size, EntryItem* entries) override {
+        if (EntryItem* e = FirstEdit(entries)) WriteText(PenX, y, size, e->Text);
+    }
+    int ReadAnswer(EntryItem* entries) override {
+        int value = 0;
+        return Read(entries, value);
+    }
+    int GradeAnswer(int t, int v, EntryItem* entries) override {
+        int value = 0;
+        if (Read(entries, value) != 0) return -1;
+        return value == AritmIntMake(t, v).R ? 0 : -1;
+    }
+
+private:
+    static int Read(EntryItem* entries, int& value) {
+        EntryItem* e = FirstEdit(entries);
+        const ShortString s = e ? Trim(e->Text) : ShortString();
+        if (s.empty()) return -1;
+        return TryStrToInt(s, value) ? 0 : 1;
+    }
+};
+
+}  // namespace
+
+TaskFamily& AritmIntFamily() {
+    static AritmIntTasks family;
+    return family;
+}
+
+namespace {
+const TaskFamilyRegistration registration(kAritmIntTrainer, &AritmIntFamily());
+}
+
+}  // namespace trv
