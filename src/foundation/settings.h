@@ -1,0 +1,31 @@
+// The settings file ZR.PRM: the font size of every window, one section per
+// screen resolution (item 1 = "width height", then "size key" entries).
+#pragma once
+
+#include <filesystem>
+
+#include "foundation/star.h"
+#include "platform/short_string.h"
+
+namespace trv {
+
+inline constexpr std::uint16_t kSettingsBufferSize = 40000;
+inline constexpr std::uint16_t kSettingsSlotCount = 2000;
+
+extern STAR SettingsList;
+// Current directory at OpenSettings joined with "ZR.PRM"; every later save writes it.
+extern std::filesystem::path SettingsPath;
+// The section of the current screen key; 1 before OpenSettings first runs.
+extern int SettingsSection;
+
+// Reads ZR.PRM and selects (or creates in memory) the section of the current screen.
+void OpenSettings();
+// size receives the saved size of the window key when there is a well-formed entry.
+void LoadFontSize(const ShortString& key, int& size);
+// Stores the key's size in the current section and rewrites ZR.PRM.
+void SaveFontSize(int size, const ShortString& key);
+
+// The twenty window keys in the order a new section lists them.
+const std::vector<ShortString>& DefaultSettingsEntries();
+
+}  // namespace trv

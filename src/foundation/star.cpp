@@ -1,0 +1,365 @@
+#include "foundation/star.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "foundation/dialogs.h"
+
+namespace trv {
+namespace {
+
+// Files can be read only with the key that wrote them: never change these.
+constexpr std::uint8_t kScrambleKey[7] = {0x5A, 0xC3, 0x17, 0x8E, 0x3D, 0xA9, 0x64};
+
+IoErrorHandler& IoHandler() {
+    static IoErrorHandler h = [](const std::string& file, const std::string& what) {
+        std::fprintf(stderr, "I/O error: %s: %s\n", file.c_str(), what.c_str());
+    };
+    return h;
+}
+
+std::string SystemReason() { return std::strerror(errno); }
+
+// Slot of section s (1-based), 0 outside the table.
+std::uint16_t Slot(const STAR& l, std::uint32_t s) {
+    if (s == 0 || s > l.Top || s > l.Slots.size()) return 0;
+    return l.Slots[s - 1];
+}
+
+std::uint8_t ByteAt(const STAR& l, std::uint32_t p) {
+    if (p == 0 || p > l.Used || p > l.Data.size()) return 0;
+    return l.Data[p - 1];
+}
+
+// The short string whose length byte is at p; never reads past Used.
+ShortString ReadShort(const STAR& l, std::uint32_t p) {
+    if (p == 0 || p > l.Used) return ShortString();
+    std::uint32_t len = l.Data[p - 1];
+    if (p + len > l.Used) len = l.Used - p;
+    return ShortString(std::string_view(reinterpret_cast<const char*>(l.Data.data() + p), len));
+}
+
+void WriteShort(STAR& l, std::uint32_t p, const ShortString& t) {
+    l.Data[p - 1] = static_cast<std::uint8_t>(t.size());
+    if (!t.empty()) std::memcpy(l.Data.data() + p, t.data(), t.size());
+}
+
+// End (exclusive) of the section starting at start: the next larger slot start, or
+// Used + 1. Computed in 32 bits so a full 65535-byte list does not wrap to 0.
+std::uint32_t SectionEnd(const STAR& l, std::uint32_t start) {
+    std::uint32_t end = std::uint32_t(l.Used) + 1;
+    for (std::uint32_t s = 1; s <= l.Top && s <= l.Slots.size(); ++s) {
+        const std::uint32_t v = l.Slots[s - 1];
+        if (v > start && v < end) end = v;
+    }
+    return end;
+}
+
+std::uint32_t SectionSize(const STAR& l, std::uint32_t s) {
+    const std::uint32_t start = Slot(l, s);
+    if (start == 0) return 0;
+    const std::uint32_t end = SectionEnd(l, start);
+    return end > start ? end - start : 0;  // a slot beyond the data holds nothing
+}
+
+std::uint16_t CountItems(const STAR& l, std::uint32_t s) {
+    const std::uint32_t start = Slot(l, s);
+    if (start == 0) return 0;
+    const std::uint32_t end = start + SectionSize(l, s);
+    std::uint32_t p = start;
+    std::uint32_t count = 0;
+    while (p < end) {
+        const std::uint32_t len = std::uint32_t(ByteAt(l, p)) + 1;
+        if (end < p + len) ShowStop("Дефект списка!"_cp);
+        p += len;
+        ++count;
+    }
+    return static_cast<std::uint16_t>(count > 0xFFFF ? 0xFFFF : count);
+}
+
+std::uint32_t ItemPosition(const STAR& l, std::uint32_t s, std::uint32_t i) {
+    if (s == 0 || s > l.Top || i == 0 || Slot(l, s) == 0) return 0;
+    if (i > CountItems(l, s)) return 0;
+    std::uint32_t p = Slot(l, s);
+    for (std::uint32_t k = 1; k < i; ++k) p += std::uint32_t(ByteAt(l, p)) + 1;
+    return p;
+}
+
+void RaiseTop(STAR& l, std::uint16_t s) {
+    if (s <= l.Top) return;
+    for (std::uint32_t k = std::uint32_t(l.Top) + 1; k <= s; ++k) l.Slots[k - 1] = 0;
+    l.Top = s;
+}
+
+void LowerTop(STAR& l) {
+    while (l.Top > 0 && Slot(l, l.Top) == 0) --l.Top;
+}
+
+bool Room(const STAR& l, std::uint32_t need) { return std::uint32_t(l.Used) + need <= l.BufferSize; }
+
+// The opening step of both loads: the header counts, or 0 and 0 with the fault shown.
+struct Opened {
+    std::uint16_t dataLength = 0;
+    std::uint16_t slots = 0;
+};
+
+bool ReadHeader(std::ifstream& f, std::uint16_t& dataLength, std::uint16_t& slots) {
+    std::uint8_t h[4];
+    if (!f.read(reinterpret_cast<char*>(h), 4)) return false;
+    dataLength = static_cast<std::uint16_t>(h[0] | (h[1] << 8));
+    slots = static_cast<std::uint16_t>(h[2] | (h[3] << 8));
+    return true;
+}
+
+// Opens fileName and checks its size; the stream is left open (at the data block)
+// only when both counts are non-zero.
+Opened OpenListFile(const std::string& name, std::ifstream& f) {
+    Opened o;
+    std::error_code ec;
+    if (!std::filesystem::exists(name, ec)) {
+        ShowStop("Файл не найден!"_cp);
+        return o;
+    }
+    const auto size = std::filesystem::file_size(name, ec);
+    f.open(name, std::ios::binary);
+    if (ec || !f) {
+        ReportIoError(name, "cannot read: " + (ec ? ec.message() : SystemReason()));
+        f.close();
+        return o;
+    }
+    std::uint16_t dl = 0, sl = 0;
+    if (size < 4 || !ReadHeader(f, dl, sl) ||
+        size != 4 + std::uintmax_t(dl) + 2 * std::uintmax_t(sl)) {
+        ShowStop("Дефект файла!"_cp);
+        f.close();
+        return o;
+    }
+    o.dataLength = dl;
+    o.slots = sl;
+    if (dl == 0 || sl == 0) f.close();
+    return o;
+}
+
+// Reads both blocks into the list's buffers and unscrambles them.
+bool ReadBlocks(STAR& l, std::ifstream& f, const std::string& name, std::uint16_t dl, std::uint16_t sl) {
+    std::vector<std::uint8_t> raw(std::size_t(sl) * 2);
+    if (!f.read(reinterpret_cast<char*>(l.Data.data()), dl) ||
+        !f.read(reinterpret_cast<char*>(raw.data()), std::streamsize(raw.size()))) {
+        ReportIoError(name, "cannot read: " + SystemReason());
+        return false;
+    }
+    StarScramble(l.Data.data(), dl);
+    StarScramble(raw.data(), raw.size());
+    for (std::size_t k = 0; k < sl; ++k) l.Slots[k] = static_cast<std::uint16_t>(raw[2 * k] | (raw[2 * k + 1] << 8));
+    return true;
+}
+
+}  // namespace
+
+IoErrorHandler SetIoErrorHandler(IoErrorHandler h) {
+    IoErrorHandler old = std::move(IoHandler());
+    IoHandler() = std::move(h);
+    return old;
+}
+
+void ReportIoError(const std::string& fileName, const std::string& what) {
+    if (IoHandler()) IoHandler()(fileName, what);
+}
+
+void StarScramble(std::uint8_t* block, std::size_t length, std::size_t keyStart) {
+    for (std::size_t k = 0; k < length; ++k) block[k] ^= kScrambleKey[(keyStart + k) % 7];
+}
+
+void StarCreate(STAR& list, std::uint16_t bufferSize, std::uint16_t slotCount) {
+    list.State = 0;
+    list.BufferSize = bufferSize;
+    list.SlotCount = slotCount;
+    list.Used = 0;
+    list.Top = 0;
+    list.Data.assign(bufferSize, 0);
+    list.Slots.assign(slotCount, 0);
+    list.State = kStarReady;
+}
+
+void StarFree(STAR& list) {
+    if (list.Data.empty() && list.Slots.empty() && list.State != kStarReady) return;
+    list.Data = {};
+    list.Slots = {};
+    list.BufferSize = 0;
+    list.SlotCount = 0;
+    list.Used = 0;
+    list.Top = 0;
+    list.State = 0;
+}
+
+bool StarCheck(STAR& list) {
+    if (list.State == kStarReady) return true;
+    ShowStop("Объект типа STAR не инициализирован!"_cp);
+    return false;
+}
+
+ShortString StarFirstItem(STAR& list, std::uint16_t section) {
+    if (!StarCheck(list)) return ShortString();
+    return ReadShort(list, Slot(list, section));
+}
+
+ShortString StarGetItem(STAR& list, std::uint16_t section, std::uint16_t item) {
+    if (!StarCheck(list)) return ShortString();
+    return ReadShort(list, ItemPosition(list, section, item));
+}
+
+std::uint16_t StarItemCount(STAR& list, std::uint16_t section) {
+    if (!StarCheck(list)) return 0;
+    return CountItems(list, section);
+}
+
+bool StarAddSection(STAR& list, const ShortString& text, std::uint16_t section) {
+    if (!StarCheck(list)) return false;
+    const std::uint32_t len = std::uint32_t(text.size()) + 1;
+    if (!Room(list, len) || section == 0 || section > list.SlotCount) return false;
+    RaiseTop(list, section);
+    if (list.Slots[section - 1] != 0) return false;
+    const std::uint32_t p = std::uint32_t(list.Used) + 1;
+    WriteShort(list, p, text);
+    list.Slots[section - 1] = static_cast<std::uint16_t>(p);
+    list.Used = static_cast<std::uint16_t>(list.Used + len);
+    return true;
+}
+
+std::uint16_t StarAppendItem(STAR& list, std::uint16_t section, const ShortString& text) {
+    if (!StarCheck(list)) return 0;
+    const std::uint32_t len = std::uint32_t(text.size()) + 1;
+    if (!Room(list, len) || section > list.SlotCount || section == 0) return 0;
+    RaiseTop(list, section);
+    if (list.Slots[section - 1] == 0) return StarAddSection(list, text, section) ? 1 : 0;
+    const std::uint32_t p = std::uint32_t(list.Slots[section - 1]) + SectionSize(list, section);
+    if (p > std::uint32_t(list.Used) + 1) return 0;  // a damaged slot beyond the data
+    if (p <= list.Used) std::memmove(list.Data.data() + p - 1 + len, list.Data.data() + p - 1, list.Used - p + 1);
+    WriteShort(list, p, text);
+    list.Used = static_cast<std::uint16_t>(list.Used + len);
+    for (std::uint32_t s = 1; s <= list.Top; ++s)
+        if (list.Slots[s - 1] >= p) list.Slots[s - 1] = static_cast<std::uint16_t>(list.Slots[s - 1] + len);
+    return CountItems(list, section);
+}
+
+bool StarReplaceItem(STAR& list, const ShortString& text, std::uint16_t section, std::uint16_t item) {
+    if (!StarCheck(list)) return false;
+    if (item == 0 || item > CountItems(list, section)) return false;
+    const std::uint32_t p = ItemPosition(list, section, item);
+    const std::uint32_t oldLen = ByteAt(list, p);
+    const std::uint32_t newLen = text.size();
+    const std::uint32_t used = list.Used;
+    if (p + oldLen > used) return false;  // the item runs past the data: damaged
+    if (newLen > oldLen && used + (newLen - oldLen) > list.BufferSize) return false;
+    if (newLen != oldLen) {
+        const std::uint16_t delta = static_cast<std::uint16_t>(newLen - oldLen);  // 16-bit wrap = subtract
+        list.Used = static_cast<std::uint16_t>(used + newLen - oldLen);
+        for (std::uint32_t s = 1; s <= list.Top; ++s)
+            if (list.Slots[s - 1] > p) list.Slots[s - 1] = static_cast<std::uint16_t>(list.Slots[s - 1] + delta);
+        // Positions p + oldLen + 1 .. used move to follow the new item.
+        std::memmove(list.Data.data() + p + newLen, list.Data.data() + p + oldLen, used - (p + oldLen));
+    }
+    WriteShort(list, p, text);
+    return true;
+}
+
+bool StarSaveToFile(STAR& list, std::string_view fileName) {
+    if (!StarCheck(list)) return false;
+    LowerTop(list);
+    const std::string name(fileName);
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(4 + std::size_t(list.Used) + 2 * std::size_t(list.Top));
+    bytes.push_back(static_cast<std::uint8_t>(list.Used & 0xFF));
+    bytes.push_back(static_cast<std::uint8_t>(list.Used >> 8));
+    bytes.push_back(static_cast<std::uint8_t>(list.Top & 0xFF));
+    bytes.push_back(static_cast<std::uint8_t>(list.Top >> 8));
+    bytes.insert(bytes.end(), list.Data.begin(), list.Data.begin() + list.Used);
+    StarScramble(bytes.data() + 4, list.Used);
+    const std::size_t slotsAt = bytes.size();
+    for (std::uint32_t s = 1; s <= list.Top; ++s) {
+        bytes.push_back(static_cast<std::uint8_t>(list.Slots[s - 1] & 0xFF));
+        bytes.push_back(static_cast<std::uint8_t>(list.Slots[s - 1] >> 8));
+    }
+    StarScramble(bytes.data() + slotsAt, bytes.size() - slotsAt);
+
+    // The list in memory was never scrambled; only the copy goes to the file.
+    const std::string temp = name + ".tmp";
+    std::FILE* f = std::fopen(temp.c_str(), "wb");
+    if (!f) {
+        ReportIoError(name, "cannot create " + temp + ": " + SystemReason());
+        return false;
+    }
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() && std::fflush(f) == 0;
+    const std::string reason = written ? std::string() : SystemReason();
+    if (std::fclose(f) != 0 || !written) {
+        ReportIoError(name, "cannot write " + temp + ": " + (written ? SystemReason() : reason));
+        std::remove(temp.c_str());
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, name, ec);
+    if (ec) {
+        ReportIoError(name, "cannot replace the file: " + ec.message());
+        std::remove(temp.c_str());
+        return false;
+    }
+    return true;
+}
+
+void StarLoadFromFile(STAR& list, std::string_view fileName) {
+    const std::string name(fileName);
+    std::ifstream f;
+    const Opened o = OpenListFile(name, f);
+    if (o.dataLength == 0 || o.slots == 0) return;
+    STAR fresh;
+    StarCreate(fresh, o.dataLength, o.slots);
+    if (!ReadBlocks(fresh, f, name, o.dataLength, o.slots)) return;  // the list keeps its content
+    fresh.Used = o.dataLength;
+    fresh.Top = o.slots;
+    LowerTop(fresh);
+    list = std::move(fresh);
+}
+
+void StarLoadInto(STAR& list, std::string_view fileName) {
+    const std::string name(fileName);
+    std::ifstream f;
+    const Opened o = OpenListFile(name, f);
+    if (o.dataLength == 0 || o.slots == 0) {
+        list.Used = 0;
+        list.Top = 0;
+        return;
+    }
+    if (o.dataLength > list.BufferSize || o.slots > list.SlotCount ||
+        list.Data.size() < o.dataLength || list.Slots.size() < o.slots) {
+        ShowStop("Мал объем памяти для списка!"_cp);
+        list.Used = 0;  // left without sections: nothing beyond its capacities
+        list.Top = 0;
+        return;
+    }
+    if (!ReadBlocks(list, f, name, o.dataLength, o.slots)) {
+        list.Used = 0;
+        list.Top = 0;
+        return;
+    }
+    list.Used = o.dataLength;
+    list.Top = o.slots;
+    LowerTop(list);
+}
+
+bool StarFileValid(std::string_view fileName) {
+    const std::string name(fileName);
+    std::error_code ec;
+    if (!std::filesystem::exists(name, ec)) return false;
+    const auto size = std::filesystem::file_size(name, ec);
+    if (ec || size < 4) return false;
+    std::ifstream f(name, std::ios::binary);
+    std::uint16_t dl = 0, sl = 0;
+    if (!f || !ReadHeader(f, dl, sl)) return false;
+    return size == 4 + std::uintmax_t(dl) + 2 * std::uintmax_t(sl);
+}
+
+}  // namespace trv
