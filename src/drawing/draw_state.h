@@ -1,0 +1,50 @@
+// The one drawing state every formula primitive shares: the canvas, the origin
+// offset, the pen position after the last item and that item's extent; plus the
+// layout values the windows set, fills, text measurement and the font save slot.
+#pragma once
+
+#include "platform/canvas.h"
+#include "platform/short_string.h"
+
+namespace trv {
+
+// The canvas every primitive paints on and measures with; windows assign it.
+extern Canvas* CurCanvas;
+// Added to every painted x and y, never to measurements.
+extern int OrgX;
+extern int OrgY;
+// x just right of the last written item.
+extern int PenX;
+// Extent of the last written item (or of the whole composite).
+extern int LastW;
+extern int LastH;
+// Width of fraction bars, root signs and the lines that use the current width.
+extern int LineW;
+
+// Set by the windows: size of "2" at their font size, width of their main image,
+// and the x at which they draw questions.
+extern int DigitW;
+extern int DigitH;
+extern int RightEdge;
+extern int QuestionLeft;
+
+// Fills the rectangle between two corners given in any order (origin offset
+// added) with a solid brush; the brush colour is restored afterwards.
+void FillBox(int x1, int y1, int x2, int y2, Color colour);
+// White solid brush over the whole canvas; the brush stays white.
+void ClearCanvas();
+// Solid brush of colour over the whole canvas; the brush stays so.
+void PaintCanvas(Color colour);
+
+// Set the font size, then measure s.
+void TextSize(int size, const ShortString& s, int& w, int& h);
+int TextW(int size, const ShortString& s);
+int TextH(int size, const ShortString& s);
+
+// One save slot (not nested) for the font style and size.
+void SaveFont();
+void RestoreFont();
+// Font style := bold only.
+void SetBold();
+
+}  // namespace trv
