@@ -4,10 +4,14 @@
 #include <QScreen>
 
 #include "platform/system.h"
+#include "shell/forms/Umain.h"
 
 int main(int argc, char** argv) {
     trv::Randomize();
     QApplication app(argc, argv);
     if (QScreen* s = QGuiApplication::primaryScreen()) trv::SetScreenSize(s->geometry().width(), s->geometry().height());
-    return 0;
+    trv::StartProgram();
+    QObject::connect(trv::FZR, &QDialog::finished, &app, &QCoreApplication::quit);
+    trv::FZR->show();
+    return app.exec();
 }

@@ -1,0 +1,20 @@
+// The scratch picture window: never shown; the sin/cos trainer borrows the
+// canvas of Image4 to measure drawn glyphs.
+#pragma once
+
+#include "platform/form.h"
+#include "platform/image_box.h"
+
+namespace trv {
+
+class TFpiSZ : public Form {
+    Q_OBJECT
+public:
+    explicit TFpiSZ(QWidget* parent = nullptr);
+
+    ImageBox* Image4;  // 137 x 129 at (8, 8)
+};
+
+extern TFpiSZ* FpiSZ;
+
+}  // namespace trv
