@@ -1,53 +1,468 @@
 #include "articles/forms/Uask.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QWheelEvent>
 
+#include "articles/figures.h"
+#include "articles/layout.h"
+#include "articles/render.h"
 #include "articles/show_article.h"
+#include "drawing/draw_state.h"
+#include "drawing/forms/place.h"
+#include "drawing/primitives.h"
+#include "foundation/lang.h"
+#include "foundation/settings.h"
+#include "platform/cp1251.h"
 #include "platform/image_box.h"
+#include "platform/system.h"
 
 namespace trv {
 
 TFask* Fask = nullptr;
+int ViewerSize = 11;
+ArticleView* CurrentView = nullptr;
+int HoverTarget = 0;
+int HoverAnchor = 0;
 
-TFask::TFask(QWidget* parent) : Form(parent) {}
-TFask::~TFask() {
-    if (Fask == this) Fask = nullptr;
+namespace {
+
+constexpr int kBarMax = 100;  // the scroll bar's range is 0..100
+
+int HoveredLink = 0;  // link number lit red, 0 for none
+
+// Tokens of the article opened last, for the hidden token view.
+ArticleTokens& KeptTokens() {
+    static ArticleTokens t;
+    return t;
 }
-void TFask::ShowArticle(int, int) {}
-void TFask::FormCreate() {}
-void TFask::FormActivate() {}
-void TFask::FormMouseWheelDown() {}
-void TFask::FormMouseWheelUp() {}
-void TFask::Image1Click(int, int) {}
-void TFask::Image1MouseMove(int, int) {}
-void TFask::BprevClick() {}
-void TFask::BnextClick() {}
-void TFask::BexClick() {}
-void TFask::BclsClick() {}
-void TFask::SB1Change() {}
-void TFask::ST1DblClick() {}
-void TFask::SE1Change() {}
-void TFask::SE2Change() {}
-void TFask::Button1Click() {}
-void TFask::Button2Click() {}
-void TFask::PlaceViewerControls() {}
-int TFask::ScrollOffset() const { return 0; }
-int TFask::AnchorToPosition() const { return 0; }
-void TFask::RepaintArticle() {}
-int TFask::ViewArticle() const { return 0; }
-int TFask::ViewAnchor() const { return 0; }
-int TFask::HistoryLength() const { return 0; }
-int TFask::HistoryIndex() const { return -1; }
-int TFask::HoverLink() const { return 0; }
-void TFask::wheelEvent(QWheelEvent* e) { Form::wheelEvent(e); }
-bool TFask::eventFilter(QObject* w, QEvent* e) { return Form::eventFilter(w, e); }
+
+ArticleView* FirstView(ArticleView* v) {
+    while (v && v->previous) v = v->previous;
+    return v;
+}
+
+ArticleView* LastView(ArticleView* v) {
+    while (v && v->next) v = v->next;
+    return v;
+}
+
+// Frees v and every view after it.
+void FreeFrom(ArticleView* v) {
+    while (v) {
+        ArticleView* n = v->next;
+        delete v;
+        v = n;
+    }
+}
+
+void FreeHistory() {
+    FreeFrom(FirstView(CurrentView));
+    CurrentView = nullptr;
+}
+
+QPushButton* MakeButton(QWidget* parent, const ShortString& caption, bool bold) {
+    auto* b = new QPushButton(ToQt(caption), parent);
+    // Enter in the font spin edit must not press a history button.
+    b->setAutoDefault(false);
+    SetControlFont(b, kPlaceFontName, 11, bold ? fsBold : fsNone);
+    return b;
+}
+
+}  // namespace
+
+TFask::TFask(QWidget* parent) : Form(parent) {
+    SetColor(clLime);
+    Image1 = new ImageBox(this);
+    Bprev = MakeButton(this, " < ", true);
+    Bnext = MakeButton(this, " > ", true);
+    Bex = MakeButton(this, "ex", true);
+    Bcls = MakeButton(this, "X", true);
+    SB1 = new QScrollBar(Qt::Vertical, this);
+    SB1->setRange(0, kBarMax);
+    SB1->setSingleStep(1);
+    SB1->setPageStep(0);
+    ST1 = new QLabel(ToQt(ShortString("font ")), this);
+    SetControlFont(ST1, kPlaceFontName, 11, fsBold);
+    SE1 = new QSpinBox(this);
+    SE1->setRange(6, 32);
+    SetControlFont(SE1, kPlaceFontName, 11, fsBold);
+    SE2 = new QSpinBox(this);
+    SE2->setRange(1, 200);
+    SE2->setValue(1);
+    SE2->hide();
+    Button1 = MakeButton(this, "формула"_cp, false);
+    Button1->hide();
+    Button2 = MakeButton(this, "1", false);
+    Button2->hide();
+
+    Image1->OnClick = [this](int x, int y) { Image1Click(x, y); };
+    Image1->OnDblClick = [this](int x, int y) { Image1Click(x, y); };
+    Image1->OnMouseMove = [this](int x, int y) { Image1MouseMove(x, y); };
+    Image1->OnWheel = [this](int delta) {
+        if (delta < 0) FormMouseWheelDown();
+        else if (delta > 0) FormMouseWheelUp();
+    };
+    connect(Bprev, &QPushButton::clicked, this, [this] { BprevClick(); });
+    connect(Bnext, &QPushButton::clicked, this, [this] { BnextClick(); });
+    connect(Bex, &QPushButton::clicked, this, [this] { BexClick(); });
+    connect(Bcls, &QPushButton::clicked, this, [this] { BclsClick(); });
+    connect(SB1, &QScrollBar::valueChanged, this, [this] { SB1Change(); });
+    connect(SE1, &QSpinBox::valueChanged, this, [this] { SE1Change(); });
+    connect(SE2, &QSpinBox::valueChanged, this, [this] { SE2Change(); });
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    // The bar's own wheel handling would jump by several steps; the form's
+    // handler moves it by one. A double click on "font " makes the text smaller.
+    SB1->installEventFilter(this);
+    ST1->installEventFilter(this);
+
+    FormCreate();
+}
+
+TFask::~TFask() {
+    if (Fask == this) {
+        Fask = nullptr;
+        SetArticleOpener(nullptr);
+    }
+    FreeHistory();
+}
+
+void TFask::FormCreate() {
+    PlaceFullScreen();
+    const int W = width();
+    const int H = height();
+    const int iw = RoundHalfEven(0.75 * W);
+    const int ih = RoundHalfEven(0.98 * H);
+    Image1->resize(iw, ih);
+    Image1->SetCanvasSize(iw, ih);
+    PageWidth = iw;
+    Image1->Canvas().SetFontName("Times New Roman");
+}
+
+void TFask::ShowArticle(int article, int anchor) {
+    if (!ArticlesLoaded) return;
+    if (isVisible()) return;  // already open: the history on show stays intact
+    // The viewer borrows the shared drawing state; the caller gets its own back.
+    Canvas* const oldCanvas = CurCanvas;
+    const int oldDigitW = DigitW, oldDigitH = DigitH, oldRightEdge = RightEdge;
+
+    CurCanvas = &Image1->Canvas();
+    KeptTokens() = TokenizeArticle(article);
+    HoverTarget = article;
+    HoverAnchor = anchor;
+    FreeHistory();
+    CurrentView = new ArticleView;
+    CurrentView->article = article;
+    CurrentView->anchor = anchor;
+    CurrentView->size = 12;
+    PageWidth = Image1->width();
+    LayoutArticle(*CurrentView);
+    ShowModal();
+    // Closed some other way than its exit buttons: the history goes all the same.
+    FreeHistory();
+
+    CurCanvas = oldCanvas;
+    DigitW = oldDigitW;
+    DigitH = oldDigitH;
+    RightEdge = oldRightEdge;
+}
+
+void TFask::FormActivate() {
+    ViewerSize = 11;
+    LoadFontSize("Uask", ViewerSize);
+    SE1->setValue(ViewerSize);
+    // A saved size beyond the spin edit's limits shows as the nearest limit.
+    ViewerSize = SE1->value();
+    Image1->Canvas().SetFontSize(ViewerSize);
+
+    PlaceViewerControls();
+    if (CurrentView) CurrentView->size = ViewerSize;
+    TextSize(ViewerSize, "2", DigitW, DigitH);
+
+    Bcls->setEnabled(false);
+    Bprev->setEnabled(false);
+    Bnext->setEnabled(false);
+    RightEdge = Image1->width();
+
+    SE1Change();
+
+    if (!CurrentView) return;
+    CurrentView->scroll = AnchorToPosition();
+    SB1->setValue(CurrentView->scroll);
+    RepaintArticle();
+}
+
+void TFask::PlaceViewerControls() {
+    const int W = width();
+    const int H = height();
+    Image1->move(RoundHalfEven(0.01 * W), RoundHalfEven(0.01 * H));
+
+    PlaceStaticAt(ST1, ViewerSize, 0.8, 0.03);
+    PlaceSpinAt(SE1, ViewerSize, 0.8, 0.03);
+    SE1->move(ST1->x() + ST1->width(), SE1->y());
+
+    PlaceButtonAt(Bcls, ViewerSize, 0.85, 0.13);
+    PlaceButtonAt(Bprev, ViewerSize, 0.8, 0.2);
+    PlaceButtonAt(Bnext, ViewerSize, 0.8, 0.2);
+    Bnext->move(RoundHalfEven(Bprev->width() * 1.2) + Bprev->x(), Bnext->y());
+    // X stands centred over the two arrows.
+    Bcls->move((Bnext->x() + Bnext->width() + Bprev->x() - Bcls->width()) / 2, Bcls->y());
+
+    Bex->setText(ToQt(LangText("выход"_cp, 1, 7)));
+    PlaceButtonAt(Bex, ViewerSize, 0.82, 0.27);
+
+    Canvas& c = Image1->Canvas();
+    c.SetFontSize(ViewerSize);
+    c.SetFontStyle(fsNone);
+    SB1->setValue(0);
+    SB1->setGeometry(RoundHalfEven(0.78 * W), RoundHalfEven(0.35 * H), c.TextWidth("22"),
+                     RoundHalfEven(0.5 * H));
+
+    Bcls->setToolTip(ToQt(LangText("Закрыть эту статью"_cp, 24, 2)));
+
+    PlaceSpinAt(SE2, ViewerSize, 0.85, 0.53);
+    PlaceButtonAt(Button1, ViewerSize, 0.85, 0.6);
+    PlaceButtonAt(Button2, ViewerSize, 0.85, 0.67);
+}
+
+int TFask::ScrollOffset() const {
+    const int h = Image1->height();
+    if (SB1->isHidden() || h >= DocHeight) return 0;
+    return RoundHalfEven(static_cast<double>(h / 4 - DocHeight) * SB1->value() / SB1->maximum());
+}
+
+int TFask::AnchorToPosition() const {
+    if (!CurrentView) return 0;
+    const int h = Image1->height();
+    const int a = CurrentView->scroll;
+    int pos = 0;
+    if (h / 4 < DocHeight && a > DigitH) pos = (DigitH - a) * kBarMax / (h / 4 - DocHeight);
+    if (pos < 0) pos = 0;
+    if (pos > kBarMax) pos = kBarMax;
+    return pos;
+}
+
+void TFask::RepaintArticle() {
+    SB1->setVisible(Image1->height() < DocHeight);
+    if (CurrentView) PaintArticle(*CurrentView, ScrollOffset());
+}
+
+void TFask::SE1Change() {
+    const int v = SE1->value();
+    if (v < 6 || v > 32) return;
+    ViewerSize = v;
+    PlaceViewerControls();
+    TextSize(ViewerSize, "2", DigitW, DigitH);
+    if (!CurrentView) return;
+    CurrentView->size = ViewerSize;
+    PageWidth = Image1->width();
+    LayoutArticle(*CurrentView);
+    RepaintArticle();
+}
+
+void TFask::ST1DblClick() {
+    if (SE1->value() > 6) SE1->setValue(SE1->value() - 1);
+}
+
+void TFask::SB1Change() { RepaintArticle(); }
+
+void TFask::FormMouseWheelDown() {
+    if (SB1->value() < kBarMax) SB1->setValue(SB1->value() + 1);
+}
+
+void TFask::FormMouseWheelUp() {
+    if (SB1->value() > 0) SB1->setValue(SB1->value() - 1);
+}
+
+void TFask::wheelEvent(QWheelEvent* e) {
+    const int d = e->angleDelta().y();
+    if (d < 0) FormMouseWheelDown();
+    else if (d > 0) FormMouseWheelUp();
+    e->accept();
+}
+
+bool TFask::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == SB1 && e->type() == QEvent::Wheel) {
+        wheelEvent(static_cast<QWheelEvent*>(e));
+        return true;
+    }
+    if (watched == ST1 && e->type() == QEvent::MouseButtonDblClick) {
+        ST1DblClick();
+        return true;
+    }
+    return Form::eventFilter(watched, e);
+}
+
+void TFask::Image1MouseMove(int x, int y) {
+    if (!CurrentView) return;
+    const int o = ScrollOffset();
+    const LinkLine* hit = nullptr;
+    for (const LinkLine& l : CurrentView->links) {
+        if (l.x1 <= x && x <= l.x2 && l.y1 + o <= y && y <= l.y2 + o) {
+            hit = &l;
+            break;
+        }
+    }
+    HoveredLink = hit ? hit->link : 0;
+    HighlightLinks(*CurrentView, o, HoveredLink);
+    HoverTarget = hit ? hit->target : 0;
+    HoverAnchor = hit ? hit->anchor : 0;
+}
+
+void TFask::Image1Click(int, int) {
+    if (HoverTarget == 0 || !CurrentView) return;
+    CurrentView->scroll = SB1->value();
+    ArticleView* found = FirstView(CurrentView);
+    while (found && found->article != HoverTarget) found = found->next;
+    if (found) {
+        // An article already in the history (the one on show included) is
+        // revisited in place: no new entry, only a scroll to the new anchor.
+        Bprev->setEnabled(found->previous != nullptr);
+        Bnext->setEnabled(found->next != nullptr);
+        Bcls->setEnabled(found->next == nullptr);
+        CurrentView = found;
+        ViewerSize = found->size;
+        SE1->setValue(ViewerSize);
+        found->anchor = HoverAnchor;
+    } else {
+        CurrentView->size = ViewerSize;
+        auto* v = new ArticleView;
+        v->article = HoverTarget;
+        v->anchor = HoverAnchor;
+        v->size = ViewerSize;
+        // New articles go after the last view; views after the current one stay.
+        ArticleView* last = LastView(CurrentView);
+        last->next = v;
+        v->previous = last;
+        Bcls->setEnabled(true);
+        Bprev->setEnabled(true);
+        Bnext->setEnabled(false);
+        CurrentView = v;
+    }
+    PageWidth = Image1->width();
+    LayoutArticle(*CurrentView);
+    CurrentView->scroll = AnchorToPosition();
+    SB1->setValue(CurrentView->scroll);
+    RepaintArticle();
+}
+
+void TFask::BprevClick() {
+    if (!CurrentView || !CurrentView->previous) return;
+    CurrentView->size = ViewerSize;
+    CurrentView->scroll = SB1->value();
+    CurrentView = CurrentView->previous;
+    Bcls->setEnabled(false);
+    Bnext->setEnabled(true);
+    Bprev->setEnabled(CurrentView->previous != nullptr);
+    ViewerSize = CurrentView->size;
+    SE1->setValue(ViewerSize);
+    SB1->setValue(CurrentView->scroll);
+    PageWidth = Image1->width();
+    LayoutArticle(*CurrentView);
+    RepaintArticle();
+}
+
+void TFask::BnextClick() {
+    if (!CurrentView || !CurrentView->next) return;
+    CurrentView->size = ViewerSize;
+    CurrentView->scroll = SB1->value();
+    CurrentView = CurrentView->next;
+    Bcls->setEnabled(CurrentView->next == nullptr);
+    Bnext->setEnabled(CurrentView->next != nullptr);
+    Bprev->setEnabled(true);
+    ViewerSize = CurrentView->size;
+    SE1->setValue(ViewerSize);
+    SB1->setValue(CurrentView->scroll);
+    PageWidth = Image1->width();
+    LayoutArticle(*CurrentView);
+    RepaintArticle();
+}
+
+void TFask::BclsClick() {
+    if (!CurrentView) return;
+    if (!CurrentView->previous) {
+        BexClick();
+        return;
+    }
+    BprevClick();
+    // The closed article, and anything after it, leaves the history.
+    FreeFrom(CurrentView->next);
+    CurrentView->next = nullptr;
+    Bnext->setEnabled(false);
+    Bcls->setEnabled(CurrentView->previous != nullptr);
+}
+
+void TFask::BexClick() {
+    SaveFontSize(SE1->value(), "Uask");
+    FreeHistory();
+    SetModalResult(mrOk);
+}
+
+void TFask::SE2Change() { Button1Click(); }
+
+void TFask::Button1Click() {
+    ClearCanvas();
+    const int n = SE2->value();
+    TextSize(ViewerSize, "2", DigitW, DigitH);
+    DrawFigure(n, 30, 80, ViewerSize);
+    const ObjectExtent e = MeasureFigure(n, ViewerSize);
+    // The box the figure's measure reports, in red.
+    CurCanvas->SetPenColor(clRed);
+    HLine(0, 80 - e.rise, 900);
+    HLine(0, 80, 900);
+    HLine(0, 80 + e.depth, 900);
+    VLine(29, 20, 400);
+    VLine(e.width + 30, 20, 400);
+    CurCanvas->SetPenColor(clBlack);
+}
+
+void TFask::Button2Click() {
+    TextSize(ViewerSize, "2", DigitW, DigitH);
+    const ArticleTokens& tokens = KeptTokens();
+    const int t = static_cast<int>(tokens.size());
+    const int ih = Image1->height();
+    int y = 0;
+    if (t * DigitH >= ih) y = RoundHalfEven((ih - 1.02 * t * DigitH) * SB1->value() / 100.0);
+    ClearCanvas();
+    for (const ArticleToken& tok : tokens) {
+        int x = DigitW;
+        for (char ch : tok.text) {
+            WriteText(x, y, ViewerSize, ShortString(std::string_view(&ch, 1)));
+            x = PenX;
+        }
+        y += DigitH;
+    }
+}
+
+int TFask::ViewArticle() const { return CurrentView ? CurrentView->article : 0; }
+int TFask::ViewAnchor() const { return CurrentView ? CurrentView->anchor : 0; }
+
+int TFask::HistoryLength() const {
+    int n = 0;
+    for (ArticleView* v = FirstView(CurrentView); v; v = v->next) ++n;
+    return n;
+}
+
+int TFask::HistoryIndex() const {
+    if (!CurrentView) return -1;
+    int i = 0;
+    for (ArticleView* v = CurrentView->previous; v; v = v->previous) ++i;
+    return i;
+}
+
+int TFask::HoverLink() const { return HoveredLink; }
 
 TFask* EnsureArticleViewer() {
-    if (!Fask) Fask = new TFask();
+    if (!Fask) {
+        Fask = new TFask();
+        SetArticleOpener([](int article, int anchor) {
+            if (Fask) Fask->ShowArticle(article, anchor);
+        });
+    }
     return Fask;
 }
 

@@ -15,6 +15,15 @@ class QWheelEvent;
 namespace trv {
 
 class ImageBox;
+struct ArticleView;
+
+// The viewer's state: its font size, the view on show (a place in the history,
+// a doubly linked list through the views' previous/next) and the link under the
+// mouse.
+extern int ViewerSize;
+extern ArticleView* CurrentView;
+extern int HoverTarget;
+extern int HoverAnchor;
 
 class TFask : public Form {
     Q_OBJECT

@@ -1,16 +1,39 @@
 #include "articles/forms/UmenuH.h"
 
+#include <QPushButton>
+
+#include "articles/forms/UalgM.h"
+#include "articles/forms/UaritmM.h"
+#include "articles/forms/Uask.h"
+#include "articles/forms/UpotenM.h"
+#include "articles/forms/UtrigM.h"
+#include "articles/show_article.h"
+#include "drawing/draw_state.h"
+
 namespace trv {
 
-TFmenuH::TFmenuH(QWidget* parent) : TopicMenu(parent, "UmenuH", 13, "font") {}
-void TFmenuH::BaritmClick() {}
-void TFmenuH::BprocClick() {}
-void TFmenuH::BpotenClick() {}
-void TFmenuH::BalgClick() {}
-void TFmenuH::BgeomClick() {}
-void TFmenuH::BtrigClick() {}
+TFmenuH::TFmenuH(QWidget* parent) : TopicMenu(parent, "UmenuH", 13, "font") {
+    Baritm = AddButton("Основы арифметики"_cp, 2, 0.1, [this] { BaritmClick(); });
+    Bproc = AddButton("Проценты"_cp, 3, 0.22, [this] { BprocClick(); });
+    Bpoten = AddButton("Действия со степенями"_cp, 4, 0.34, [this] { BpotenClick(); });
+    Balg = AddButton("Элементы алгебры"_cp, 5, 0.46, [this] { BalgClick(); });
+    Bgeom = AddButton("Элементы геометрии"_cp, 6, 0.58, [this] { BgeomClick(); });
+    Btrig = AddButton("Элементы тригонометрии"_cp, 7, 0.7, [this] { BtrigClick(); });
+    AddExit("Выход"_cp, 8, 0.82);
+}
+
+void TFmenuH::BaritmClick() { RunMenu<TFaritmM>(this); }
+void TFmenuH::BprocClick() { ShowArticle(16, 0); }
+void TFmenuH::BpotenClick() { RunMenu<TFpotenM>(this); }
+void TFmenuH::BalgClick() { RunMenu<TFalgM>(this); }
+void TFmenuH::BgeomClick() { ShowArticle(18, 0); }
+void TFmenuH::BtrigClick() { RunMenu<TFtrigM>(this); }
 
 void OpenReferenceMaterials(QWidget* parent) {
+    LineW = 1;
+    OrgX = 0;
+    OrgY = 0;
+    EnsureArticleViewer();
     TFmenuH m(parent);
     m.ShowModal();
 }
