@@ -1,0 +1,71 @@
+// TFmenuP: the training menu (window key "UmenuP"), from which the pupil opens
+// one of the nine trainers. Created on first use and kept to the end of the run.
+#pragma once
+
+#include <functional>
+
+#include "platform/form.h"
+
+class QLabel;
+class QPushButton;
+class QSpinBox;
+
+namespace trv {
+
+// The trainer buttons of the menu, in their order on screen.
+enum class TrainerButton { Bint, Bfrc, Bproc, Bpot, Blin, Bquadr, Balg, Bgeom, Btrig };
+
+// What a trainer button does: create the trainer window, show it modally and
+// destroy it. Bint opens TFaritmInt; the others do nothing until their trainer
+// installs its opener here (at start-up, before or after the menu exists).
+using TrainerOpener = std::function<void()>;
+void SetTrainerOpener(TrainerButton button, TrainerOpener open);
+
+class TFmenuP : public Form {
+    Q_OBJECT
+public:
+    explicit TFmenuP(QWidget* parent = nullptr);
+
+    QPushButton* Bint;
+    QPushButton* Bfrc;
+    QPushButton* Bproc;
+    QPushButton* Bpot;
+    QPushButton* Blin;
+    QPushButton* Bquadr;
+    QPushButton* Balg;
+    QPushButton* Bgeom;
+    QPushButton* Btrig;
+    QPushButton* Bex;
+    QLabel* ST1;
+    QSpinBox* SpinEdit1;
+
+    // The menu's own font size.
+    int MenuFontSize = 11;
+
+    void SpinEdit1Change(int value);
+    void BintClick();
+    void BfrcClick();
+    void BprocClick();
+    void BpotClick();
+    void BlinClick();
+    void BquadrClick();
+    void BalgClick();
+    void BgeomClick();
+    void BtrigClick();
+    void BexClick();
+
+    // Captions from the language file and the placement at MenuFontSize.
+    void TextsAndLayout();
+
+protected:
+    void FormActivate() override;
+};
+
+extern TFmenuP* FmenuP;
+
+// The main menu's "освоение отдельных заданий": LineW := 1, the training menu
+// (and the article viewer) created on first use, the menu shown modally and
+// kept for later use.
+void OpenTrainingMenu();
+
+}  // namespace trv
