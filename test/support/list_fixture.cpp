@@ -1,0 +1,48 @@
+#include "support/list_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
+
+namespace trv::test {
+
+TempDir::TempDir() {
+    static std::atomic<int> counter{0};
+    previous_ = std::filesystem::current_path();
+    dir_ = std::filesystem::temp_directory_path() /
+           ("trv-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    std::filesystem::current_path(dir_);
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    std::filesystem::current_path(previous_, ec);
+    std::filesystem::remove_all(dir_, ec);
+}
+
+void WriteList(const std::string& file, const std::vector<ListSection>& sections) {
+    std::string error;
+    if (!WriteListFile(sections, file, error)) ADD_FAILURE() << "cannot write list " << file << ": " << error;
+}
+
+void WriteListSource(const std::string& file, const std::string& utf8Source) {
+    std::string error;
+    if (!PackListSource(utf8Source, file, file, error)) ADD_FAILURE() << "cannot pack " << file << ": " << error;
+}
+
+void WriteBytes(const std::string& file, const std::string& bytes) {
+    std::ofstream f(file, std::ios::binary | std::ios::trunc);
+    f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string ReadBytes(const std::string& file) {
+    std::ifstream f(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}
+
+}  // namespace trv::test
