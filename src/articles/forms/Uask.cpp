@@ -247,6 +247,7 @@ int TFask::AnchorToPosition() const {
 }
 
 void TFask::RepaintArticle() {
+    HoveredLink = 0;  // the page is painted with every link blue
     SB1->setVisible(Image1->height() < DocHeight);
     if (CurrentView) PaintArticle(*CurrentView, ScrollOffset());
 }
