@@ -144,6 +144,8 @@ void TFZR::Arrange() {
     SpinEdit1->move(ST2->x() + ST2->width(), SpinEdit1->y());
     PlaceStaticCentred(ST3, size, 0.5, 0.8);
     PlaceComboAt(CMB, size, 0.05, 0.15);
+    // A narrow combo shows the start of the name, not its end.
+    if (CMB->lineEdit()) CMB->lineEdit()->setCursorPosition(0);
 }
 
 void TFZR::SpinEdit1Change() {

@@ -1,0 +1,77 @@
+// Scenes of the main menu and of the stop and question windows.
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <string>
+
+#include "foundation/forms/KdYesNo.h"
+#include "foundation/forms/Troubles.h"
+#include "foundation/lang.h"
+#include "shell/forms/Umain.h"
+#include "shots.h"
+
+using namespace trv;  // the _cp literals
+
+namespace {
+
+// A small English language file: the main menu's captions and the shared texts.
+const char* const kEnglish =
+    "## 1\nEnglish\n Torvinka \nreference materials\npractice of separate tasks\n"
+    "test without a time limit\ntest with a time limit\nexit\n"
+    "Learn to solve every example without a calculator !\nabout the program\n"
+    "## 5\n-\n-\n-\n-\n-\n-\n-\n-\nFind the real\nroots of the equation\n"
+    "## 6\n-\nCompute:  \nThe whole part is wrong!\nNumbers are written without \"+\"!\nYes\nNo\n"
+    "## 7\n-\n  Wrong !\nEnter the answer!\nR i g h t\nany\n"
+    "## 8\n-\n-\n-\n-\n-\n-\nAnswer: \n";
+
+void MainMenu(trv::shots::Context& ctx, int w, int h, int size, bool english) {
+    trv::shots::WorkDir dir;
+    trv::shots::SetScreen(w, h);
+    if (english && !trv::shots::PackList("TRK.L01", kEnglish)) return;
+    trv::TFZR menu;
+    menu.show();
+    trv::shots::Settle();
+    if (english) menu.CMB->setCurrentIndex(1);
+    menu.SpinEdit1->setValue(size);
+    std::string name = "main_menu_" + std::to_string(w) + "x" + std::to_string(h) + "_font" + std::to_string(size);
+    if (english) name += "_english";
+    trv::shots::SavePng(ctx, &menu, name);
+    menu.hide();
+    // Leave the built-in language selected for the next scene.
+    trv::LangSelect(0);
+    trv::LangActive = false;
+}
+
+}  // namespace
+
+SHOT_SCENE(main_menu) {
+    for (auto [w, h] : {std::pair{1280, 1024}, std::pair{1920, 1080}})
+        for (int size : {6, 11, 32})
+            for (bool english : {false, true}) MainMenu(ctx, w, h, size, english);
+}
+
+SHOT_SCENE(stop_window) {
+    trv::shots::WorkDir dir;
+    trv::TFormTroubles w;
+    const trv::ShortString messages[] = {"Дефект файла!"_cp, "Объект типа STAR не инициализирован!"_cp};
+    const char* names[] = {"stop_window", "stop_window_long"};
+    for (int i = 0; i < 2; ++i) {
+        trv::shots::OnModal([&, i] {
+            trv::shots::SavePng(ctx, &w, names[i]);
+            w.Button2->click();
+        });
+        w.ShowStop(messages[i]);
+    }
+}
+
+SHOT_SCENE(question_window) {
+    trv::shots::WorkDir dir;
+    trv::RefillSharedTexts();
+    trv::TFYN w;
+    trv::shots::OnModal([&] {
+        trv::shots::SavePng(ctx, &w, "question_window");
+        w.Button2->click();
+    });
+    w.AskYesNo("Закончить работу с тестом?"_cp);
+}
