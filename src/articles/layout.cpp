@@ -227,11 +227,11 @@ void Layouter::FinishLine() {
         l.y2 = ClampCoord(static_cast<long long>(l.y2) + LineRise);
     }
     // Kept in reading order here; Run reverses the lists once at the end.
-    view_.words.insert(view_.words.end(), std::make_move_iterator(lineWords_.rbegin()),
-                       std::make_move_iterator(lineWords_.rend()));
-    view_.objects.insert(view_.objects.end(), std::make_move_iterator(lineObjects_.rbegin()),
-                         std::make_move_iterator(lineObjects_.rend()));
-    view_.links.insert(view_.links.end(), lineLinks_.rbegin(), lineLinks_.rend());
+    view_.words.insert(view_.words.end(), std::make_move_iterator(lineWords_.begin()),
+                       std::make_move_iterator(lineWords_.end()));
+    view_.objects.insert(view_.objects.end(), std::make_move_iterator(lineObjects_.begin()),
+                         std::make_move_iterator(lineObjects_.end()));
+    view_.links.insert(view_.links.end(), lineLinks_.begin(), lineLinks_.end());
     CurY = ClampCoord(static_cast<long long>(CurY) + RoundCoord(static_cast<double>(H * Spacing)) +
                       LineRise + LineDrop);
     ResetLine();
@@ -408,8 +408,8 @@ void Layouter::Run(ArticleTokens tokens) {
     }
     DocHeight = ClampCoord(static_cast<long long>(DocHeight) + H);
 
-    // Lines were appended in reading order, each newest first; the view holds
-    // the last line first.
+    // Lines were appended in reading order; the view holds the last line first
+    // and, within a line, the newest element first.
     std::reverse(view_.words.begin(), view_.words.end());
     std::reverse(view_.objects.begin(), view_.objects.end());
     std::reverse(view_.links.begin(), view_.links.end());
