@@ -1,0 +1,86 @@
+// Scenes of the training menu and the integer trainer: every task type after a
+// new example, after a right, a wrong and a "+" check, with the solution and
+// with the measurement display, at font sizes 8, 11 and 20.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <cstdlib>
+#include <string>
+
+#include "foundation/settings.h"
+#include "platform/cp1251.h"
+#include "platform/system.h"
+#include "shell/forms/UmenuP.h"
+#include "shots.h"
+#include "trainers/aritm_int.h"
+#include "trainers/forms/UaritmInt.h"
+
+namespace {
+
+using namespace trv;
+
+void MenuAt(shots::Context& ctx, int size) {
+    shots::WorkDir dir;
+    shots::SetScreen(1280, 1024);
+    OpenSettings();
+    TFmenuP m;
+    m.show();
+    m.SpinEdit1->setValue(size);
+    shots::Settle();
+    shots::SavePng(ctx, &m, "training_menu_" + std::to_string(size));
+    m.hide();
+}
+
+void TypeIt(TFaritmInt& w, const ShortString& text) {
+    w.Edit1->setText(ToQt(text));
+}
+
+void IntegerTrainerAt(shots::Context& ctx, int size) {
+    shots::WorkDir dir;
+    shots::SetScreen(1280, 1024);
+    RandSeed(7);
+    OpenSettings();
+    TFaritmInt w;
+    w.show();
+    w.SpinEdit1->setValue(size);
+    for (int type = 1; type <= kAritmIntTypes; ++type) {
+        const std::string base = "aritm_int_" + std::to_string(size) + "_t" + std::to_string(type);
+        w.RB[static_cast<std::size_t>(type - 1)]->click();
+        shots::Settle();
+        shots::SavePng(ctx, &w, base + "_new");
+        const int r = AritmCur.R;
+        TypeIt(w, IntToStr(r));
+        w.Button2Click();
+        shots::Settle();
+        shots::SavePng(ctx, &w, base + "_right");
+        TypeIt(w, IntToStr(r + 3));
+        w.Button2Click();
+        shots::Settle();
+        shots::SavePng(ctx, &w, base + "_wrong");
+        TypeIt(w, "+" + IntToStr(std::abs(r)));
+        w.Button2Click();
+        shots::Settle();
+        shots::SavePng(ctx, &w, base + "_plus");
+        w.Button3Click();
+        shots::Settle();
+        shots::SavePng(ctx, &w, base + "_solution");
+        TypeIt(w, "kim tur");
+        QKeyEvent f5(QEvent::KeyPress, Qt::Key_F5, Qt::ShiftModifier);
+        QApplication::sendEvent(w.Edit1, &f5);
+        shots::Settle();
+        shots::SavePng(ctx, &w, base + "_measure");
+    }
+    w.hide();
+}
+
+}  // namespace
+
+SHOT_SCENE(training_menu) {
+    for (int size : {8, 11, 20}) MenuAt(ctx, size);
+}
+
+SHOT_SCENE(aritm_int) {
+    for (int size : {8, 11, 20}) IntegerTrainerAt(ctx, size);
+}
