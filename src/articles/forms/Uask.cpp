@@ -8,6 +8,7 @@
 #include <QWheelEvent>
 
 #include "articles/figures.h"
+#include "articles/forms/topic_menu.h"
 #include "articles/layout.h"
 #include "articles/render.h"
 #include "articles/show_article.h"
@@ -68,6 +69,7 @@ QPushButton* MakeButton(QWidget* parent, const ShortString& caption, bool bold) 
     auto* b = new QPushButton(ToQt(caption), parent);
     // Enter in the font spin edit must not press a history button.
     b->setAutoDefault(false);
+    SetButtonFace(b);
     SetControlFont(b, kPlaceFontName, 11, bold ? fsBold : fsNone);
     return b;
 }

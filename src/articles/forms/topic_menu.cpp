@@ -1,6 +1,8 @@
 #include "articles/forms/topic_menu.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -11,6 +13,14 @@
 #include "platform/cp1251.h"
 
 namespace trv {
+
+void SetButtonFace(QWidget* button) {
+    QPalette pal = button->palette();
+    const QPalette standard = QApplication::palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        pal.setColor(group, QPalette::Button, standard.color(group, QPalette::Button));
+    button->setPalette(pal);
+}
 
 TopicMenu::TopicMenu(QWidget* parent, const char* key, int section, const ShortString& fontCaption)
     : Form(parent), key_(key), section_(section) {
@@ -27,6 +37,7 @@ TopicMenu::TopicMenu(QWidget* parent, const char* key, int section, const ShortS
 QPushButton* TopicMenu::AddButton(const ShortString& text, int item, double fy, std::function<void()> onClick) {
     auto* b = new QPushButton(ToQt(text), this);
     b->setAutoDefault(false);
+    SetButtonFace(b);
     SetControlFont(b, kPlaceFontName, size_, fsBold);
     if (onClick) connect(b, &QPushButton::clicked, this, [f = std::move(onClick)] { f(); });
     entries_.push_back({b, text, item, fy});
