@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "foundation/dialogs.h"
 #include "support/list_fixture.h"
 
@@ -87,6 +89,36 @@ TEST(ListSource, CheckReportsDamage) {
     test::WriteBytes("M", bytes);
     EXPECT_FALSE(ReadListFile("M", sections, error));
     EXPECT_NE(error.find("crosses"), std::string::npos) << error;
+}
+
+}  // namespace
+}  // namespace trv
+
+namespace trv {
+namespace {
+
+// The tool itself: pack, unpack to standard output, check, and a refusal.
+TEST(Trvtool, PackUnpackCheckAndRefuse) {
+    const std::filesystem::path tool = std::filesystem::path(TRV_RUN_DIR).parent_path() / "trvtool";
+    if (!std::filesystem::exists(tool)) GTEST_SKIP() << "trvtool not built";
+    test::TempDir dir;
+    const std::string source = "## 2\nпривет  \n\n## 1\nEnglish\n";
+    test::WriteBytes("a.txt", source);
+    const std::string t = tool.string();
+    ASSERT_EQ(std::system((t + " pack a.txt a.lst").c_str()), 0);
+    ASSERT_EQ(std::system((t + " unpack a.lst > back.txt").c_str()), 0);
+    EXPECT_EQ(test::ReadBytes("back.txt"), source);
+    ASSERT_EQ(std::system((t + " check a.lst > check.txt").c_str()), 0);
+    const std::string report = test::ReadBytes("check.txt");
+    EXPECT_NE(report.find("consistent"), std::string::npos) << report;
+    EXPECT_NE(report.find("longest item: 8 characters (section 2, item 1)"), std::string::npos) << report;
+
+    test::WriteBytes("bad.txt", "## 1\nx\n## 1\ny\n");
+    EXPECT_NE(std::system((t + " pack bad.txt bad.lst 2> err.txt").c_str()), 0);
+    EXPECT_NE(test::ReadBytes("err.txt").find("bad.txt:3:"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists("bad.lst"));
+    test::WriteBytes("j.lst", "junk");
+    EXPECT_NE(std::system((t + " check j.lst > /dev/null").c_str()), 0);
 }
 
 }  // namespace
