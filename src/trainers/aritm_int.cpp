@@ -397,8 +397,4 @@ TaskFamily& AritmIntFamily() {
     return family;
 }
 
-namespace {
-const TaskFamilyRegistration registration(kAritmIntTrainer, &AritmIntFamily());
-}
-
 }  // namespace trv

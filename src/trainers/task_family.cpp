@@ -2,25 +2,41 @@
 
 #include <array>
 
+#include "trainers/aritm_int.h"
+
 namespace trv {
 
 namespace {
-// A function-local table, so registrations made during static initialisation of
-// other files always find it constructed.
+
+struct BuiltIn {
+    int trainer;
+    TaskFamily& (*family)();
+};
+
+// The trainers' own families, one line per trainer.
+const BuiltIn kBuiltIns[] = {
+    {kAritmIntTrainer, &AritmIntFamily},
+};
+
 std::array<TaskFamily*, kLastTrainer + 1>& Families() {
-    static std::array<TaskFamily*, kLastTrainer + 1> table{};
+    static std::array<TaskFamily*, kLastTrainer + 1> table = [] {
+        std::array<TaskFamily*, kLastTrainer + 1> t{};
+        for (const BuiltIn& b : kBuiltIns) t[static_cast<std::size_t>(b.trainer)] = &b.family();
+        return t;
+    }();
     return table;
 }
+
 }  // namespace
 
 void RegisterTaskFamily(int trainer, TaskFamily* family) {
     if (trainer < kFirstTrainer || trainer > kLastTrainer) return;
-    Families()[trainer] = family;
+    Families()[static_cast<std::size_t>(trainer)] = family;
 }
 
 TaskFamily* FindTaskFamily(int trainer) {
     if (trainer < kFirstTrainer || trainer > kLastTrainer) return nullptr;
-    return Families()[trainer];
+    return Families()[static_cast<std::size_t>(trainer)];
 }
 
 int TaskVariants(int trainer, int type) {

@@ -3,14 +3,13 @@
 // 4 linear equations, 5 integers, 6 fractions, 7 powers, 8 algebra,
 // 9 quadratic equations, 10 percent).
 //
-// A trainer implements TaskFamily once and registers it under its number, for
-// example from a namespace-scope object in its core file:
-//
-//     namespace { const TaskFamilyRegistration reg(6, FrcIntFamily()); }
-//
-// The registration lives in the trainer's own object file, so that file must be
-// linked into the program; every trainer's window and tests use its core file,
-// which pulls it in.
+// A trainer implements TaskFamily once (in its core file, with an accessor such
+// as `TaskFamily& FrcIntFamily()`) and adds one line for it to the table of
+// built-in families in task_family.cpp. The table names the accessor, so the
+// trainer's object file is always linked wherever the dispatch is (a
+// self-registering static object alone would be dropped from the static library
+// when nothing else refers to its file). RegisterTaskFamily replaces a family
+// at run time (tests).
 #pragma once
 
 namespace trv {
@@ -44,14 +43,10 @@ inline constexpr int kFirstTrainer = 2;
 inline constexpr int kLastTrainer = 10;
 
 // Registers (or replaces) the family of a trainer number; numbers outside 2..10
-// are ignored. The family must outlive every call of the dispatch.
+// are ignored; nullptr removes it. The family must outlive every call of the dispatch.
 void RegisterTaskFamily(int trainer, TaskFamily* family);
 // The registered family, or nullptr.
 TaskFamily* FindTaskFamily(int trainer);
-
-struct TaskFamilyRegistration {
-    TaskFamilyRegistration(int trainer, TaskFamily* family) { RegisterTaskFamily(trainer, family); }
-};
 
 // The dispatch. An unknown trainer number: TaskVariants gives 1, ReadAnswer and
 // GradeAnswer give 0, the measures leave their outputs unchanged and nothing is
