@@ -46,6 +46,8 @@ TEST_F(MainMenu, FillsTheScreenWidthAnd95PercentOfItsHeightWithBuiltInTexts) {
     // The spin edit follows its "font" label.
     EXPECT_EQ(w.SpinEdit1->x(), w.ST2->x() + w.ST2->width());
     EXPECT_EQ(w.SpinEdit1->y(), w.ST2->y());
+    QTest::keyClick(&w, Qt::Key_Escape);  // only "выход" ends the program
+    EXPECT_TRUE(w.isVisible());
 }
 
 TEST_F(MainMenu, AFontSizeLeftThroughExitComesBackAtTheNextStart) {

@@ -1,6 +1,7 @@
 #include "shell/forms/Umain.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -146,6 +147,14 @@ void TFZR::Arrange() {
     PlaceComboAt(CMB, size, 0.05, 0.15);
     // A narrow combo shows the start of the name, not its end.
     if (CMB->lineEdit()) CMB->lineEdit()->setCursorPosition(0);
+}
+
+void TFZR::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        e->accept();
+        return;
+    }
+    Form::keyPressEvent(e);
 }
 
 void TFZR::SpinEdit1Change() {

@@ -8,6 +8,7 @@
 #include "platform/form.h"
 
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QSpinBox;
@@ -60,6 +61,8 @@ public:
 
 protected:
     void FormActivate() override;
+    // Escape must not end the program: only "выход" (which saves) does.
+    void keyPressEvent(QKeyEvent* e) override;
 };
 
 extern TFZR* FZR;
