@@ -289,5 +289,35 @@ TEST_F(ViewerTest, HoveredLinkLightsUpAndLeavingItClearsTheTarget) {
     ShowArticle(1, 0);
 }
 
+// The hidden inspection controls: a figure with its measured box, and the
+// token list of the article opened last.
+TEST_F(ViewerTest, HiddenControlsDrawTheFigureBoxAndTheTokens) {
+    InModal([&] {
+        EXPECT_TRUE(viewer->SE2->isHidden());
+        EXPECT_TRUE(viewer->Button1->isHidden());
+        EXPECT_TRUE(viewer->Button2->isHidden());
+        const QtCanvas& c = viewer->Image1->Canvas();
+        viewer->Button1Click();
+        EXPECT_EQ(c.Pixel(500, 80), clRed);   // the reference line
+        EXPECT_EQ(c.Pixel(29, 300), clRed);   // the left edge of the box
+        EXPECT_EQ(c.Pixel(500, 300), clWhite);
+        viewer->Button2Click();
+        // One token per line from x = DigitW, and nothing below the last.
+        const int t = static_cast<int>(TokenizeArticle(2).size());
+        ASSERT_GE(t, 5);
+        for (int line = 0; line < t; ++line) {
+            int inked = 0;
+            for (int y = line * DigitH; y < (line + 1) * DigitH; ++y)
+                for (int x = DigitW; x < 200; ++x)
+                    if (c.Pixel(x, y) != clWhite) ++inked;
+            EXPECT_GT(inked, 0) << "token line " << line;  // "." inks only a few pixels
+        }
+        for (int y = t * DigitH; y < (t + 4) * DigitH; ++y)
+            for (int x = 0; x < 400; x += 7) ASSERT_EQ(c.Pixel(x, y), clWhite);
+        viewer->BexClick();
+    });
+    ShowArticle(2, 0);
+}
+
 }  // namespace
 }  // namespace trv

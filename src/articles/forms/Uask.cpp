@@ -85,8 +85,9 @@ TFask::TFask(QWidget* parent) : Form(parent) {
     Bcls = MakeButton(this, "X", true);
     SB1 = new QScrollBar(Qt::Vertical, this);
     SB1->setRange(0, kBarMax);
+    // The smallest thumb; a click beside it moves one step, as the wheel does.
     SB1->setSingleStep(1);
-    SB1->setPageStep(0);
+    SB1->setPageStep(1);
     ST1 = new QLabel(ToQt(ShortString("font ")), this);
     SetControlFont(ST1, kPlaceFontName, 11, fsBold);
     SE1 = new QSpinBox(this);

@@ -26,11 +26,11 @@ TopicMenu::TopicMenu(QWidget* parent, const char* key, int section, const ShortS
     : Form(parent), key_(key), section_(section) {
     SetColor(clLime);
     ST1 = new QLabel(ToQt(fontCaption), this);
-    SetControlFont(ST1, kPlaceFontName, size_, fsBold);
+    SetControlFont(ST1, kPlaceFontName, size_, fsNone);
     SpinEdit1 = new QSpinBox(this);
     SpinEdit1->setRange(6, 32);
     SpinEdit1->setValue(11);
-    SetControlFont(SpinEdit1, kPlaceFontName, size_, fsBold);
+    SetControlFont(SpinEdit1, kPlaceFontName, size_, fsNone);
     connect(SpinEdit1, &QSpinBox::valueChanged, this, [this] { SpinEdit1Change(); });
 }
 
