@@ -13,6 +13,7 @@
 #include <functional>
 #include <set>
 
+#include "articles/show_article.h"
 #include "drawing/draw_state.h"
 #include "foundation/lang.h"
 #include "foundation/settings.h"
@@ -117,6 +118,12 @@ TEST_F(TrainerUiTest, TypesFontAndMeasurement) {
         QTest::mouseClick(w.RB[5], Qt::LeftButton, {}, QPoint(4, w.RB[5]->height() / 2));
         EXPECT_EQ(w.SelectedTag, 6);
         EXPECT_EQ(w.CurType, 6);
+        // "?" opens the article that explains the type on display.
+        std::pair<int, int> opened{-1, -1};
+        ArticleOpener previous = SetArticleOpener([&](int a, int b) { opened = {a, b}; });
+        QTest::mouseClick(w.Binf, Qt::LeftButton);
+        SetArticleOpener(previous);
+        EXPECT_EQ(opened, std::make_pair(2, 6));
         for (int i = 0; i < 30; ++i) {
             const int t = w.CurType, v = w.CurVariant;
             QTest::mouseClick(w.B1, Qt::LeftButton);
