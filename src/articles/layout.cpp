@@ -94,6 +94,8 @@ private:
     int LinkCount = 0;
     int linkStartX_ = 0, linkFirst_ = 0, linkWords_ = 0;
     ShortString word_;
+    int wordW_ = 0;
+    bool wordMeasured_ = false;
 };
 
 void Layouter::ResetLine() {
@@ -115,6 +117,7 @@ bool Layouter::NextWord(const std::string& token, std::size_t& scan) {
     while (scan < n && token[scan] != ' ') ++scan;
     if (scan < n) ++scan;  // the one space that follows belongs to the word
     word_ = std::string_view(token).substr(start, scan - start);
+    wordMeasured_ = false;
     return true;
 }
 
@@ -123,7 +126,9 @@ bool Layouter::WordFits() {
     // A lone full stop or comma between two tokens (after a formula, before a
     // command) is never pushed to a line of its own.
     if (word_ == "." || word_ == ",") return true;
-    return CurX + static_cast<long long>(TextW(CurSize, word_)) + W2 <= W + LineCount - 1;
+    wordW_ = TextW(CurSize, word_);
+    wordMeasured_ = true;
+    return CurX + static_cast<long long>(wordW_) + W2 <= W + LineCount - 1;
 }
 
 void Layouter::PlaceWord(Color colour) {
@@ -140,7 +145,10 @@ void Layouter::PlaceWord(Color colour) {
     b.colour = colour;
     b.text = word_;
     lineWords_.push_back(std::move(b));
-    CurX = ClampCoord(static_cast<long long>(CurX) + TextW(CurSize, word_));
+    // The width WordFits measured for this word (same word, size and style):
+    // measuring text is most of a layout's cost.
+    const int w = wordMeasured_ ? wordW_ : TextW(CurSize, word_);
+    CurX = ClampCoord(static_cast<long long>(CurX) + w);
     LastKind = Kind::Word;
 }
 
