@@ -1,17 +1,18 @@
 // Where the main menu meets the windows of the other activities: each hook opens
-// one of them. Until a window exists its hook stays empty and its button does nothing.
+// one of them. A hook left empty keeps its button inert (the test window, the
+// about window and the geometry trainer's tables come later).
+#include "articles/forms/Uask.h"
+#include "articles/forms/UmenuH.h"
 #include "shell/forms/Umain.h"
+#include "shell/forms/UmenuP.h"
 
 namespace trv {
 
 void WireMainMenu() {
-    // MainMenuHooks& h = MenuHooks();
-    // h.OnReference = [] { ... open TFmenuH ... };
-    // h.OnTraining  = [] { ... open TFmenuP ... };
-    // h.OnTest      = [](bool timeLimited) { ... TimeLimited = timeLimited; Fwait->show(); open TFtestMan ... };
-    // h.OnAbout     = [] { ... open TFabout ... };
-    // h.EnsureArticleViewer   = [] { ... create TFask if absent ... };
-    // h.PrepareGeometryTables = [] { ... geometry trainer's tables ... };
+    MainMenuHooks& h = MenuHooks();
+    h.OnReference = [] { OpenReferenceMaterials(FZR); };
+    h.OnTraining = [] { OpenTrainingMenu(); };
+    h.EnsureArticleViewer = [] { EnsureArticleViewer(); };
 }
 
 }  // namespace trv
