@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <set>
 #include <system_error>
 #include <utility>
 
@@ -130,15 +129,16 @@ ShortString LangText(const ShortString& defaultText, int section, int item) {
     if (!LangActive) return defaultText;
     // A chain of redirections ends after kMaxRedirections steps or when it comes
     // back to a pair already visited; both yield "".
-    std::set<std::pair<int, int>> visited;
-    visited.insert({section, item});
+    std::pair<int, int> visited[kMaxRedirections + 1];
+    visited[0] = {section, item};
     ShortString t = StarGetItem(LangList, Pair16(section), Pair16(item));
     for (int steps = 0; t.size() > 4 && t[0] == '@'; ++steps) {
         if (steps == kMaxRedirections) return ShortString();
-        const int s2 = RedirectWord(t, 2);
-        const int i2 = RedirectWord(t, 3);
-        if (!visited.insert({s2, i2}).second) return ShortString();
-        t = StarGetItem(LangList, Pair16(s2), Pair16(i2));
+        const std::pair<int, int> next{RedirectWord(t, 2), RedirectWord(t, 3)};
+        for (int k = 0; k <= steps; ++k)
+            if (visited[k] == next) return ShortString();
+        visited[steps + 1] = next;
+        t = StarGetItem(LangList, Pair16(next.first), Pair16(next.second));
     }
     return t;
 }
