@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/cp1251.h"
+#include "platform/system.h"
 
 namespace trv {
 
@@ -68,6 +69,21 @@ const QFontMetrics& QtCanvas::Metrics() {
     return *metrics_;
 }
 
+// The Symbol face is drawn with a serif face here, but the formulas are laid out
+// for the Symbol font's own cell: taller (ascent 1.005 em, descent 0.220 em
+// against the serif's 0.891 and 0.216), so its glyphs sit lower in the cell and
+// the formula code raises them back. Keeping that cell keeps signs and Greek
+// letters on the line of the digits beside them.
+int QtCanvas::Ascent() {
+    if (IsSymbolFont(fontName_)) return RoundHalfEven(1.005 * Font().pixelSize());
+    return Metrics().ascent();
+}
+
+int QtCanvas::CellHeight() {
+    if (IsSymbolFont(fontName_)) return RoundHalfEven(1.225 * Font().pixelSize());
+    return Metrics().height();
+}
+
 QString QtCanvas::Convert(const ShortString& s) const {
     return IsSymbolFont(fontName_) ? SymbolToQt(s) : ToQt(s);
 }
@@ -94,10 +110,11 @@ void QtCanvas::TextOut(int x, int y, const ShortString& s) {
     const QFont& f = Font();
     const QFontMetrics& fm = Metrics();
     QPainter p(&image_);
-    if (brushStyle_ == BrushStyle::Solid) p.fillRect(QRect(x, y, fm.horizontalAdvance(q), fm.height()), ToQColor(brushColor_));
+    const int ascent = Ascent();
+    if (brushStyle_ == BrushStyle::Solid) p.fillRect(QRect(x, y, fm.horizontalAdvance(q), CellHeight()), ToQColor(brushColor_));
     p.setFont(f);
     p.setPen(ToQColor(fontColor_));
-    p.drawText(x, y + fm.ascent(), q);
+    p.drawText(x, y + ascent, q);
     p.end();
     Changed();
 }
@@ -107,7 +124,7 @@ int QtCanvas::TextWidth(const ShortString& s) {
     return Metrics().horizontalAdvance(Convert(s));
 }
 
-int QtCanvas::TextHeight(const ShortString&) { return Metrics().height(); }
+int QtCanvas::TextHeight(const ShortString&) { return CellHeight(); }
 
 void QtCanvas::LineTo(int x, int y) {
     QPainter p(&image_);

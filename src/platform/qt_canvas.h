@@ -59,6 +59,8 @@ private:
     const QFont& Font();
     const QFontMetrics& Metrics();
     QString Convert(const ShortString& s) const;
+    int Ascent();
+    int CellHeight();
     void SetupPen(class QPainter& p) const;
     void SetupBrush(class QPainter& p) const;
     void Changed() { if (OnChange) OnChange(); }
