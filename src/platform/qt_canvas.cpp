@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPolygon>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 #include "platform/cp1251.h"
 #include "platform/system.h"
@@ -52,21 +54,57 @@ void QtCanvas::Resize(int width, int height) {
     image_.setDotsPerMeterX(3780);
     image_.setDotsPerMeterY(3780);
     image_.fill(Qt::white);
-    metrics_.reset();
+    face_ = nullptr;
     Changed();
 }
 
-const QFont& QtCanvas::Font() {
-    if (!metrics_) {
-        font_ = MapFont(fontName_, fontSize_, fontStyle_);
-        metrics_ = std::make_unique<QFontMetrics>(font_, &image_);
+namespace {
+// Formulas switch font name, size and style at almost every character; building
+// a QFont and its metrics each time costs more than the measuring itself. The
+// faces in use are few (four names, sizes 1..40, eight styles), so keep them all.
+struct FaceKey {
+    std::string name;
+    int size;
+    int style;
+    bool operator<(const FaceKey& o) const {
+        return std::tie(size, style, name) < std::tie(o.size, o.style, o.name);
     }
-    return font_;
+};
+}  // namespace
+
+struct QtFace {
+    QFont font;
+    QFontMetrics metrics;
+};
+
+namespace {
+const QtFace& FaceFor(const std::string& name, int size, int style) {
+    static std::map<FaceKey, std::unique_ptr<QtFace>> faces;
+    static QImage device = [] {
+        QImage img(1, 1, QImage::Format_RGB32);
+        img.setDotsPerMeterX(3780);
+        img.setDotsPerMeterY(3780);
+        return img;
+    }();
+    auto& slot = faces[FaceKey{name, size, style}];
+    if (!slot) {
+        QFont f = MapFont(name, size, style);
+        // Every canvas image is 96 dpi and the fonts are pixel-sized, so one
+        // metrics object serves every canvas.
+        slot = std::make_unique<QtFace>(QtFace{f, QFontMetrics(f, &device)});
+    }
+    return *slot;
+}
+}  // namespace
+
+const QFont& QtCanvas::Font() {
+    if (!face_) face_ = &FaceFor(fontName_, fontSize_, fontStyle_);
+    return face_->font;
 }
 
 const QFontMetrics& QtCanvas::Metrics() {
-    Font();
-    return *metrics_;
+    if (!face_) face_ = &FaceFor(fontName_, fontSize_, fontStyle_);
+    return face_->metrics;
 }
 
 // The Symbol face is drawn with a serif face here, but the formulas are laid out

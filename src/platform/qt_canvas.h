@@ -13,6 +13,8 @@
 
 namespace trv {
 
+struct QtFace;
+
 QColor ToQColor(Color c);
 Color FromQColor(const QColor& c);
 
@@ -53,7 +55,7 @@ public:
     std::function<void()> OnChange;
 
 protected:
-    void FontChanged() override { metrics_.reset(); }
+    void FontChanged() override { face_ = nullptr; }
 
 private:
     const QFont& Font();
@@ -66,8 +68,7 @@ private:
     void Changed() { if (OnChange) OnChange(); }
 
     QImage image_;
-    QFont font_;
-    std::unique_ptr<QFontMetrics> metrics_;
+    const struct QtFace* face_ = nullptr;
 };
 
 }  // namespace trv
