@@ -98,11 +98,6 @@ protected:
     TFask* viewer = nullptr;
 };
 
-std::ostream& operator<<(std::ostream& o, const std::vector<int>& v) {
-    for (int x : v) o << x << ' ';
-    return o;
-}
-
 std::vector<int> History() {
     std::vector<int> r;
     ArticleView* v = CurrentView;

@@ -111,7 +111,9 @@ TEST(QuestionWindow, PutCentredTextCutsAtTheEndUntilItFitsAndCentres) {
         const int width = Width(w.Label2, shown);
         EXPECT_LE(width, 482);
         EXPECT_EQ(text.view().substr(0, shown.size()), shown.view());
-        if (shown.size() < text.size()) EXPECT_GT(Width(w.Label2, text.substr(0, shown.size() + 1)), 482);
+        if (shown.size() < text.size()) {
+            EXPECT_GT(Width(w.Label2, text.substr(0, shown.size() + 1)), 482);
+        }
         EXPECT_EQ(w.Label2->x(), (536 - width) / 2);
         EXPECT_FALSE(w.Label2->isHidden());
     }

@@ -136,7 +136,9 @@ TEST_F(AritmIntTest, SweepOverEveryVariant) {
         }
         // Types with their own remainder per modulus give pairwise different examples,
         // except where type 1 and 3 replace a zero sum.
-        if (t == 2 || t == 7 || t == 8) EXPECT_EQ(static_cast<int>(pairs.size()), n);
+        if (t == 2 || t == 7 || t == 8) {
+            EXPECT_EQ(static_cast<int>(pairs.size()), n);
+        }
     }
 }
 
@@ -271,7 +273,9 @@ TEST_F(AritmIntTest, VerdictsOnTheAnswerImage) {
         EXPECT_EQ(image.Texts()[0].x1, 15);
         EXPECT_EQ(image.Texts()[0].y1, 20);
         EXPECT_EQ(image.Pixel(299, 99), c.background);
-        if (c.v == IntVerdict::Wrong) EXPECT_EQ(image.Texts()[0].fontColor, clYellow);
+        if (c.v == IntVerdict::Wrong) {
+            EXPECT_EQ(image.Texts()[0].fontColor, clYellow);
+        }
     }
 }
 
