@@ -55,10 +55,12 @@ shots: build
 fuzz: fuzz-deps
 	cmake -S . -B $(FUZZ_BUILD) -DTRV_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
-	@for f in $(FUZZ_BUILD)/*_fuzz; do \
-	  name=$$(basename $$f); corpus=fuzz/corpus/$$name; mkdir -p $(FUZZ_BUILD)/corpus-$$name; \
+	@for f in $(abspath $(FUZZ_BUILD))/*_fuzz; do \
+	  [ -f $$f ] && [ -x $$f ] || continue; \
+	  name=$$(basename $$f); seeds=$(CURDIR)/fuzz/corpus/$$name; work=$(abspath $(FUZZ_BUILD))/corpus-$$name; \
+	  mkdir -p $$work; \
 	  echo "== $$name for $(FUZZ_SECONDS) s"; \
-	  $$f -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 $(FUZZ_BUILD)/corpus-$$name $$( [ -d $$corpus ] && echo $$corpus ) || exit 1; \
+	  $$f -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 $$work $$( [ -d $$seeds ] && echo $$seeds ) || exit 1; \
 	done
 
 clean:
