@@ -57,15 +57,15 @@ TEST_F(Window, EditsSpinsCombosAndLabels) {
     for (auto [lo, hi, digits] : {std::tuple{6, 24, "22222"}, {6, 32, "22222"}, {0, 100, "222222"}}) {
         s->setRange(lo, hi);
         PlaceSpinAt(s, 11, 0, 0);
-        EXPECT_EQ(s->width(), W(s, digits)) << lo << ".." << hi;
+        EXPECT_EQ(s->width(), W(s, digits) + SpinButtonsWidth(s)) << lo << ".." << hi;
     }
 
     auto* c = new QComboBox(&form);
     c->addItem(ToQt("рус"_cp));
     c->addItem(QStringLiteral("English"));
     PlaceComboAt(c, 11, 0.05, 0.15);
-    EXPECT_EQ(c->width(), W(c, "English2222"));
-    EXPECT_EQ(c->geometry(), QRect(64, 146, W(c, "English2222"), qRound(1.5 * H(c))));
+    EXPECT_EQ(c->width(), W(c, "English2222") + ComboArrowWidth(c));
+    EXPECT_EQ(c->geometry(), QRect(64, 146, W(c, "English2222") + ComboArrowWidth(c), qRound(1.5 * H(c))));
 
     auto* l = new QLabel(QStringLiteral("font "), &form);
     PlaceStaticAt(l, 11, 0.03, 0.86);

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
+#include "drawing/forms/place.h"
+
 #include "foundation/lang.h"
 #include "platform/cp1251.h"
 #include "platform/system.h"
@@ -116,8 +118,9 @@ TEST_F(MainMenu, ChoosingALanguageChangesEveryCaptionAndReCentresTheButtons) {
         EXPECT_EQ(b->width(), QFontMetrics(b->font()).horizontalAdvance(b->text() + QStringLiteral("888")));
         EXPECT_LE(std::abs(b->x() + b->width() / 2.0 - 640), 0.5);
     }
-    // The combo is as wide as its longest name plus "2222".
-    EXPECT_EQ(w.CMB->width(), QFontMetrics(w.CMB->font()).horizontalAdvance(QStringLiteral("English2222")));
+    // The combo is as wide as its longest name plus "2222", beside its arrow.
+    EXPECT_EQ(w.CMB->width(),
+              QFontMetrics(w.CMB->font()).horizontalAdvance(QStringLiteral("English2222")) + ComboArrowWidth(w.CMB));
 
     w.CMB->setCurrentIndex(0);
     EXPECT_EQ(w.B5->text(), ToQt("выход"_cp));

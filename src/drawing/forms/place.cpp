@@ -8,6 +8,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionSpinBox>
 #include <QTableWidget>
 #include <QVariant>
 #include <vector>
@@ -105,13 +108,37 @@ void PlaceEditAt(QLineEdit* e, int size, int n, double fx, double fy) {
     Apply(e, AtCorner(EditSize(PlaceCanvas(), size, style, n), o.width(), o.height(), fx, fy));
 }
 
+int SpinButtonsWidth(QSpinBox* s) {
+    QStyleOptionSpinBox opt;
+    opt.initFrom(s);
+    opt.rect = QRect(0, 0, 200, std::max(s->height(), 10));
+    opt.subControls = QStyle::SC_All;
+    opt.buttonSymbols = s->buttonSymbols();
+    opt.frame = s->hasFrame();
+    return s->style()->subControlRect(QStyle::CC_SpinBox, &opt, QStyle::SC_SpinBoxUp, s).width();
+}
+
+int ComboArrowWidth(QComboBox* c) {
+    QStyleOptionComboBox opt;
+    opt.initFrom(c);
+    opt.rect = QRect(0, 0, 200, std::max(c->height(), 10));
+    opt.subControls = QStyle::SC_All;
+    opt.editable = c->isEditable();
+    opt.frame = c->hasFrame();
+    return c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, c).width();
+}
+
 void PlaceComboAt(QComboBox* c, int size, double fx, double fy) {
     const int style = FontStep(c, size);
     std::vector<ShortString> items;
     items.reserve(static_cast<std::size_t>(c->count()));
     for (int i = 0; i < c->count(); ++i) items.push_back(FromQt(c->itemText(i)));
     const QSize o = OwnerSize(c);
-    Apply(c, AtCorner(ComboSize(PlaceCanvas(), size, style, items), o.width(), o.height(), fx, fy));
+    Bounds b = AtCorner(ComboSize(PlaceCanvas(), size, style, items), o.width(), o.height(), fx, fy);
+    // The arrow is drawn inside the box here and does not shrink with the font, so
+    // it is added beside the measured text rather than eating into it.
+    b.Width += ComboArrowWidth(c);
+    Apply(c, b);
 }
 
 void PlaceLabelCentred(QLabel* l, int size, double fx, double fy) {
@@ -132,7 +159,10 @@ void PlaceStaticAt(QLabel* t, int size, double fx, double fy) { PlaceLabelAt(t, 
 void PlaceSpinAt(QSpinBox* s, int size, double fx, double fy) {
     const int style = FontStep(s, size);
     const QSize o = OwnerSize(s);
-    Apply(s, AtCorner(SpinSize(PlaceCanvas(), size, style, s->minimum(), s->maximum()), o.width(), o.height(), fx, fy));
+    Bounds b = AtCorner(SpinSize(PlaceCanvas(), size, style, s->minimum(), s->maximum()), o.width(), o.height(), fx, fy);
+    // As for the combo box: the arrow buttons come beside the digits' width.
+    b.Width += SpinButtonsWidth(s);
+    Apply(s, b);
 }
 
 void PlaceBox(QWidget* w, int size, double fx, double fy, double fw, double fh) {

@@ -39,6 +39,10 @@ void PlaceLabelAt(QLabel* label, int size, double fx, double fy);
 void PlaceStaticCentred(QLabel* text, int size, double fx, double fy);
 void PlaceStaticAt(QLabel* text, int size, double fx, double fy);
 void PlaceSpinAt(QSpinBox* spin, int size, double fx, double fy);
+// Width of the parts the style draws inside a spin edit and a combo box (the
+// arrows), which placement adds to the width measured from the texts.
+int SpinButtonsWidth(QSpinBox* spin);
+int ComboArrowWidth(QComboBox* combo);
 void PlaceBox(QWidget* control, int size, double fx, double fy, double fw, double fh);
 void PlaceGrid(QTableWidget* grid, int size, double fx, double fy, double fw, double fh);
 void PlaceRadio(QRadioButton* radio, const ShortString& caption, int size, double fx, double fy);
