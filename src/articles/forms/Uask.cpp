@@ -218,6 +218,21 @@ void TFask::PlaceViewerControls() {
     Bex->setText(ToQt(LangText("выход"_cp, 1, 7)));
     PlaceButtonAt(Bex, ViewerSize, 0.82, 0.27);
 
+    // At the largest sizes the arrows would run past the right edge of the screen
+    // and "выход" would touch them: keep the group inside the window and below it.
+    const int overflow = Bnext->x() + Bnext->width() - (W - 2);
+    if (overflow > 0)
+        for (QWidget* b : {static_cast<QWidget*>(Bprev), static_cast<QWidget*>(Bnext), static_cast<QWidget*>(Bcls)})
+            b->move(b->x() - overflow, b->y());
+    const int underX = Bcls->y() + Bcls->height() + Bcls->height() / 10;
+    if (Bprev->y() < underX) {
+        Bprev->move(Bprev->x(), underX);
+        Bnext->move(Bnext->x(), underX);
+    }
+    const int below = Bprev->y() + Bprev->height() + Bprev->height() / 5;
+    if (Bex->y() < below) Bex->move(Bex->x(), below);
+    if (Bex->x() + Bex->width() > W - 2) Bex->move(std::max(0, W - 2 - Bex->width()), Bex->y());
+
     Canvas& c = Image1->Canvas();
     c.SetFontSize(ViewerSize);
     c.SetFontStyle(fsNone);
