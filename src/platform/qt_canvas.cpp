@@ -49,7 +49,20 @@ QFont MapFont(const std::string& name, int pointSize, int style) {
 
 QtCanvas::QtCanvas(int width, int height) { Resize(width, height); }
 
+QPainter& QtCanvas::Painter() {
+    if (!painter_) painter_ = std::make_unique<QPainter>(&image_);
+    painter_->setRenderHint(QPainter::Antialiasing, false);
+    return *painter_;
+}
+
+void QtCanvas::EndPainting() const {
+    if (painter_) painter_.reset();
+}
+
+QtCanvas::~QtCanvas() { EndPainting(); }
+
 void QtCanvas::Resize(int width, int height) {
+    EndPainting();
     image_ = QImage(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
     image_.setDotsPerMeterX(3780);
     image_.setDotsPerMeterY(3780);
@@ -147,13 +160,12 @@ void QtCanvas::TextOut(int x, int y, const ShortString& s) {
     const QString q = Convert(s);
     const QFont& f = Font();
     const QFontMetrics& fm = Metrics();
-    QPainter p(&image_);
+    QPainter& p = Painter();
     const int ascent = Ascent();
     if (brushStyle_ == BrushStyle::Solid) p.fillRect(QRect(x, y, fm.horizontalAdvance(q), CellHeight()), ToQColor(brushColor_));
     p.setFont(f);
     p.setPen(ToQColor(fontColor_));
     p.drawText(x, y + ascent, q);
-    p.end();
     Changed();
 }
 
@@ -165,38 +177,34 @@ int QtCanvas::TextWidth(const ShortString& s) {
 int QtCanvas::TextHeight(const ShortString&) { return CellHeight(); }
 
 void QtCanvas::LineTo(int x, int y) {
-    QPainter p(&image_);
+    QPainter& p = Painter();
     SetupPen(p);
     p.drawLine(penPos_.x, penPos_.y, x, y);
-    p.end();
     penPos_ = {x, y};
     Changed();
 }
 
 void QtCanvas::FillRect(int x1, int y1, int x2, int y2) {
-    QPainter p(&image_);
+    QPainter& p = Painter();
     p.fillRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1)),
                ToQColor(brushColor_));
-    p.end();
     Changed();
 }
 
 void QtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
-    QPainter p(&image_);
+    QPainter& p = Painter();
     SetupPen(p);
     SetupBrush(p);
     p.drawRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2) - 2, std::max(y1, y2) - 2)));
-    p.end();
     Changed();
 }
 
 void QtCanvas::Ellipse(int x1, int y1, int x2, int y2) {
-    QPainter p(&image_);
+    QPainter& p = Painter();
     p.setRenderHint(QPainter::Antialiasing);
     SetupPen(p);
     SetupBrush(p);
     p.drawEllipse(QRectF(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) - 1, std::abs(y2 - y1) - 1));
-    p.end();
     Changed();
 }
 
@@ -216,23 +224,21 @@ void ArcAngles(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, i
 void QtCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
     int start = 0, span = 0;
     ArcAngles(x1, y1, x2, y2, x3, y3, x4, y4, start, span);
-    QPainter p(&image_);
+    QPainter& p = Painter();
     p.setRenderHint(QPainter::Antialiasing);
     SetupPen(p);
     p.drawArc(QRectF(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) - 1, std::abs(y2 - y1) - 1), start, span);
-    p.end();
     Changed();
 }
 
 void QtCanvas::Chord(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
     int start = 0, span = 0;
     ArcAngles(x1, y1, x2, y2, x3, y3, x4, y4, start, span);
-    QPainter p(&image_);
+    QPainter& p = Painter();
     p.setRenderHint(QPainter::Antialiasing);
     SetupPen(p);
     SetupBrush(p);
     p.drawChord(QRectF(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) - 1, std::abs(y2 - y1) - 1), start, span);
-    p.end();
     Changed();
 }
 
@@ -240,20 +246,21 @@ void QtCanvas::Polygon(const std::vector<CanvasPoint>& pts) {
     if (pts.empty()) return;
     QPolygon poly;
     for (const auto& pt : pts) poly << QPoint(pt.x, pt.y);
-    QPainter p(&image_);
+    QPainter& p = Painter();
     SetupPen(p);
     SetupBrush(p);
     p.drawPolygon(poly);
-    p.end();
     Changed();
 }
 
 Color QtCanvas::Pixel(int x, int y) const {
+    EndPainting();
     if (!image_.valid(x, y)) return clWhite;
     return static_cast<Color>(image_.pixel(x, y)) & 0xFFFFFF;
 }
 
 void QtCanvas::SetPixel(int x, int y, Color c) {
+    EndPainting();
     if (!image_.valid(x, y)) return;
     image_.setPixel(x, y, 0xFF000000u | c);
     Changed();

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 #include <functional>
 #include <memory>
 
@@ -31,8 +32,13 @@ class QtCanvas : public Canvas {
 public:
     QtCanvas(int width = 1, int height = 1);
 
-    QImage& Image() { return image_; }
-    const QImage& Image() const { return image_; }
+    ~QtCanvas() override;
+    QtCanvas(const QtCanvas&) = delete;
+    QtCanvas& operator=(const QtCanvas&) = delete;
+
+    // The picture; any painting in progress is finished first.
+    QImage& Image() { EndPainting(); return image_; }
+    const QImage& Image() const { EndPainting(); return image_; }
     // A new white image of that size (the drawing state is kept).
     void Resize(int width, int height);
 
@@ -63,12 +69,17 @@ private:
     QString Convert(const ShortString& s) const;
     int Ascent();
     int CellHeight();
+    QPainter& Painter();
+    void EndPainting() const;
     void SetupPen(class QPainter& p) const;
     void SetupBrush(class QPainter& p) const;
     void Changed() { if (OnChange) OnChange(); }
 
     QImage image_;
     const struct QtFace* face_ = nullptr;
+    // One painter kept open across operations: beginning a painter for every word
+    // of a page costs more than drawing the word.
+    mutable std::unique_ptr<QPainter> painter_;
 };
 
 }  // namespace trv
