@@ -66,6 +66,7 @@ private:
     void PlaceWord(Color colour);
     void PlaceObject(int kind, const ShortString& text, const ObjectExtent& e);
     void PlaceFigure(int n, const ObjectExtent& e);
+    void PlaceBox(int kind, const ShortString& text, const ObjectExtent& e, bool record);
     void AddLinkLine(int anchor);
     void FinishLine();
     void Text(const std::string& token);
@@ -153,36 +154,26 @@ void Layouter::PlaceWord(Color colour) {
 }
 
 void Layouter::PlaceObject(int kind, const ShortString& text, const ObjectExtent& e) {
-    ++LineCount;
-    if (LineCount > 1) CurX = ClampCoord(static_cast<long long>(CurX) + W2);
-    ObjectBox b;
-    b.x = CurX;
-    b.y = CurY;
-    b.size = CurSize;
-    b.kind = kind;
-    b.index = LineCount;
-    b.text = text;
-    b.style = CurStyle;
-    b.colour = CurColour;
-    lineObjects_.push_back(std::move(b));
-    LineRise = std::max(LineRise, ClampCoord(e.rise));
-    LineDrop = std::max(LineDrop, ClampCoord(static_cast<long long>(e.depth) - H));
-    CurX = ClampCoord(static_cast<long long>(CurX) + W2 + e.width);
-    LastKind = Kind::Object;
+    PlaceBox(kind, text, e, true);
+    CurX = ClampCoord(static_cast<long long>(CurX) + W2);
 }
 
-void Layouter::PlaceFigure(int n, const ObjectExtent& e) {
+// A figure takes no gap after it (the caller adds one where the figure runs inline).
+// A figure number of 0 or below is no figure: it moves the layout but is not
+// recorded, or it would be painted as a formula or a button label.
+void Layouter::PlaceFigure(int n, const ObjectExtent& e) { PlaceBox(n, ShortString(), e, n > 0); }
+
+void Layouter::PlaceBox(int kind, const ShortString& text, const ObjectExtent& e, bool record) {
     ++LineCount;
     if (LineCount > 1) CurX = ClampCoord(static_cast<long long>(CurX) + W2);
-    // A figure number of 0 or below is no figure; recorded, it would be painted
-    // as a formula or a button label.
-    if (n > 0) {
+    if (record) {
         ObjectBox b;
         b.x = CurX;
         b.y = CurY;
         b.size = CurSize;
-        b.kind = n;
+        b.kind = kind;
         b.index = LineCount;
+        b.text = text;
         b.style = CurStyle;
         b.colour = CurColour;
         lineObjects_.push_back(std::move(b));
