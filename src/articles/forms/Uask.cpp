@@ -371,28 +371,28 @@ void TFask::Image1Click(int, int) {
 
 void TFask::BprevClick() {
     if (!CurrentView || !CurrentView->previous) return;
-    CurrentView->size = ViewerSize;
-    CurrentView->scroll = SB1->value();
-    CurrentView = CurrentView->previous;
+    ArticleView* to = CurrentView->previous;
     Bcls->setEnabled(false);
     Bnext->setEnabled(true);
-    Bprev->setEnabled(CurrentView->previous != nullptr);
-    ViewerSize = CurrentView->size;
-    SE1->setValue(ViewerSize);
-    SB1->setValue(CurrentView->scroll);
-    PageWidth = Image1->width();
-    LayoutArticle(*CurrentView);
-    RepaintArticle();
+    Bprev->setEnabled(to->previous != nullptr);
+    StepTo(to);
 }
 
 void TFask::BnextClick() {
     if (!CurrentView || !CurrentView->next) return;
+    ArticleView* to = CurrentView->next;
+    Bcls->setEnabled(to->next == nullptr);
+    Bnext->setEnabled(to->next != nullptr);
+    Bprev->setEnabled(true);
+    StepTo(to);
+}
+
+// A step through the history: the view left keeps its size and scroll position,
+// the view reached comes back as it was left.
+void TFask::StepTo(ArticleView* to) {
     CurrentView->size = ViewerSize;
     CurrentView->scroll = SB1->value();
-    CurrentView = CurrentView->next;
-    Bcls->setEnabled(CurrentView->next == nullptr);
-    Bnext->setEnabled(CurrentView->next != nullptr);
-    Bprev->setEnabled(true);
+    CurrentView = to;
     ViewerSize = CurrentView->size;
     SE1->setValue(ViewerSize);
     SB1->setValue(CurrentView->scroll);

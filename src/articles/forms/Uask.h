@@ -57,6 +57,7 @@ public:
     void BnextClick();
     void BexClick();
     void BclsClick();
+    void StepTo(ArticleView* to);
     void SB1Change();
     void ST1DblClick();
     void SE1Change();
