@@ -191,6 +191,21 @@ TEST_F(ViewerTest, HistoryAfterLinksFromItsMiddleAndXOnTheLastView) {
     EXPECT_EQ(saved, 13);
 }
 
+TEST_F(ViewerTest, StepsBackKeepTheReadingPlaceAcrossAFontChange) {
+    InModal([&] {
+        const int first = viewer->SE1->value();
+        viewer->SB1->setValue(30);
+        FollowLink(2);
+        viewer->SE1->setValue(first + 6);  // another size on the second view
+        viewer->BprevClick();
+        EXPECT_EQ(viewer->ViewArticle(), 1);
+        EXPECT_EQ(viewer->SE1->value(), first);
+        EXPECT_EQ(viewer->SB1->value(), 30);
+        viewer->BexClick();
+    });
+    ShowArticle(1, 0);
+}
+
 TEST_F(ViewerTest, AnchorsScrollTheirLineToTheTop) {
     // An anchor in the first line leaves the page at its top.
     InModal([&] {

@@ -1,5 +1,7 @@
 #include "articles/forms/Uask.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -121,6 +123,8 @@ TFask::TFask(QWidget* parent) : Form(parent) {
     // The bar's own wheel handling would jump by several steps; the form's
     // handler moves it by one. A double click on "font " makes the text smaller.
     SB1->installEventFilter(this);
+    SE1->installEventFilter(this);
+    SE2->installEventFilter(this);
     ST1->installEventFilter(this);
 
     FormCreate();
@@ -258,7 +262,9 @@ int TFask::AnchorToPosition() const {
     const int h = Image1->height();
     const int a = CurrentView->scroll;
     int pos = 0;
-    if (h / 4 < DocHeight && a > DigitH) pos = (DigitH - a) * kBarMax / (h / 4 - DocHeight);
+    // In 64 bits: a damaged article can put its anchor line far down the page.
+    if (h / 4 < DocHeight && a > DigitH)
+        pos = static_cast<int>(std::clamp<long long>(static_cast<long long>(DigitH - a) * kBarMax / (h / 4 - DocHeight), 0, kBarMax));
     if (pos < 0) pos = 0;
     if (pos > kBarMax) pos = kBarMax;
     return pos;
@@ -305,7 +311,9 @@ void TFask::wheelEvent(QWheelEvent* e) {
 }
 
 bool TFask::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == SB1 && e->type() == QEvent::Wheel) {
+    // The wheel scrolls the page wherever it turns over the window; over the font
+    // spin it would otherwise change the size.
+    if ((watched == SB1 || watched == SE1 || watched == SE2) && e->type() == QEvent::Wheel) {
         wheelEvent(static_cast<QWheelEvent*>(e));
         return true;
     }
@@ -392,10 +400,13 @@ void TFask::BnextClick() {
 void TFask::StepTo(ArticleView* to) {
     CurrentView->size = ViewerSize;
     CurrentView->scroll = SB1->value();
+    // Read the stored position first: a different size makes the font spin lay the
+    // view out again, which would overwrite it.
+    const int stored = to->scroll;
     CurrentView = to;
     ViewerSize = CurrentView->size;
     SE1->setValue(ViewerSize);
-    SB1->setValue(CurrentView->scroll);
+    SB1->setValue(stored);
     PageWidth = Image1->width();
     LayoutArticle(*CurrentView);
     RepaintArticle();
