@@ -1,6 +1,8 @@
 #include "platform/form.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QShowEvent>
 
 #include "platform/cp1251.h"
@@ -33,6 +35,24 @@ int Form::TextHeightIn(const QFont& f, const ShortString&) const { return QFontM
 void Form::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (!e->spontaneous()) FormActivate();
+}
+
+void Form::keyPressEvent(QKeyEvent* e) {
+    // Escape and Enter that no control took reach the window. A dialog would
+    // close on Escape without what the window's exit button saves, and press its
+    // default button on Enter (in a trainer, Enter after typing the answer would
+    // throw the example away). A focused button takes Enter itself.
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        auto* b = qobject_cast<QPushButton*>(focusWidget());
+        if (b && b->isVisible() && b->isEnabled()) b->click();
+        e->accept();
+        return;
+    }
+    if (e->key() == Qt::Key_Escape) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }
 
 void SetWidgetColor(QWidget* w, Color c) {

@@ -41,6 +41,9 @@ public:
 protected:
     virtual void FormActivate() {}
     void showEvent(QShowEvent* e) override;
+    // Escape does nothing, and Enter only presses a focused button: every window
+    // is left through its own buttons, which save what they must.
+    void keyPressEvent(QKeyEvent* e) override;
 };
 
 // Sets a widget's background colour (labels, static texts, the form itself).

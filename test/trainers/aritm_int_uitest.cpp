@@ -111,6 +111,21 @@ TEST_F(TrainerUiTest, CheckSolutionAndVerdicts) {
     });
 }
 
+TEST_F(TrainerUiTest, EnterAndEscapeNeitherDropTheExampleNorCloseTheWindow) {
+    TFaritmInt w;
+    RunModal(w, [&] {
+        const int type = w.CurType, variant = w.CurVariant;
+        w.Edit1->setFocus();
+        QTest::keyClicks(w.Edit1, ToQt(IntToStr(AritmCur.R)));
+        QTest::keyClick(w.Edit1, Qt::Key_Return);
+        EXPECT_EQ(w.CurType, type);
+        EXPECT_EQ(w.CurVariant, variant);
+        EXPECT_EQ(w.Edit1->text(), ToQt(IntToStr(AritmCur.R)));
+        QTest::keyClick(w.Edit1, Qt::Key_Escape);
+        EXPECT_TRUE(w.isVisible());
+    });
+}
+
 TEST_F(TrainerUiTest, TypesFontAndMeasurement) {
     TFaritmInt w;
     RunModal(w, [&] {

@@ -10,6 +10,7 @@
 #include <QSpinBox>
 
 #include "drawing/forms/place.h"
+#include "drawing/placement.h"
 #include "foundation/dialogs.h"
 #include "foundation/forms/KdYesNo.h"
 #include "foundation/forms/Troubles.h"
@@ -110,6 +111,9 @@ void TFZR::FormActivate() {
         const QSignalBlocker block(SpinEdit1);
         SpinEdit1->setValue(FontSize);
     }
+    // A saved size beyond the spin's limits shows as the nearest limit; the window
+    // uses what it shows.
+    FontSize = SpinEdit1->value();
     CMBChange();
     Arrange();
     if (Fwait) Fwait->setGeometry(0, 0, width(), height());
@@ -149,14 +153,6 @@ void TFZR::Arrange() {
     if (CMB->lineEdit()) CMB->lineEdit()->setCursorPosition(0);
 }
 
-void TFZR::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape) {
-        e->accept();
-        return;
-    }
-    Form::keyPressEvent(e);
-}
-
 void TFZR::SpinEdit1Change() {
     const int v = SpinEdit1->value();
     if (v < SpinEdit1->minimum() || v > SpinEdit1->maximum()) return;
@@ -187,10 +183,15 @@ void TFZR::B6Click() {
 
 void StartProgram() {
     WireMainMenu();
+    // File names and system reasons are the system's own UTF-8, not cp1251.
     SetIoErrorHandler([](const std::string& file, const std::string& what) {
-        QMessageBox::critical(nullptr, ToQt(std::string_view("Torvinka")),
-                              ToQt(std::string_view(file)) + QStringLiteral(": ") + ToQt(std::string_view(what)));
+        QMessageBox::critical(nullptr, ToQt(" Торвинка "_cp),
+                              ToQt("Ошибка ввода-вывода: "_cp) + QString::fromUtf8(file.c_str()) +
+                                  QStringLiteral("\n") + QString::fromUtf8(what.c_str()));
     });
+    // Answer lines are sized on the adaptation form's fonts from the start, so the
+    // core never measures them with anything else.
+    SetAdpCanvas(&PlaceCanvas(), ScreenWidth(), ScreenHeight());
     FZR = new TFZR();
     InstallStopWindow();
     InstallYesNoWindow();

@@ -62,7 +62,6 @@ public:
 protected:
     void FormActivate() override;
     // Escape must not end the program: only "выход" (which saves) does.
-    void keyPressEvent(QKeyEvent* e) override;
 };
 
 extern TFZR* FZR;

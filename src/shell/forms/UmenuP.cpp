@@ -85,6 +85,9 @@ void TFmenuP::FormActivate() {
         const QSignalBlocker block(SpinEdit1);
         SpinEdit1->setValue(MenuFontSize);
     }
+    // A saved size beyond the spin's limits shows as the nearest limit; the menu
+    // uses what it shows.
+    MenuFontSize = SpinEdit1->value();
     TextsAndLayout();
 }
 
