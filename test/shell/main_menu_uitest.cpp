@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "drawing/forms/place.h"
+#include "foundation/settings.h"
 
 #include "foundation/lang.h"
 #include "platform/cp1251.h"
@@ -50,6 +51,20 @@ TEST_F(MainMenu, FillsTheScreenWidthAnd95PercentOfItsHeightWithBuiltInTexts) {
     EXPECT_EQ(w.SpinEdit1->y(), w.ST2->y());
     QTest::keyClick(&w, Qt::Key_Escape);  // only "выход" ends the program
     EXPECT_TRUE(w.isVisible());
+}
+
+TEST_F(MainMenu, ASavedSizeBeyondTheSpinLimitsIsUsedAsShown) {
+    // ZR.PRM is data from outside: a size of 200 or 1 must not wreck the layout.
+    for (const auto [saved, used] : {std::pair{200, 32}, std::pair{1, 6}}) {
+        OpenSettings();
+        SaveFontSize(saved, "Umain");
+        TFZR w;
+        w.show();
+        EXPECT_EQ(w.SpinEdit1->value(), used);
+        EXPECT_EQ(w.FontSize, used);
+        EXPECT_GE(w.B5->x(), 0);
+        EXPECT_LE(w.B5->x() + w.B5->width(), 1280);
+    }
 }
 
 TEST_F(MainMenu, AFontSizeLeftThroughExitComesBackAtTheNextStart) {
