@@ -55,7 +55,7 @@ TEST_F(MainMenu, FillsTheScreenWidthAnd95PercentOfItsHeightWithBuiltInTexts) {
 
 TEST_F(MainMenu, ASavedSizeBeyondTheSpinLimitsIsUsedAsShown) {
     // ZR.PRM is data from outside: a size of 200 or 1 must not wreck the layout.
-    for (const auto [saved, used] : {std::pair{200, 32}, std::pair{1, 6}}) {
+    for (const auto& [saved, used] : {std::pair{200, 32}, std::pair{1, 6}}) {
         OpenSettings();
         SaveFontSize(saved, "Umain");
         TFZR w;
