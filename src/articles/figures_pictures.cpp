@@ -349,9 +349,12 @@ ObjectExtent Rule73(const Reach& m) { return Ext(16 * m.W, 7 * m.H / 2, 0); }
 void Draw74(int x, int y, int size) {
     ClearBrush();
     const int W = DigitW, H = DigitH;
+    // A deeper, wider notch than in 73: it holds the two arrows and the arc.
     CutShape s = SmallCut(x, y, 25, 4);
     s.top = y + W / 3;
-    s.bottom = s.top + R(2.2 * H);
+    s.bottom = s.top + R(2.4 * H);
+    s.cw = 4 * W;
+    s.ch = R(1.4 * H);
     DrawCut(s);
     Complete(s);
     Sides(s, size, "25", "6");
