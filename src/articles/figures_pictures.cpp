@@ -42,6 +42,14 @@ void Arrow(int x1, int y1, int x2, int y2) {
 
 void Dotted(int x1, int y1, int x2, int y2) { StyledLine(x1, y1, x2, y2, PenStyle::Dot); }
 
+// The small square of a right angle at corner (x, y), opening towards (dx, dy) = (+-1, +-1).
+void RightAngle(int x, int y, int dx, int dy) {
+    const int m = std::max(2, DigitW / 2);
+    LineW = 1;
+    HLine(x, y + dy * m, x + dx * m);
+    VLine(x + dx * m, y, y + dy * m);
+}
+
 // Labels of a drawing lie over its lines; they must not blank them out.
 void ClearBrush() { CurCanvas->SetBrushStyle(BrushStyle::Clear); }
 
@@ -68,10 +76,7 @@ void Draw2(int x, int y, int size) {
     const int r1 = 5 * W, r2 = 4 * W;
     ArcAt(x - r1, y - r1, x + r1, y + r1, x + 24 * r1, y + 10 * r1, x + r1, y);
     ArcAt(rx - r2, by - r2, rx + r2, by + r2, rx, by - r2, x, y);
-    // The right angle.
-    const int m = W;
-    HLine(rx - m, y + m, rx);
-    VLine(rx - m, y, y + m);
+    RightAngle(rx, y, -1, 1);
 }
 ObjectExtent Rule2(const Reach& m) { return Ext(28 * m.W, 10 * m.W, 0); }
 
@@ -121,9 +126,7 @@ void Draw50(int x, int y, int size) {
     Line(apex, y, x, base);
     LineW = 1;
     Line(apex, y, apex, base);
-    const int m = std::max(2, W / 2);  // the right angle at the foot
-    HLine(apex, base - m, apex + m);
-    VLine(apex + m, base - m, base);
+    RightAngle(apex, base, 1, -1);
     Label(x, y, 2, 1, size, "b");
     Label(x, y, 6, 4, size, "a");
     Label(x, y, 7, 2, size, "h");
@@ -139,10 +142,7 @@ void Draw51(int x, int y, int size) {
     Line(x, y, x, base);
     Line(x, base, x + 12 * W, base);
     Line(x + 12 * W, base, x, y);
-    LineW = 1;
-    const int m = std::max(2, W / 2);
-    HLine(x, base - m, x + m);
-    VLine(x + m, base - m, base);
+    RightAngle(x, base, 1, -1);
     Label(x, y, 1, 2, size, "b");
     Label(x, y, 5, 3, size, "a");
     Label(x, y, 6, 1, size, "c");
