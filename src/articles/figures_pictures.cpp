@@ -121,9 +121,7 @@ void Draw50(int x, int y, int size) {
     const int W = DigitW, H = DigitH;
     const int base = y + 4 * H, apex = x + 6 * W;
     LineW = 2;
-    Line(x, base, x + 15 * W, base);
-    Line(x + 15 * W, base, apex, y);
-    Line(apex, y, x, base);
+    Outline(x, y, {{0, 4}, {15, 4}, {6, 0}});
     LineW = 1;
     Line(apex, y, apex, base);
     RightAngle(apex, base, 1, -1);
@@ -136,12 +134,10 @@ ObjectExtent Rule50(const Reach& m) { return Ext(15 * m.W, 5 * m.H, 0); }
 
 void Draw51(int x, int y, int size) {
     ClearBrush();
-    const int W = DigitW, H = DigitH;
+    const int H = DigitH;
     const int base = y + 4 * H;
     LineW = 2;
-    Line(x, y, x, base);
-    Line(x, base, x + 12 * W, base);
-    Line(x + 12 * W, base, x, y);
+    Outline(x, y, {{0, 0}, {0, 4}, {12, 4}});
     RightAngle(x, base, 1, -1);
     Label(x, y, 1, 2, size, "b");
     Label(x, y, 5, 3, size, "a");
