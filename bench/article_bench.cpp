@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Laying out and painting the sample article (test/fixtures/sample_article.txt,
 // all its sections) at the viewer's width on a 1280 x 1024 screen, against the
 // same text as HTML laid out and painted by QTextDocument at the same width and
@@ -173,6 +174,56 @@ void BM_QTextDocumentPaint(benchmark::State& state) {
     }
 }
 
+// What a pupil waits on when the page is drawn anew: the layout and the paint of
+// every section. Warm: the canvas has drawn this size before (scrolling, a size
+// shown before); cold: its faces and measured texts are dropped first (a size not
+// shown before). Qt's own glyph images stay cached in both, as they do for
+// QTextDocument below.
+void ArticleLayoutPaint(benchmark::State& state, bool cold) {
+    const int size = static_cast<int>(state.range(0));
+    QtCanvas canvas(kPageWidth, kPageHeight);
+    canvas.SetFontName("Times New Roman");
+    CurCanvas = &canvas;
+    LineW = 1;
+    PageWidth = kPageWidth;
+    std::vector<ArticleView> views(g_articles.size());
+    for (auto _ : state) {
+        if (cold) ClearTextCaches();
+        for (std::size_t i = 0; i < views.size(); ++i) {
+            views[i].article = g_articles[i];
+            views[i].size = size;
+            LayoutArticle(views[i]);
+            PaintArticle(views[i], 0);
+        }
+        benchmark::DoNotOptimize(canvas.Image().constBits());
+    }
+    CurCanvas = nullptr;
+}
+void BM_ArticleLayoutPaintWarm(benchmark::State& state) { ArticleLayoutPaint(state, false); }
+void BM_ArticleLayoutPaintCold(benchmark::State& state) { ArticleLayoutPaint(state, true); }
+
+// The same for QTextDocument: a new document laid out and painted.
+void BM_QTextDocumentLayoutPaint(benchmark::State& state) {
+    const int size = static_cast<int>(state.range(0));
+    QImage image(kPageWidth, kPageHeight, QImage::Format_RGB32);
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
+    std::vector<QString> html;
+    for (int a : g_articles) html.push_back(ArticleHtml(a));
+    for (auto _ : state) {
+        for (const QString& h : html) {
+            QTextDocument doc;
+            doc.setDefaultFont(MapFont("Times New Roman", size, fsNone));
+            doc.setTextWidth(kPageWidth);
+            doc.setHtml(h);
+            image.fill(Qt::white);
+            QPainter p(&image);
+            doc.drawContents(&p, QRectF(0, 0, kPageWidth, kPageHeight));
+        }
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
 void Sizes(benchmark::internal::Benchmark* b) {
     for (int s : {6, 12, 20, 32}) b->Arg(s);
     b->Unit(benchmark::kMicrosecond);
@@ -182,6 +233,9 @@ BENCHMARK(BM_ArticleLayout)->Apply(Sizes);
 BENCHMARK(BM_QTextDocumentLayout)->Apply(Sizes);
 BENCHMARK(BM_ArticlePaint)->Apply(Sizes);
 BENCHMARK(BM_QTextDocumentPaint)->Apply(Sizes);
+BENCHMARK(BM_ArticleLayoutPaintWarm)->Apply(Sizes);
+BENCHMARK(BM_ArticleLayoutPaintCold)->Apply(Sizes);
+BENCHMARK(BM_QTextDocumentLayoutPaint)->Apply(Sizes);
 
 }  // namespace
 

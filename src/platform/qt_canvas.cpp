@@ -91,8 +91,15 @@ struct QtFace {
 };
 
 namespace {
-const QtFace& FaceFor(const std::string& name, int size, int style) {
+std::map<FaceKey, std::unique_ptr<QtFace>>& Faces() {
     static std::map<FaceKey, std::unique_ptr<QtFace>> faces;
+    return faces;
+}
+// Bumped when the faces are dropped, so canvases let go of the ones they hold.
+unsigned FaceGeneration = 0;
+
+const QtFace& FaceFor(const std::string& name, int size, int style) {
+    auto& faces = Faces();
     static QImage device = [] {
         QImage img(1, 1, QImage::Format_RGB32);
         img.setDotsPerMeterX(3780);
@@ -110,12 +117,19 @@ const QtFace& FaceFor(const std::string& name, int size, int style) {
 }
 }  // namespace
 
+void ClearTextCaches() {
+    Faces().clear();
+    ++FaceGeneration;
+}
+
 const QFont& QtCanvas::Font() {
+    if (faceGeneration_ != FaceGeneration) { face_ = nullptr; faceGeneration_ = FaceGeneration; }
     if (!face_) face_ = &FaceFor(fontName_, fontSize_, fontStyle_);
     return face_->font;
 }
 
 const QFontMetrics& QtCanvas::Metrics() {
+    if (faceGeneration_ != FaceGeneration) { face_ = nullptr; faceGeneration_ = FaceGeneration; }
     if (!face_) face_ = &FaceFor(fontName_, fontSize_, fontStyle_);
     return face_->metrics;
 }

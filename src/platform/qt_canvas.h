@@ -27,6 +27,9 @@ int PointsToPixels(int pt);
 // depend on the platform's notion of dpi.
 QFont MapFont(const std::string& name, int pointSize, int style);
 bool IsSymbolFont(const std::string& name);
+// Drops every face and measured text, as if no text had been drawn yet (for
+// measuring the first paint at a new size).
+void ClearTextCaches();
 
 class QtCanvas : public Canvas {
 public:
@@ -77,6 +80,7 @@ private:
 
     QImage image_;
     const struct QtFace* face_ = nullptr;
+    unsigned faceGeneration_ = 0;
     // One painter kept open across operations: beginning a painter for every word
     // of a page costs more than drawing the word.
     mutable std::unique_ptr<QPainter> painter_;

@@ -1,0 +1,182 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The redraws a pupil triggers and waits on, each timed from the handler to the
+// end of the paints it posts: the article viewer's wheel step and font change (at
+// the top of the page and scrolled), and the integer trainer's new example,
+// check, solution and font change. Sizes 11 and 32; a font change alternates
+// between the size and its neighbour. "Cold" drops the canvas's faces and
+// measured texts before each step (a size not shown before).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "articles/forms/Uask.h"
+#include "articles/layout.h"
+#include "foundation/lang.h"
+#include "foundation/list_source.h"
+#include "foundation/settings.h"
+#include "foundation/star.h"
+#include "platform/cp1251.h"
+#include "platform/qt_canvas.h"
+#include "platform/system.h"
+#include "trainers/forms/UaritmInt.h"
+
+using namespace trv;
+
+namespace {
+
+int g_article = 1;
+
+bool LoadSample() {
+    std::ifstream in(std::string(TRV_SOURCE_DIR) + "/test/fixtures/sample_article.txt", std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    std::vector<ListSection> sections;
+    std::string error;
+    if (!ParseListSource(ss.str(), "sample_article.txt", sections, error) || !BuildList(sections, ArticleList, error)) {
+        std::fprintf(stderr, "redraw_bench: %s\n", error.c_str());
+        return false;
+    }
+    ArticlesLoaded = true;
+    g_article = sections.front().number;
+    return true;
+}
+
+void Settle() { QApplication::processEvents(); }
+
+// Times one step (with its posted paints); prepare runs untimed before it.
+template <class Prepare, class Step>
+void Timed(benchmark::State& state, Prepare prepare, Step step) {
+    for (auto _ : state) {
+        prepare();
+        Settle();
+        const auto t0 = std::chrono::steady_clock::now();
+        step();
+        Settle();
+        const auto t1 = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+    }
+}
+
+void ViewerAt(int size) {
+    Fask->SE1->setValue(size);
+    Settle();
+}
+
+void BM_ViewerWheelStep(benchmark::State& state) {
+    ViewerAt(static_cast<int>(state.range(0)));
+    bool down = true;
+    Timed(state, [] {}, [&] {
+        if (Fask->SB1->value() >= 100) down = false;
+        if (Fask->SB1->value() <= 0) down = true;
+        if (down) Fask->FormMouseWheelDown();
+        else Fask->FormMouseWheelUp();
+    });
+}
+
+void ViewerFontChange(benchmark::State& state, bool scrolled, bool cold) {
+    const int size = static_cast<int>(state.range(0));
+    const int other = size < 32 ? size + 1 : size - 1;
+    ViewerAt(size);
+    int next = other;
+    Timed(state, [&] {
+        if (scrolled) Fask->SB1->setValue(50);
+        if (cold) ClearTextCaches();
+    }, [&] {
+        Fask->SE1->setValue(next);
+        next = next == size ? other : size;
+    });
+}
+void BM_ViewerFontChangeTop(benchmark::State& s) { ViewerFontChange(s, false, false); }
+void BM_ViewerFontChangeScrolled(benchmark::State& s) { ViewerFontChange(s, true, false); }
+void BM_ViewerFontChangeCold(benchmark::State& s) { ViewerFontChange(s, false, true); }
+
+void Sizes(benchmark::internal::Benchmark* b) {
+    b->Arg(11)->Arg(32)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(0.3);
+}
+BENCHMARK(BM_ViewerWheelStep)->Apply(Sizes);
+BENCHMARK(BM_ViewerFontChangeTop)->Apply(Sizes);
+BENCHMARK(BM_ViewerFontChangeScrolled)->Apply(Sizes);
+BENCHMARK(BM_ViewerFontChangeCold)->Apply(Sizes);
+
+TFaritmInt* Trainer = nullptr;
+
+// Shown on first use: the viewer's steps paint on CurCanvas, which the trainer
+// takes over.
+void TrainerAt(int size) {
+    if (!Trainer->isVisible()) Trainer->show();
+    Trainer->SpinEdit1->setValue(size);
+    Trainer->NextExample();
+    Settle();
+}
+
+void BM_TrainerNewExample(benchmark::State& state) {
+    TrainerAt(static_cast<int>(state.range(0)));
+    Timed(state, [] {}, [] { Trainer->NextExample(); });
+}
+
+void BM_TrainerCheck(benchmark::State& state) {
+    TrainerAt(static_cast<int>(state.range(0)));
+    Timed(state, [] { Trainer->Edit1->setText(QStringLiteral("12345")); }, [] { Trainer->CheckClick(); });
+}
+
+void BM_TrainerSolution(benchmark::State& state) {
+    TrainerAt(static_cast<int>(state.range(0)));
+    Timed(state, [] {}, [] { Trainer->SolutionClick(); });
+}
+
+void TrainerFontChange(benchmark::State& state, bool cold) {
+    const int size = static_cast<int>(state.range(0));
+    const int other = size < 32 ? size + 1 : size - 1;
+    TrainerAt(size);
+    int next = other;
+    Timed(state, [&] { if (cold) ClearTextCaches(); }, [&] {
+        Trainer->SpinEdit1->setValue(next);
+        next = next == size ? other : size;
+    });
+}
+void BM_TrainerFontChange(benchmark::State& s) { TrainerFontChange(s, false); }
+void BM_TrainerFontChangeCold(benchmark::State& s) { TrainerFontChange(s, true); }
+
+BENCHMARK(BM_TrainerNewExample)->Apply(Sizes);
+BENCHMARK(BM_TrainerCheck)->Apply(Sizes);
+BENCHMARK(BM_TrainerSolution)->Apply(Sizes);
+BENCHMARK(BM_TrainerFontChange)->Apply(Sizes);
+BENCHMARK(BM_TrainerFontChangeCold)->Apply(Sizes);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // The windows save their font sizes: keep that out of the caller's directory.
+    QTemporaryDir work;
+    if (!work.isValid() || !QDir::setCurrent(work.path())) return 1;
+    SetScreenSize(1280, 1024);
+    RandSeed(7);
+    OpenSettings();
+    if (!LoadSample()) return 1;
+    benchmark::Initialize(&argc, argv);
+
+    TFask* viewer = EnsureArticleViewer();
+    TFaritmInt trainer;
+    Trainer = &trainer;
+    QTimer::singleShot(0, [&] {
+        benchmark::RunSpecifiedBenchmarks();
+        trainer.hide();
+        viewer->BexClick();
+    });
+    viewer->ShowArticle(g_article, 0);
+    benchmark::Shutdown();
+    return 0;
+}
