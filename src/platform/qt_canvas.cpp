@@ -1,11 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt_canvas.h"
 
 #include <QFontDatabase>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QPolygon>
+#include <QRawFont>
+#include <array>
 #include <cmath>
 #include <map>
+#include <string_view>
 #include <tuple>
+#include <unordered_map>
 
 #include "platform/cp1251.h"
 #include "platform/system.h"
@@ -50,7 +56,11 @@ QFont MapFont(const std::string& name, int pointSize, int style) {
 QtCanvas::QtCanvas(int width, int height) { Resize(width, height); }
 
 QPainter& QtCanvas::Painter() {
-    if (!painter_) painter_ = std::make_unique<QPainter>(&image_);
+    if (!painter_) {
+        painter_ = std::make_unique<QPainter>(&image_);
+        painterFace_ = nullptr;
+        textPen_ = false;
+    }
     painter_->setRenderHint(QPainter::Antialiasing, false);
     return *painter_;
 }
@@ -68,6 +78,7 @@ void QtCanvas::Resize(int width, int height) {
     image_.setDotsPerMeterY(3780);
     image_.fill(Qt::white);
     face_ = nullptr;
+    painterFace_ = nullptr;
     Changed();
 }
 
@@ -85,9 +96,104 @@ struct FaceKey {
 };
 }  // namespace
 
+namespace {
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+// Memory the glyph runs of all faces may take together; past it they are all
+// dropped and rebuilt as texts come back (a page holds a few thousand).
+std::size_t RunBytes = 0;
+
+std::size_t RunCost(std::size_t chars) { return 160 + 2 * chars + 20 * chars; }
+}  // namespace
+
+// A face in use, and what its texts measure and draw as. Every text is drawn one
+// word at a time, and Qt's own path shapes a word three times (the cell width,
+// the width the core asks for, the drawing). Here a byte's glyph and advance are
+// looked up once per face, a word's width is the sum of its bytes' advances (in
+// Qt's 26.6 fixed point, rounded as Qt rounds), and its glyph run is built once
+// and drawn as it is. Bytes the raw font cannot stand for alone (control
+// characters, the soft hyphen, glyphs the face lacks and Qt would take from
+// another font) send their whole text along Qt's own path.
 struct QtFace {
     QFont font;
     QFontMetrics metrics;
+    QRawFont raw;
+    int ascent = 0;
+    int cellHeight = 0;
+    bool symbol = false;
+
+    enum Kind : unsigned char { Unknown, Plain, Fallback };
+    std::array<unsigned char, 256> kind{};
+    std::array<quint32, 256> glyph{};
+    std::array<int, 256> advance{};  // 26.6 fixed point
+    std::unordered_map<std::string, QGlyphRun, TextHash, std::equal_to<>> runs;
+
+    char16_t Unicode(unsigned char b) const { return symbol ? SymbolToUnicode(b) : Cp1251ToUnicode(b); }
+
+    bool Simple(unsigned char b) {
+        if (kind[b] == Unknown) Classify(b);
+        return kind[b] == Plain;
+    }
+
+    void Classify(unsigned char b) {
+        kind[b] = Fallback;
+        const char16_t u = Unicode(b);
+        if (u < 0x20 || (u >= 0x7F && u < 0xA0) || u == 0xAD || !raw.isValid()) return;
+        const QChar c(u);
+        quint32 index = 0;
+        int n = 1;
+        if (!raw.glyphIndexesForChars(&c, 1, &index, &n) || n != 1 || index == 0) return;
+        const QList<QPointF> adv = raw.advancesForGlyphIndexes(QList<quint32>{index});
+        if (adv.size() != 1) return;
+        const int a = static_cast<int>(std::lround(adv[0].x() * 64));
+        // A glyph Qt itself would draw at another width is left to Qt.
+        if (((a + 32) & -64) >> 6 != metrics.horizontalAdvance(QString(c))) return;
+        glyph[b] = index;
+        advance[b] = a;
+        kind[b] = Plain;
+    }
+
+    bool AllSimple(std::string_view s) {
+        for (char ch : s)
+            if (!Simple(static_cast<unsigned char>(ch))) return false;
+        return true;
+    }
+
+    // Width of a text of simple bytes, as QFontMetrics rounds its sum.
+    int Width(std::string_view s) const {
+        int sum = 0;
+        for (char ch : s) sum += advance[static_cast<unsigned char>(ch)];
+        return ((sum + 32) & -64) >> 6;
+    }
+
+    const QGlyphRun& Run(std::string_view s) {
+        auto it = runs.find(s);
+        if (it != runs.end()) return it->second;
+        if (RunBytes + RunCost(s.size()) > kGlyphRunBudget) DropAllRuns();
+        QList<quint32> indexes;
+        QList<QPointF> positions;
+        indexes.reserve(static_cast<qsizetype>(s.size()));
+        positions.reserve(static_cast<qsizetype>(s.size()));
+        int x = 0;
+        for (char ch : s) {
+            const auto b = static_cast<unsigned char>(ch);
+            indexes.push_back(glyph[b]);
+            positions.push_back(QPointF(x / 64.0, 0));
+            x += advance[b];
+        }
+        QGlyphRun run;
+        run.setRawFont(raw);
+        run.setGlyphIndexes(indexes);
+        run.setPositions(positions);
+        run.setUnderline(font.underline());
+        RunBytes += RunCost(s.size());
+        return runs.emplace(std::string(s), std::move(run)).first->second;
+    }
+
+    static void DropAllRuns();
 };
 
 namespace {
@@ -98,7 +204,7 @@ std::map<FaceKey, std::unique_ptr<QtFace>>& Faces() {
 // Bumped when the faces are dropped, so canvases let go of the ones they hold.
 unsigned FaceGeneration = 0;
 
-const QtFace& FaceFor(const std::string& name, int size, int style) {
+QtFace& FaceFor(const std::string& name, int size, int style) {
     auto& faces = Faces();
     static QImage device = [] {
         QImage img(1, 1, QImage::Format_RGB32);
@@ -112,41 +218,43 @@ const QtFace& FaceFor(const std::string& name, int size, int style) {
         // Every canvas image is 96 dpi and the fonts are pixel-sized, so one
         // metrics object serves every canvas.
         slot = std::make_unique<QtFace>(QtFace{f, QFontMetrics(f, &device)});
+        QtFace& face = *slot;
+        face.raw = QRawFont::fromFont(f);
+        face.symbol = IsSymbolFont(name);
+        // The Symbol face is drawn with a serif face here, but the formulas are
+        // laid out for the Symbol font's own cell: taller (ascent 1.005 em,
+        // descent 0.220 em against the serif's 0.891 and 0.216), so its glyphs
+        // sit lower in the cell and the formula code raises them back. Keeping
+        // that cell keeps signs and Greek letters on the line of the digits
+        // beside them.
+        face.ascent = face.symbol ? RoundHalfEven(1.005 * f.pixelSize()) : face.metrics.ascent();
+        face.cellHeight = face.symbol ? RoundHalfEven(1.225 * f.pixelSize()) : face.metrics.height();
     }
     return *slot;
 }
 }  // namespace
 
+void QtFace::DropAllRuns() {
+    for (auto& [key, face] : Faces()) face->runs.clear();
+    RunBytes = 0;
+}
+
+std::size_t GlyphRunBytes() { return RunBytes; }
+
 void ClearTextCaches() {
     Faces().clear();
+    RunBytes = 0;
     ++FaceGeneration;
 }
 
-const QFont& QtCanvas::Font() {
-    if (faceGeneration_ != FaceGeneration) { face_ = nullptr; faceGeneration_ = FaceGeneration; }
+QtFace& QtCanvas::Face() {
+    if (faceGeneration_ != FaceGeneration) {
+        face_ = nullptr;
+        painterFace_ = nullptr;
+        faceGeneration_ = FaceGeneration;
+    }
     if (!face_) face_ = &FaceFor(fontName_, fontSize_, fontStyle_);
-    return face_->font;
-}
-
-const QFontMetrics& QtCanvas::Metrics() {
-    if (faceGeneration_ != FaceGeneration) { face_ = nullptr; faceGeneration_ = FaceGeneration; }
-    if (!face_) face_ = &FaceFor(fontName_, fontSize_, fontStyle_);
-    return face_->metrics;
-}
-
-// The Symbol face is drawn with a serif face here, but the formulas are laid out
-// for the Symbol font's own cell: taller (ascent 1.005 em, descent 0.220 em
-// against the serif's 0.891 and 0.216), so its glyphs sit lower in the cell and
-// the formula code raises them back. Keeping that cell keeps signs and Greek
-// letters on the line of the digits beside them.
-int QtCanvas::Ascent() {
-    if (IsSymbolFont(fontName_)) return RoundHalfEven(1.005 * Font().pixelSize());
-    return Metrics().ascent();
-}
-
-int QtCanvas::CellHeight() {
-    if (IsSymbolFont(fontName_)) return RoundHalfEven(1.225 * Font().pixelSize());
-    return Metrics().height();
+    return *face_;
 }
 
 QString QtCanvas::Convert(const ShortString& s) const {
@@ -154,6 +262,7 @@ QString QtCanvas::Convert(const ShortString& s) const {
 }
 
 void QtCanvas::SetupPen(QPainter& p) const {
+    textPen_ = false;
     QPen pen(ToQColor(penColor_));
     pen.setWidth(std::max(1, penWidth_));
     pen.setStyle(penStyle_ == PenStyle::Dot ? Qt::DotLine : penStyle_ == PenStyle::Dash ? Qt::DashLine : Qt::SolidLine);
@@ -171,24 +280,40 @@ void QtCanvas::SetupBrush(QPainter& p) const {
 
 void QtCanvas::TextOut(int x, int y, const ShortString& s) {
     if (s.empty()) return;
-    const QString q = Convert(s);
-    const QFont& f = Font();
-    const QFontMetrics& fm = Metrics();
+    QtFace& face = Face();
     QPainter& p = Painter();
-    const int ascent = Ascent();
-    if (brushStyle_ == BrushStyle::Solid) p.fillRect(QRect(x, y, fm.horizontalAdvance(q), CellHeight()), ToQColor(brushColor_));
-    p.setFont(f);
-    p.setPen(ToQColor(fontColor_));
-    p.drawText(x, y + ascent, q);
+    const bool fast = GlyphCache && face.AllSimple(s.view());
+    QString q;
+    if (!fast) q = Convert(s);
+    if (brushStyle_ == BrushStyle::Solid) {
+        const int w = fast ? face.Width(s.view()) : face.metrics.horizontalAdvance(q);
+        p.fillRect(QRect(x, y, w, face.cellHeight), ToQColor(brushColor_));
+    }
+    if (!textPen_ || textPenColor_ != fontColor_) {
+        p.setPen(ToQColor(fontColor_));
+        textPen_ = true;
+        textPenColor_ = fontColor_;
+    }
+    if (fast) {
+        p.drawGlyphRun(QPointF(x, y + face.ascent), face.Run(s.view()));
+    } else {
+        if (painterFace_ != &face) {
+            p.setFont(face.font);
+            painterFace_ = &face;
+        }
+        p.drawText(x, y + face.ascent, q);
+    }
     Changed();
 }
 
 int QtCanvas::TextWidth(const ShortString& s) {
     if (s.empty()) return 0;
-    return Metrics().horizontalAdvance(Convert(s));
+    QtFace& face = Face();
+    if (GlyphCache && face.AllSimple(s.view())) return face.Width(s.view());
+    return face.metrics.horizontalAdvance(Convert(s));
 }
 
-int QtCanvas::TextHeight(const ShortString&) { return CellHeight(); }
+int QtCanvas::TextHeight(const ShortString&) { return Face().cellHeight; }
 
 void QtCanvas::LineTo(int x, int y) {
     QPainter& p = Painter();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The canvas of images and off-screen pictures: a QImage at 96 dots per inch,
 // painted with QPainter. The program's font names are mapped to real faces here.
 #pragma once
@@ -30,6 +31,9 @@ bool IsSymbolFont(const std::string& name);
 // Drops every face and measured text, as if no text had been drawn yet (for
 // measuring the first paint at a new size).
 void ClearTextCaches();
+// Memory the cached glyph runs of all faces take (an estimate), and its bound.
+std::size_t GlyphRunBytes();
+inline constexpr std::size_t kGlyphRunBudget = 8u << 20;
 
 class QtCanvas : public Canvas {
 public:
@@ -63,15 +67,16 @@ public:
     // Called after every painting operation (an ImageBox repaints itself).
     std::function<void()> OnChange;
 
+    // Texts measured and drawn from the faces' glyph runs; false takes Qt's
+    // text path for every text (the reference the cache is checked against).
+    bool GlyphCache = true;
+
 protected:
     void FontChanged() override { face_ = nullptr; }
 
 private:
-    const QFont& Font();
-    const QFontMetrics& Metrics();
+    QtFace& Face();
     QString Convert(const ShortString& s) const;
-    int Ascent();
-    int CellHeight();
     QPainter& Painter();
     void EndPainting() const;
     void SetupPen(class QPainter& p) const;
@@ -79,8 +84,12 @@ private:
     void Changed() { if (OnChange) OnChange(); }
 
     QImage image_;
-    const struct QtFace* face_ = nullptr;
+    QtFace* face_ = nullptr;
     unsigned faceGeneration_ = 0;
+    // What the open painter was last given for text, so it is set only on a change.
+    mutable const QtFace* painterFace_ = nullptr;
+    mutable bool textPen_ = false;
+    Color textPenColor_ = clBlack;
     // One painter kept open across operations: beginning a painter for every word
     // of a page costs more than drawing the word.
     mutable std::unique_ptr<QPainter> painter_;
