@@ -54,6 +54,12 @@ bool LoadSample() {
 
 void Settle() { QApplication::processEvents(); }
 
+// The pupil's pause between two clicks: the idle-time work runs here, untimed.
+void Idle() {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(60);
+    while (std::chrono::steady_clock::now() < end) QApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
 // Times one step (with its posted paints); prepare runs untimed before it.
 template <class Prepare, class Step>
 void Timed(benchmark::State& state, Prepare prepare, Step step) {
@@ -90,6 +96,7 @@ void ViewerFontChange(benchmark::State& state, bool scrolled, bool cold) {
     ViewerAt(size);
     int next = other;
     Timed(state, [&] {
+        Idle();
         if (scrolled) Fask->SB1->setValue(50);
         if (cold) ClearTextCaches();
     }, [&] {
@@ -100,6 +107,24 @@ void ViewerFontChange(benchmark::State& state, bool scrolled, bool cold) {
 void BM_ViewerFontChangeTop(benchmark::State& s) { ViewerFontChange(s, false, false); }
 void BM_ViewerFontChangeScrolled(benchmark::State& s) { ViewerFontChange(s, true, false); }
 void BM_ViewerFontChangeCold(benchmark::State& s) { ViewerFontChange(s, false, true); }
+
+// Every size from 13 to 30 shown for the first time in the run, one spin step
+// at a time with a pause between: what a pupil feels stepping through sizes.
+void BM_ViewerFontStepNewSizes(benchmark::State& state) {
+    for (auto _ : state) {
+        ViewerAt(12);
+        double total = 0;
+        for (int size = 13; size <= 30; ++size) {
+            Idle();
+            const auto t0 = std::chrono::steady_clock::now();
+            Fask->SE1->setValue(size);
+            Settle();
+            total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        }
+        state.SetIterationTime(total / 18);
+    }
+}
+BENCHMARK(BM_ViewerFontStepNewSizes)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void Sizes(benchmark::internal::Benchmark* b) {
     b->Arg(11)->Arg(32)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(0.3);
@@ -140,7 +165,10 @@ void TrainerFontChange(benchmark::State& state, bool cold) {
     const int other = size < 32 ? size + 1 : size - 1;
     TrainerAt(size);
     int next = other;
-    Timed(state, [&] { if (cold) ClearTextCaches(); }, [&] {
+    Timed(state, [&] {
+        Idle();
+        if (cold) ClearTextCaches();
+    }, [&] {
         Trainer->SpinEdit1->setValue(next);
         next = next == size ? other : size;
     });

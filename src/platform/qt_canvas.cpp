@@ -6,8 +6,10 @@
 #include <QPainter>
 #include <QPolygon>
 #include <QRawFont>
+#include <QTimer>
 #include <array>
 #include <cmath>
+#include <deque>
 #include <map>
 #include <string_view>
 #include <tuple>
@@ -240,6 +242,63 @@ void QtFace::DropAllRuns() {
 }
 
 std::size_t GlyphRunBytes() { return RunBytes; }
+
+void WarmTextFace(const std::string& name, int pointSize, int style) {
+    QtFace& face = FaceFor(name, pointSize, style);
+    QList<quint32> glyphs;
+    for (int b = 0; b < 256; ++b)
+        if (face.Simple(static_cast<unsigned char>(b))) glyphs.push_back(face.glyph[b]);
+    if (glyphs.isEmpty()) return;
+    // Qt rasterises a glyph the first time it is drawn in a face; drawing them
+    // all at one point of a small scratch image does that for the whole face.
+    static QImage scratch = [] {
+        QImage img(128, 128, QImage::Format_RGB32);
+        img.setDotsPerMeterX(3780);
+        img.setDotsPerMeterY(3780);
+        return img;
+    }();
+    QGlyphRun run;
+    run.setRawFont(face.raw);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(QList<QPointF>(glyphs.size(), QPointF(0, 0)));
+    QPainter p(&scratch);
+    p.drawGlyphRun(QPointF(8, 8 + face.ascent), run);
+}
+
+namespace {
+struct PendingFace {
+    std::string name;
+    int size;
+    int style;
+};
+std::deque<PendingFace>& PendingFaces() {
+    static std::deque<PendingFace> pending;
+    return pending;
+}
+
+void WarmNextFace() {
+    auto& pending = PendingFaces();
+    if (pending.empty()) return;
+    const PendingFace f = pending.front();
+    pending.pop_front();
+    WarmTextFace(f.name, f.size, f.style);
+    // One face per turn of the event loop: a click meanwhile is not kept waiting.
+    if (!pending.empty()) QTimer::singleShot(0, [] { WarmNextFace(); });
+}
+}  // namespace
+
+void WarmNeighbourSizes(int size) {
+    auto& pending = PendingFaces();
+    const bool idle = pending.empty();
+    pending.clear();
+    for (int s : {size + 1, size - 1}) {
+        if (s < 1) continue;
+        for (const char* name : {"Times New Roman", "Symbol"})
+            for (int style : {fsNone, fsBold, fsItalic}) pending.push_back({name, s, style});
+    }
+    // After what is on show has been painted and shown.
+    if (idle) QTimer::singleShot(20, [] { WarmNextFace(); });
+}
 
 void ClearTextCaches() {
     Faces().clear();

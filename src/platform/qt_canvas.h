@@ -31,6 +31,13 @@ bool IsSymbolFont(const std::string& name);
 // Drops every face and measured text, as if no text had been drawn yet (for
 // measuring the first paint at a new size).
 void ClearTextCaches();
+// Readies a face for drawing without drawing anywhere a pupil sees: every byte
+// measured and its glyph rasterised, so the first page in it does no font work.
+void WarmTextFace(const std::string& name, int pointSize, int style);
+// Warms, in idle time after what is on show has been painted, one face at a
+// time, the formula faces of the sizes next to size, so that the next step of a
+// font spin finds them ready. A later call replaces the pending work.
+void WarmNeighbourSizes(int size);
 // Memory the cached glyph runs of all faces take (an estimate), and its bound.
 std::size_t GlyphRunBytes();
 inline constexpr std::size_t kGlyphRunBudget = 8u << 20;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "articles/forms/Uask.h"
 
 #include <algorithm>
@@ -6,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QWheelEvent>
 
@@ -22,6 +24,7 @@
 #include "foundation/settings.h"
 #include "platform/cp1251.h"
 #include "platform/image_box.h"
+#include "platform/qt_canvas.h"
 #include "platform/system.h"
 
 namespace trv {
@@ -236,7 +239,12 @@ void TFask::PlaceViewerControls() {
     Canvas& c = Image1->Canvas();
     c.SetFontSize(ViewerSize);
     c.SetFontStyle(fsNone);
-    SB1->setValue(0);
+    {
+        // The callers lay the page out anew and paint it once; painting here
+        // too would show the old layout first.
+        const QSignalBlocker block(SB1);
+        SB1->setValue(0);
+    }
     SB1->setGeometry(RoundHalfEven(0.78 * W), RoundHalfEven(0.35 * H), c.TextWidth("22"),
                      RoundHalfEven(0.5 * H));
 
@@ -283,6 +291,7 @@ void TFask::SE1Change() {
     PageWidth = Image1->width();
     LayoutArticle(*CurrentView);
     RepaintArticle();
+    WarmNeighbourSizes(ViewerSize);
 }
 
 void TFask::ST1DblClick() {

@@ -20,6 +20,7 @@
 #include "foundation/lang.h"
 #include "platform/cp1251.h"
 #include "platform/image_box.h"
+#include "platform/qt_canvas.h"
 #include "platform/system.h"
 #include "trainers/task_family.h"
 #include "trainers/trainer_info.h"
@@ -283,6 +284,7 @@ void TrainerFrame::SpinChange(int value) {
     ClearImage(AnswerImage);
     CurCanvas = &QuestionImage->Canvas();
     if (CurVariant > 0) DrawCurrentQuestion();
+    WarmNeighbourSizes(WinFontSize);
 }
 
 void TrainerFrame::InfoClick() {
