@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "articles/show_article.h"
 
 namespace trv {
@@ -9,7 +10,9 @@ ArticleOpener& Opener() {
 }  // namespace
 
 void ShowArticle(int article, int anchor) {
-    if (Opener()) Opener()(article, anchor);
+    // A copy: the opener may install another one (the viewer made on first use).
+    const ArticleOpener o = Opener();
+    if (o) o(article, anchor);
 }
 
 ArticleOpener SetArticleOpener(ArticleOpener opener) {

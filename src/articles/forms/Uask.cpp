@@ -501,4 +501,9 @@ TFask* EnsureArticleViewer() {
     return Fask;
 }
 
+void ArticleViewerOnFirstUse() {
+    if (Fask) return;
+    SetArticleOpener([](int article, int anchor) { EnsureArticleViewer()->ShowArticle(article, anchor); });
+}
+
 }  // namespace trv

@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The article viewer: one article at a time on a large image, a scroll bar, a
 // font size control and a small browser history (" < ", " > ", "X", "выход").
-// Created once (EnsureArticleViewer) and kept to the end of the run; creating it
+// Created once (EnsureArticleViewer, or on first use) and kept to the end of the run; creating it
 // installs the real ShowArticle.
 #pragma once
 
@@ -87,5 +88,8 @@ extern TFask* Fask;
 
 // Creates the viewer when it does not exist yet; returns it.
 TFask* EnsureArticleViewer();
+// Makes ShowArticle work without creating the viewer yet: it is created by the
+// first ShowArticle (a full-screen window the pupil may never open).
+void ArticleViewerOnFirstUse();
 
 }  // namespace trv

@@ -23,7 +23,7 @@ struct MainMenuHooks {
     std::function<void()> OnTraining;               // B2: the training menu
     std::function<void(bool timeLimited)> OnTest;   // B3 (false) and B4 (true)
     std::function<void()> OnAbout;                  // B6: the about window
-    std::function<void()> EnsureArticleViewer;      // CMBChange: create the article viewer if it does not exist yet
+    std::function<void()> EnsureArticleViewer;      // CMBChange: make the article viewer available (created on first use)
     std::function<void()> PrepareGeometryTables;    // FormCreate: the geometry trainer's parameter tables
 };
 MainMenuHooks& MenuHooks();

@@ -12,7 +12,7 @@ void WireMainMenu() {
     MainMenuHooks& h = MenuHooks();
     h.OnReference = [] { OpenReferenceMaterials(FZR); };
     h.OnTraining = [] { OpenTrainingMenu(); };
-    h.EnsureArticleViewer = [] { EnsureArticleViewer(); };
+    h.EnsureArticleViewer = [] { ArticleViewerOnFirstUse(); };
 }
 
 }  // namespace trv
