@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -219,11 +220,16 @@ void ForgetReportedFiles() { Reported().clear(); }
 
 bool StarSound(const STAR& l) {
     if (l.State != kStarReady) return false;
-    for (std::uint32_t s = 1; s <= l.Top && s <= l.Slots.size(); ++s) {
-        const std::uint32_t start = l.Slots[s - 1];
-        if (start == 0) continue;
+    // Sorted starts give every section's end at once (the next larger start).
+    std::vector<std::uint32_t> starts;
+    for (std::uint32_t s = 1; s <= l.Top && s <= l.Slots.size(); ++s)
+        if (l.Slots[s - 1] != 0) starts.push_back(l.Slots[s - 1]);
+    std::sort(starts.begin(), starts.end());
+    starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
+    for (std::size_t k = 0; k < starts.size(); ++k) {
+        const std::uint32_t start = starts[k];
         if (start > l.Used) return false;
-        const std::uint32_t end = SectionEnd(l, start);
+        const std::uint32_t end = k + 1 < starts.size() ? starts[k + 1] : std::uint32_t(l.Used) + 1;
         std::uint32_t p = start;
         while (p < end) p += std::uint32_t(ByteAt(l, p)) + 1;
         if (p != end) return false;
