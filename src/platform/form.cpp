@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/form.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -9,11 +11,44 @@
 #include "platform/qt_canvas.h"
 #include "platform/system.h"
 
+#include <map>
+#include <string>
+
 namespace trv {
+
+namespace {
+
+// The style keeps pictures of buttons and spin boxes keyed by the palette's
+// identity, and a palette set on a widget is a fresh copy every time: every
+// window opened would add pictures that are never met again. A palette
+// registered once for a window's class (and one for all buttons) is shared by
+// every window of that kind and by its controls, so the pictures are reused.
+std::map<std::string, Color>& ClassColors() {
+    static std::map<std::string, Color> colors;
+    return colors;
+}
+
+void UseStandardButtonFaces() {
+    static const bool done = [] {
+        QPalette pal = QApplication::palette();
+        // Set explicitly, so buttons keep this face instead of taking their window's.
+        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            pal.setColor(group, QPalette::Button, pal.color(group, QPalette::Button));
+        // A registered palette without a resolve mask is handed to widgets as it
+        // is; with one, every widget would get its own copy again.
+        pal.setResolveMask(0);
+        QApplication::setPalette(pal, "QPushButton");
+        return true;
+    }();
+    (void)done;
+}
+
+}  // namespace
 
 Form::Form(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setModal(true);
+    UseStandardButtonFaces();
 }
 
 int Form::ShowModal() { return exec(); }
@@ -22,7 +57,22 @@ void Form::PlaceFullScreen() {
     setGeometry(0, 0, ScreenWidth(), RoundHalfEven(ScreenHeight() * 0.95));
 }
 
-void Form::SetColor(Color c) { SetWidgetColor(this, c); }
+void Form::SetColor(Color c) {
+    const std::string cls = metaObject()->className();
+    auto [it, added] = ClassColors().try_emplace(cls, c);
+    if (!added && it->second != c) {
+        SetWidgetColor(this, c);  // a window of the same kind in another colour
+        return;
+    }
+    if (added) {
+        QPalette pal = QApplication::palette();
+        pal.setColor(QPalette::Window, ToQColor(c));
+        pal.setColor(QPalette::Button, ToQColor(c));
+        pal.setResolveMask(0);
+        QApplication::setPalette(pal, cls.c_str());
+    }
+    setAutoFillBackground(true);
+}
 
 void Form::SetCaption(const ShortString& s) { setWindowTitle(ToQt(s)); }
 
@@ -65,8 +115,8 @@ void SetWidgetColor(QWidget* w, Color c) {
 
 void SetWidgetFontColor(QWidget* w, Color c) {
     QPalette pal = w->palette();
+    // Not ButtonText: buttons keep the standard face and its text colour.
     pal.setColor(QPalette::WindowText, ToQColor(c));
-    pal.setColor(QPalette::ButtonText, ToQColor(c));
     pal.setColor(QPalette::Text, ToQColor(c));
     w->setPalette(pal);
 }

@@ -14,12 +14,9 @@
 
 namespace trv {
 
-void SetButtonFace(QWidget* button) {
-    QPalette pal = button->palette();
-    const QPalette standard = QApplication::palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        pal.setColor(group, QPalette::Button, standard.color(group, QPalette::Button));
-    button->setPalette(pal);
+void SetButtonFace(QWidget*) {
+    // Every button already has the standard face: the windows register one
+    // button palette for all (see Form), so nothing is set per button.
 }
 
 TopicMenu::TopicMenu(QWidget* parent, const char* key, int section, const ShortString& fontCaption)
