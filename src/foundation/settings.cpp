@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "foundation/dialogs.h"
+#include "foundation/places.h"
 #include "platform/system.h"
 
 namespace trv {
@@ -108,8 +109,12 @@ void OpenSettings() {
     StarFree(SettingsList);
     StarCreate(SettingsList, kSettingsBufferSize, kSettingsSlotCount);
     std::error_code ec;
-    std::filesystem::path dir = std::filesystem::current_path(ec);
-    SettingsPath = ec ? std::filesystem::path("ZR.PRM") : dir / "ZR.PRM";
+    if (!Places().settingsFile.empty()) {
+        SettingsPath = Places().settingsFile;
+    } else {
+        const std::filesystem::path dir = std::filesystem::current_path(ec);
+        SettingsPath = ec ? std::filesystem::path("ZR.PRM") : dir / "ZR.PRM";
+    }
     LoadSettingsFile();
 
     const ShortString screenKey = IntToStr(ScreenWidth()) + " " + IntToStr(ScreenHeight());
@@ -142,7 +147,11 @@ void SaveFontSize(int size, const ShortString& key) {
         StarReplaceItem(SettingsList, entry, Section(), i);
     else
         StarAppendItem(SettingsList, Section(), entry);
-    if (SettingsWritable) StarSaveToFile(SettingsList, SettingsPath.string());
+    if (!SettingsWritable) return;
+    // The configuration folder of an installed program is made when first needed.
+    std::error_code ec;
+    if (SettingsPath.has_parent_path()) std::filesystem::create_directories(SettingsPath.parent_path(), ec);
+    StarSaveToFile(SettingsList, SettingsPath.string());
 }
 
 }  // namespace trv
