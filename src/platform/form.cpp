@@ -4,8 +4,12 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStyleFactory>
+#include <QStyleOption>
 
 #include "platform/cp1251.h"
 #include "platform/qt_canvas.h"
@@ -21,26 +25,42 @@ namespace {
 // The style keeps pictures of buttons and spin boxes keyed by the palette's
 // identity, and a palette set on a widget is a fresh copy every time: every
 // window opened would add pictures that are never met again. A palette
-// registered once for a window's class (and one for all buttons) is shared by
-// every window of that kind and by its controls, so the pictures are reused.
+// registered once for a window's class is shared by every window of that kind
+// and by its controls, so the pictures are reused.
 std::map<std::string, Color>& ClassColors() {
     static std::map<std::string, Color> colors;
     return colors;
 }
 
-void UseStandardButtonFaces() {
-    static const bool done = [] {
-        QPalette pal = QApplication::palette();
-        // Set explicitly, so buttons keep this face instead of taking their window's.
-        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-            pal.setColor(group, QPalette::Button, pal.color(group, QPalette::Button));
-        // A registered palette without a resolve mask is handed to widgets as it
-        // is; with one, every widget would get its own copy again.
-        pal.setResolveMask(0);
-        QApplication::setPalette(pal, "QPushButton");
-        return true;
+// The toolkit's button with a dotted frame inside it while it has the focus:
+// the style's own focus outline is a faint line in the highlight colour that
+// is lost on aqua and lime, and Enter presses the focused button.
+class FocusFrameStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        if (element != CE_PushButton || !(option->state & State_HasFocus)) return;
+        painter->save();
+        QPen pen(option->palette.color(QPalette::ButtonText));
+        pen.setStyle(Qt::DotLine);
+        pen.setWidth(std::max(1, option->rect.height() / 24));
+        painter->setPen(pen);
+        painter->setBrush(Qt::NoBrush);
+        const int inset = std::max(3, option->rect.height() / 8);
+        painter->drawRect(option->rect.adjusted(inset, inset, -inset - 1, -inset - 1));
+        painter->restore();
+    }
+};
+
+QStyle* ButtonStyle() {
+    static QStyle* style = [] {
+        auto* s = new FocusFrameStyle(QStyleFactory::create(QApplication::style()->name()));
+        s->setParent(qApp);
+        return s;
     }();
-    (void)done;
+    return style;
 }
 
 }  // namespace
@@ -48,7 +68,6 @@ void UseStandardButtonFaces() {
 Form::Form(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setModal(true);
-    UseStandardButtonFaces();
 }
 
 int Form::ShowModal() { return exec(); }
@@ -65,9 +84,11 @@ void Form::SetColor(Color c) {
         return;
     }
     if (added) {
+        // Only the window's own colour: buttons keep the standard face. Without a
+        // resolve mask the registered palette is handed to the window as it is;
+        // with one, every window would get its own copy again.
         QPalette pal = QApplication::palette();
         pal.setColor(QPalette::Window, ToQColor(c));
-        pal.setColor(QPalette::Button, ToQColor(c));
         pal.setResolveMask(0);
         QApplication::setPalette(pal, cls.c_str());
     }
@@ -84,6 +105,8 @@ int Form::TextHeightIn(const QFont& f, const ShortString&) const { return QFontM
 
 void Form::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
+    for (QPushButton* b : findChildren<QPushButton*>())
+        if (b->style() != ButtonStyle()) b->setStyle(ButtonStyle());
     if (!e->spontaneous()) FormActivate();
 }
 
@@ -108,7 +131,6 @@ void Form::keyPressEvent(QKeyEvent* e) {
 void SetWidgetColor(QWidget* w, Color c) {
     QPalette pal = w->palette();
     pal.setColor(QPalette::Window, ToQColor(c));
-    pal.setColor(QPalette::Button, ToQColor(c));
     w->setPalette(pal);
     w->setAutoFillBackground(true);
 }
