@@ -8,7 +8,7 @@ FUZZ_SECONDS ?= 60
 SHOTS      ?= $(BUILD)/shots-out
 
 PACKAGES = g++ cmake make pkg-config qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev \
-           fonts-liberation2 xvfb xauth
+           fonts-liberation2 xvfb xauth librsvg2-bin desktop-file-utils appstream dpkg-dev
 FUZZ_PACKAGES = clang libclang-rt-14-dev
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
@@ -16,7 +16,10 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 FUZZ_JOBS  ?= 4
 ASAN_BUILD ?= build-asan
 
-.PHONY: all deps fuzz-deps build run test bench fuzz fuzz-build fuzz-long fuzz-corpus asan shots clean
+PREFIX     ?= /usr/local
+PACKAGE_PACKAGES = lintian
+
+.PHONY: install package all deps fuzz-deps build run test bench fuzz fuzz-build fuzz-long fuzz-corpus asan shots clean
 
 all: build
 
@@ -102,6 +105,16 @@ asan: deps
 	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/test/lsan.supp:print_suppressions=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
+
+# The program, its data, menu entry, icon and AppStream data under PREFIX (DESTDIR honoured).
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# A .deb in $(BUILD), then lintian's opinion of it.
+package: build
+	@$(MAKE) --no-print-directory deps PACKAGES="$(PACKAGE_PACKAGES)"
+	cd $(BUILD) && cpack -G DEB
+	lintian --no-tag-display-limit $(BUILD)/torvinka_*.deb
 
 clean:
 	rm -rf $(BUILD) $(FUZZ_BUILD) $(ASAN_BUILD)
