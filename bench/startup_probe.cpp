@@ -14,6 +14,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "platform/standard_places.h"
 #include "platform/system.h"
 #include "shell/forms/Umain.h"
 
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
     trv::Randomize();
     QApplication app(argc, argv);
     const double t1 = Ms();
+    trv::UseStandardPlaces();
     if (QScreen* s = QGuiApplication::primaryScreen()) trv::SetScreenSize(s->geometry().width(), s->geometry().height());
     trv::StartProgram();
     const double t2 = Ms();
