@@ -7,6 +7,7 @@
 #include <QPolygon>
 #include <QRawFont>
 #include <QTimer>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <deque>
@@ -14,6 +15,7 @@
 #include <string_view>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/cp1251.h"
 #include "platform/system.h"
@@ -281,7 +283,7 @@ void WarmNextFace() {
     if (pending.empty()) return;
     const PendingFace f = pending.front();
     pending.pop_front();
-    WarmTextFace(f.name, f.size, f.style);
+    if (!Faces().count(FaceKey{f.name, f.size, f.style})) WarmTextFace(f.name, f.size, f.style);
     // One face per turn of the event loop: a click meanwhile is not kept waiting.
     if (!pending.empty()) QTimer::singleShot(0, [] { WarmNextFace(); });
 }
@@ -291,13 +293,21 @@ void WarmNeighbourSizes(int size) {
     auto& pending = PendingFaces();
     const bool idle = pending.empty();
     pending.clear();
-    for (int s : {size + 1, size - 1}) {
-        if (s < 1) continue;
-        for (const char* name : {"Times New Roman", "Symbol"})
-            for (int style : {fsNone, fsBold, fsItalic}) pending.push_back({name, s, style});
+    // A window's faces move with its size (headings a few points larger, indexes
+    // smaller, the controls' face): the faces in use near this size, one point
+    // up and one down, are those the next step of the spin will ask for.
+    std::vector<PendingFace> wanted;
+    for (const auto& [key, face] : Faces()) {
+        if (key.size < size - 4 || key.size > size + 8) continue;
+        for (int s : {key.size + 1, key.size - 1})
+            if (s >= 1 && !Faces().count(FaceKey{key.name, s, key.style})) wanted.push_back({key.name, s, key.style});
     }
+    // The nearest sizes first: they are the likeliest to be wanted next.
+    std::stable_sort(wanted.begin(), wanted.end(),
+                     [size](const PendingFace& a, const PendingFace& b) { return std::abs(a.size - size) < std::abs(b.size - size); });
+    pending.assign(wanted.begin(), wanted.end());
     // After what is on show has been painted and shown.
-    if (idle) QTimer::singleShot(20, [] { WarmNextFace(); });
+    if (idle && !pending.empty()) QTimer::singleShot(20, [] { WarmNextFace(); });
 }
 
 void ClearTextCaches() {
