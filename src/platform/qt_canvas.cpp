@@ -153,8 +153,10 @@ struct QtFace {
         const QList<QPointF> adv = raw.advancesForGlyphIndexes(QList<quint32>{index});
         if (adv.size() != 1) return;
         const int a = static_cast<int>(std::lround(adv[0].x() * 64));
-        // A glyph Qt itself would draw at another width is left to Qt.
-        if (((a + 32) & -64) >> 6 != metrics.horizontalAdvance(QString(c))) return;
+        // A glyph Qt itself would draw at another width is left to Qt (the
+        // character overload: measuring a one-letter string shapes it, and a new
+        // face measures every byte it meets).
+        if (((a + 32) & -64) >> 6 != metrics.horizontalAdvance(c)) return;
         glyph[b] = index;
         advance[b] = a;
         kind[b] = Plain;
