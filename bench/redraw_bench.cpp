@@ -17,8 +17,11 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <initializer_list>
+#include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "articles/forms/Uask.h"
 #include "articles/layout.h"
@@ -124,20 +127,50 @@ void BM_ViewerFontStepNewSizes(benchmark::State& state) {
         state.SetIterationTime(total / 18);
     }
 }
-BENCHMARK(BM_ViewerFontStepNewSizes)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void Sizes(benchmark::internal::Benchmark* b) {
     b->Arg(11)->Arg(32)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(0.3);
 }
-BENCHMARK(BM_ViewerWheelStep)->Apply(Sizes);
-BENCHMARK(BM_ViewerFontChangeTop)->Apply(Sizes);
-BENCHMARK(BM_ViewerFontChangeScrolled)->Apply(Sizes);
-BENCHMARK(BM_ViewerFontChangeCold)->Apply(Sizes);
+
+// Registered per phase: the viewer's steps run inside its modal loop, the
+// trainer's after it has closed, as a pupil meets them (never one window over
+// the other).
+// The names a phase registers, as the filter sees them: a phase none of whose
+// names match is not run (the library ends the program on a filter that
+// matches nothing).
+std::vector<std::string> SizedNames(std::initializer_list<const char*> names) {
+    std::vector<std::string> all;
+    for (const char* n : names)
+        for (const char* size : {"/11", "/32"}) all.push_back(std::string(n) + size + "/min_time:0.300/manual_time");
+    return all;
+}
+
+bool AnyMatches(const std::vector<std::string>& names) {
+    std::string filter = benchmark::GetBenchmarkFilter();
+    if (filter.empty() || filter == "all") return true;
+    bool negate = filter[0] == '-';
+    if (negate) filter.erase(0, 1);
+    const std::regex re(filter, std::regex::extended);
+    for (const auto& n : names)
+        if (std::regex_search(n, re) != negate) return true;
+    return false;
+}
+
+bool RegisterViewer() {
+    std::vector<std::string> names = SizedNames({"BM_ViewerWheelStep", "BM_ViewerFontChangeTop", "BM_ViewerFontChangeScrolled", "BM_ViewerFontChangeCold"});
+    names.push_back("BM_ViewerFontStepNewSizes/iterations:1/manual_time");
+    if (!AnyMatches(names)) return false;
+    benchmark::RegisterBenchmark("BM_ViewerFontStepNewSizes", BM_ViewerFontStepNewSizes)
+        ->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_ViewerWheelStep", BM_ViewerWheelStep)->Apply(Sizes);
+    benchmark::RegisterBenchmark("BM_ViewerFontChangeTop", BM_ViewerFontChangeTop)->Apply(Sizes);
+    benchmark::RegisterBenchmark("BM_ViewerFontChangeScrolled", BM_ViewerFontChangeScrolled)->Apply(Sizes);
+    benchmark::RegisterBenchmark("BM_ViewerFontChangeCold", BM_ViewerFontChangeCold)->Apply(Sizes);
+    return true;
+}
 
 TFaritmInt* Trainer = nullptr;
 
-// Shown on first use: the viewer's steps paint on CurCanvas, which the trainer
-// takes over.
 void TrainerAt(int size) {
     if (!Trainer->isVisible()) Trainer->show();
     Trainer->SpinEdit1->setValue(size);
@@ -176,11 +209,17 @@ void TrainerFontChange(benchmark::State& state, bool cold) {
 void BM_TrainerFontChange(benchmark::State& s) { TrainerFontChange(s, false); }
 void BM_TrainerFontChangeCold(benchmark::State& s) { TrainerFontChange(s, true); }
 
-BENCHMARK(BM_TrainerNewExample)->Apply(Sizes);
-BENCHMARK(BM_TrainerCheck)->Apply(Sizes);
-BENCHMARK(BM_TrainerSolution)->Apply(Sizes);
-BENCHMARK(BM_TrainerFontChange)->Apply(Sizes);
-BENCHMARK(BM_TrainerFontChangeCold)->Apply(Sizes);
+bool RegisterTrainer() {
+    if (!AnyMatches(SizedNames({"BM_TrainerNewExample", "BM_TrainerCheck", "BM_TrainerSolution", "BM_TrainerFontChange",
+                                "BM_TrainerFontChangeCold"})))
+        return false;
+    benchmark::RegisterBenchmark("BM_TrainerNewExample", BM_TrainerNewExample)->Apply(Sizes);
+    benchmark::RegisterBenchmark("BM_TrainerCheck", BM_TrainerCheck)->Apply(Sizes);
+    benchmark::RegisterBenchmark("BM_TrainerSolution", BM_TrainerSolution)->Apply(Sizes);
+    benchmark::RegisterBenchmark("BM_TrainerFontChange", BM_TrainerFontChange)->Apply(Sizes);
+    benchmark::RegisterBenchmark("BM_TrainerFontChangeCold", BM_TrainerFontChangeCold)->Apply(Sizes);
+    return true;
+}
 
 }  // namespace
 
@@ -197,14 +236,16 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
 
     TFask* viewer = EnsureArticleViewer();
-    TFaritmInt trainer;
-    Trainer = &trainer;
     QTimer::singleShot(0, [&] {
-        benchmark::RunSpecifiedBenchmarks();
-        trainer.hide();
+        if (RegisterViewer()) benchmark::RunSpecifiedBenchmarks();
         viewer->BexClick();
     });
     viewer->ShowArticle(g_article, 0);
+    benchmark::ClearRegisteredBenchmarks();
+    TFaritmInt trainer;
+    Trainer = &trainer;
+    if (RegisterTrainer()) benchmark::RunSpecifiedBenchmarks();
+    trainer.hide();
     benchmark::Shutdown();
     return 0;
 }
