@@ -1,16 +1,21 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Start to first paint and peak memory of this program against another X11
-# program (KBruch by default), side by side on one Xvfb screen, alternating runs;
-# prints each run, then medians and ranges.
-#   bench/startup_vs.sh BUILD_DIR [RUNS] [OTHER_PROGRAM]
+# Start to first paint and peak memory of this program against other X11
+# programs (KBruch by default), side by side on one Xvfb screen, alternating
+# runs; prints each run, then medians and ranges, and each program's ratio to
+# the last one named.
+#   bench/startup_vs.sh BUILD_DIR [RUNS] [PROGRAM...]
+# PROGRAM defaults to kbruch; name an older build's torvinka before it to set a
+# before and an after side by side.
 set -eu
-build=$(cd "${1:?usage: startup_vs.sh BUILD_DIR [RUNS] [OTHER]}" && pwd)
+build=$(cd "${1:?usage: startup_vs.sh BUILD_DIR [RUNS] [PROGRAM...]}" && pwd)
 runs=${2:-15}
-other=${3:-kbruch}
+shift; [ $# -gt 0 ] && shift
+[ $# -gt 0 ] || set -- kbruch
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
-trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
+xvfb=
+trap '[ -n "$xvfb" ] && kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 g++ -O2 -o "$work/first_paint" "$here/first_paint.cpp" -lX11 -l:libXdamage.so.1
 display=:77
 Xvfb $display -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
@@ -19,32 +24,38 @@ sleep 1
 export DISPLAY=$display
 unset QT_QPA_PLATFORM
 # The program reads and writes its files in the current directory.
-mkdir -p "$work/run" && cp -r "$build/run/." "$work/run/" 2>/dev/null || true
+mkdir -p "$work/run"
+[ -d "$build/run" ] && cp -r "$build/run/." "$work/run/"
 cd "$work/run"
-# One untimed start each, so both find the file cache warm.
-"$work/first_paint" "$build/torvinka" >/dev/null
-"$work/first_paint" "$other" >/dev/null
-: >"$work/ours"; : >"$work/theirs"
+programs="$build/torvinka $*"
+n=0
+for p in $programs; do
+  n=$((n + 1))
+  : >"$work/times.$n"
+  # One untimed start each, so all find the file cache warm.
+  "$work/first_paint" "$p" >/dev/null 2>&1
+done
 i=0
 while [ $i -lt "$runs" ]; do
-  "$work/first_paint" "$build/torvinka" | tee -a "$work/ours" | sed 's/^/torvinka /'
-  "$work/first_paint" "$other" | tee -a "$work/theirs" | sed "s/^/$other /"
+  n=0
+  for p in $programs; do
+    n=$((n + 1))
+    "$work/first_paint" "$p" 2>/dev/null | tee -a "$work/times.$n" | sed "s|^|$p |"
+  done
   i=$((i + 1))
 done
-summary() {
-  sed 's/ms=\([0-9.]*\) peak_rss_kb=\([0-9]*\)/\1 \2/' "$1" | sort -n | awk -v name="$2" '
-    { ms[NR] = $1; kb[NR] = $2 }
-    END {
-      n = NR; for (i = 1; i <= n; i++) k[i] = kb[i]
-      # kb sorted separately
-      for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (k[j] < k[i]) { t = k[i]; k[i] = k[j]; k[j] = t }
-      m = (n % 2) ? ms[(n + 1) / 2] : (ms[n / 2] + ms[n / 2 + 1]) / 2
-      r = (n % 2) ? k[(n + 1) / 2] : (k[n / 2] + k[n / 2 + 1]) / 2
-      printf "%s: first paint median %.1f ms (range %.1f..%.1f), peak RSS median %.1f MB (range %.1f..%.1f)\n",
-        name, m, ms[1], ms[n], r / 1024, k[1] / 1024, k[n] / 1024
-      print m, r > ("/dev/stderr")
-    }'
+median() {  # column of "ms=.. peak_rss_kb=.." lines -> median, min, max
+  sed 's/ms=\([0-9.]*\) peak_rss_kb=\([0-9]*\)/\1 \2/' "$1" | awk -v col="$2" '{ print $col }' | sort -n |
+    awk '{ v[NR] = $1 } END { m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; print m, v[1], v[NR] }'
 }
-summary "$work/ours" torvinka 2>"$work/o.med"
-summary "$work/theirs" "$other" 2>"$work/t.med"
-awk 'NR == FNR { om = $1; ok = $2; next } { printf "ratio: time %.2f x, memory %.2f x\n", om / $1, ok / $2 }' "$work/o.med" "$work/t.med"
+last=$(echo $programs | wc -w)
+set -- $(median "$work/times.$last" 1) $(median "$work/times.$last" 2)
+base_ms=$1 base_kb=$4
+n=0
+for p in $programs; do
+  n=$((n + 1))
+  set -- $(median "$work/times.$n" 1) $(median "$work/times.$n" 2)
+  awk -v p="$p" -v m="$1" -v lo="$2" -v hi="$3" -v k="$4" -v klo="$5" -v khi="$6" -v bm="$base_ms" -v bk="$base_kb" 'BEGIN {
+    printf "%s: first paint median %.1f ms (range %.1f..%.1f), peak RSS median %.1f MB (range %.1f..%.1f); %.2f x and %.2f x the last\n",
+      p, m, lo, hi, k / 1024, klo / 1024, khi / 1024, m / bm, k / bk }'
+done
