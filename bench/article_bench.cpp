@@ -95,12 +95,21 @@ QString ArticleHtml(int article) {
     return html + QStringLiteral("</p>");
 }
 
+// The viewer's page as the drawing's current canvas, for as long as it lives.
+struct Page {
+    QtCanvas canvas{kPageWidth, kPageHeight};
+    Page() {
+        canvas.SetFontName("Times New Roman");
+        CurCanvas = &canvas;
+        LineW = 1;
+        PageWidth = kPageWidth;
+    }
+    ~Page() { CurCanvas = nullptr; }
+};
+
 void BM_ArticleLayout(benchmark::State& state) {
     const int size = static_cast<int>(state.range(0));
-    QtCanvas canvas(kPageWidth, kPageHeight);
-    canvas.SetFontName("Times New Roman");
-    CurCanvas = &canvas;
-    PageWidth = kPageWidth;
+    Page page;
     std::vector<ArticleView> views(g_articles.size());
     for (auto _ : state) {
         for (std::size_t i = 0; i < views.size(); ++i) {
@@ -114,11 +123,7 @@ void BM_ArticleLayout(benchmark::State& state) {
 
 void BM_ArticlePaint(benchmark::State& state) {
     const int size = static_cast<int>(state.range(0));
-    QtCanvas canvas(kPageWidth, kPageHeight);
-    canvas.SetFontName("Times New Roman");
-    CurCanvas = &canvas;
-    LineW = 1;
-    PageWidth = kPageWidth;
+    Page page;
     std::vector<ArticleView> views(g_articles.size());
     for (std::size_t i = 0; i < views.size(); ++i) {
         views[i].article = g_articles[i];
@@ -127,28 +132,43 @@ void BM_ArticlePaint(benchmark::State& state) {
     }
     for (auto _ : state) {
         for (const auto& v : views) PaintArticle(v, 0);
-        benchmark::DoNotOptimize(canvas.Image().constBits());
+        benchmark::DoNotOptimize(page.canvas.Image().constBits());
     }
+}
+
+std::vector<QString> AllHtml() {
+    std::vector<QString> html;
+    for (int a : g_articles) html.push_back(ArticleHtml(a));
+    return html;
+}
+
+QImage PageImage() {
+    QImage image(kPageWidth, kPageHeight, QImage::Format_RGB32);
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
+    return image;
+}
+
+// The document of one article's HTML at a font size, its layout not forced yet.
+void SetUpDocument(QTextDocument& doc, const QString& html, int size) {
+    doc.setDefaultFont(MapFont("Times New Roman", size, fsNone));
+    doc.setTextWidth(kPageWidth);
+    doc.setHtml(html);
 }
 
 std::unique_ptr<QTextDocument> MakeDocument(int article, int size) {
     auto doc = std::make_unique<QTextDocument>();
-    doc->setDefaultFont(MapFont("Times New Roman", size, fsNone));
-    doc->setTextWidth(kPageWidth);
-    doc->setHtml(ArticleHtml(article));
+    SetUpDocument(*doc, ArticleHtml(article), size);
     return doc;
 }
 
 void BM_QTextDocumentLayout(benchmark::State& state) {
     const int size = static_cast<int>(state.range(0));
-    std::vector<QString> html;
-    for (int a : g_articles) html.push_back(ArticleHtml(a));
+    const std::vector<QString> html = AllHtml();
     for (auto _ : state) {
         for (const QString& h : html) {
             QTextDocument doc;
-            doc.setDefaultFont(MapFont("Times New Roman", size, fsNone));
-            doc.setTextWidth(kPageWidth);
-            doc.setHtml(h);
+            SetUpDocument(doc, h, size);
             benchmark::DoNotOptimize(doc.size());  // forces the whole layout
         }
     }
@@ -156,9 +176,7 @@ void BM_QTextDocumentLayout(benchmark::State& state) {
 
 void BM_QTextDocumentPaint(benchmark::State& state) {
     const int size = static_cast<int>(state.range(0));
-    QImage image(kPageWidth, kPageHeight, QImage::Format_RGB32);
-    image.setDotsPerMeterX(3780);
-    image.setDotsPerMeterY(3780);
+    QImage image = PageImage();
     std::vector<std::unique_ptr<QTextDocument>> docs;
     for (int a : g_articles) {
         docs.push_back(MakeDocument(a, size));
@@ -181,11 +199,7 @@ void BM_QTextDocumentPaint(benchmark::State& state) {
 // QTextDocument below.
 void ArticleLayoutPaint(benchmark::State& state, bool cold) {
     const int size = static_cast<int>(state.range(0));
-    QtCanvas canvas(kPageWidth, kPageHeight);
-    canvas.SetFontName("Times New Roman");
-    CurCanvas = &canvas;
-    LineW = 1;
-    PageWidth = kPageWidth;
+    Page page;
     std::vector<ArticleView> views(g_articles.size());
     for (auto _ : state) {
         if (cold) ClearTextCaches();
@@ -195,9 +209,8 @@ void ArticleLayoutPaint(benchmark::State& state, bool cold) {
             LayoutArticle(views[i]);
             PaintArticle(views[i], 0);
         }
-        benchmark::DoNotOptimize(canvas.Image().constBits());
+        benchmark::DoNotOptimize(page.canvas.Image().constBits());
     }
-    CurCanvas = nullptr;
 }
 void BM_ArticleLayoutPaintWarm(benchmark::State& state) { ArticleLayoutPaint(state, false); }
 void BM_ArticleLayoutPaintCold(benchmark::State& state) { ArticleLayoutPaint(state, true); }
@@ -205,17 +218,12 @@ void BM_ArticleLayoutPaintCold(benchmark::State& state) { ArticleLayoutPaint(sta
 // The same for QTextDocument: a new document laid out and painted.
 void BM_QTextDocumentLayoutPaint(benchmark::State& state) {
     const int size = static_cast<int>(state.range(0));
-    QImage image(kPageWidth, kPageHeight, QImage::Format_RGB32);
-    image.setDotsPerMeterX(3780);
-    image.setDotsPerMeterY(3780);
-    std::vector<QString> html;
-    for (int a : g_articles) html.push_back(ArticleHtml(a));
+    QImage image = PageImage();
+    const std::vector<QString> html = AllHtml();
     for (auto _ : state) {
         for (const QString& h : html) {
             QTextDocument doc;
-            doc.setDefaultFont(MapFont("Times New Roman", size, fsNone));
-            doc.setTextWidth(kPageWidth);
-            doc.setHtml(h);
+            SetUpDocument(doc, h, size);
             image.fill(Qt::white);
             QPainter p(&image);
             doc.drawContents(&p, QRectF(0, 0, kPageWidth, kPageHeight));

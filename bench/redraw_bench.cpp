@@ -17,8 +17,6 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
-#include <initializer_list>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -82,29 +80,45 @@ void ViewerAt(int size) {
     Settle();
 }
 
+// Runs body inside the viewer's modal loop, on the sample article; the viewer
+// closes after it, so the trainer's steps never run over it.
+template <class Body>
+void InViewer(Body body) {
+    TFask* viewer = EnsureArticleViewer();
+    QTimer::singleShot(0, [&] {
+        body();
+        viewer->BexClick();
+    });
+    viewer->ShowArticle(g_article, 0);
+}
+
 void BM_ViewerWheelStep(benchmark::State& state) {
-    ViewerAt(static_cast<int>(state.range(0)));
-    bool down = true;
-    Timed(state, [] {}, [&] {
-        if (Fask->SB1->value() >= 100) down = false;
-        if (Fask->SB1->value() <= 0) down = true;
-        if (down) Fask->FormMouseWheelDown();
-        else Fask->FormMouseWheelUp();
+    InViewer([&] {
+        ViewerAt(static_cast<int>(state.range(0)));
+        bool down = true;
+        Timed(state, [] {}, [&] {
+            if (Fask->SB1->value() >= 100) down = false;
+            if (Fask->SB1->value() <= 0) down = true;
+            if (down) Fask->FormMouseWheelDown();
+            else Fask->FormMouseWheelUp();
+        });
     });
 }
 
 void ViewerFontChange(benchmark::State& state, bool scrolled, bool cold) {
     const int size = static_cast<int>(state.range(0));
     const int other = size < 32 ? size + 1 : size - 1;
-    ViewerAt(size);
-    int next = other;
-    Timed(state, [&] {
-        Idle();
-        if (scrolled) Fask->SB1->setValue(50);
-        if (cold) ClearTextCaches();
-    }, [&] {
-        Fask->SE1->setValue(next);
-        next = next == size ? other : size;
+    InViewer([&] {
+        ViewerAt(size);
+        int next = other;
+        Timed(state, [&] {
+            Idle();
+            if (scrolled) Fask->SB1->setValue(50);
+            if (cold) ClearTextCaches();
+        }, [&] {
+            Fask->SE1->setValue(next);
+            next = next == size ? other : size;
+        });
     });
 }
 void BM_ViewerFontChangeTop(benchmark::State& s) { ViewerFontChange(s, false, false); }
@@ -114,63 +128,35 @@ void BM_ViewerFontChangeCold(benchmark::State& s) { ViewerFontChange(s, false, t
 // Every size from 13 to 30 shown for the first time in the run, one spin step
 // at a time with a pause between: what a pupil feels stepping through sizes.
 void BM_ViewerFontStepNewSizes(benchmark::State& state) {
-    for (auto _ : state) {
-        ViewerAt(12);
-        double total = 0;
-        for (int size = 13; size <= 30; ++size) {
-            Idle();
-            const auto t0 = std::chrono::steady_clock::now();
-            Fask->SE1->setValue(size);
-            Settle();
-            total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    InViewer([&] {
+        for (auto _ : state) {
+            ViewerAt(12);
+            double total = 0;
+            for (int size = 13; size <= 30; ++size) {
+                Idle();
+                const auto t0 = std::chrono::steady_clock::now();
+                Fask->SE1->setValue(size);
+                Settle();
+                total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+            }
+            state.SetIterationTime(total / 18);
         }
-        state.SetIterationTime(total / 18);
-    }
+    });
 }
 
 void Sizes(benchmark::internal::Benchmark* b) {
     b->Arg(11)->Arg(32)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(0.3);
 }
 
-// Registered per phase: the viewer's steps run inside its modal loop, the
-// trainer's after it has closed, as a pupil meets them (never one window over
-// the other).
-// The names a phase registers, as the filter sees them: a phase none of whose
-// names match is not run (the library ends the program on a filter that
-// matches nothing).
-std::vector<std::string> SizedNames(std::initializer_list<const char*> names) {
-    std::vector<std::string> all;
-    for (const char* n : names)
-        for (const char* size : {"/11", "/32"}) all.push_back(std::string(n) + size + "/min_time:0.300/manual_time");
-    return all;
-}
-
-bool AnyMatches(const std::vector<std::string>& names) {
-    std::string filter = benchmark::GetBenchmarkFilter();
-    if (filter.empty() || filter == "all") return true;
-    bool negate = filter[0] == '-';
-    if (negate) filter.erase(0, 1);
-    const std::regex re(filter, std::regex::extended);
-    for (const auto& n : names)
-        if (std::regex_search(n, re) != negate) return true;
-    return false;
-}
-
-bool RegisterViewer() {
-    std::vector<std::string> names = SizedNames({"BM_ViewerWheelStep", "BM_ViewerFontChangeTop", "BM_ViewerFontChangeScrolled", "BM_ViewerFontChangeCold"});
-    names.push_back("BM_ViewerFontStepNewSizes/iterations:1/manual_time");
-    if (!AnyMatches(names)) return false;
-    benchmark::RegisterBenchmark("BM_ViewerFontStepNewSizes", BM_ViewerFontStepNewSizes)
-        ->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("BM_ViewerWheelStep", BM_ViewerWheelStep)->Apply(Sizes);
-    benchmark::RegisterBenchmark("BM_ViewerFontChangeTop", BM_ViewerFontChangeTop)->Apply(Sizes);
-    benchmark::RegisterBenchmark("BM_ViewerFontChangeScrolled", BM_ViewerFontChangeScrolled)->Apply(Sizes);
-    benchmark::RegisterBenchmark("BM_ViewerFontChangeCold", BM_ViewerFontChangeCold)->Apply(Sizes);
-    return true;
-}
+BENCHMARK(BM_ViewerFontStepNewSizes)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ViewerWheelStep)->Apply(Sizes);
+BENCHMARK(BM_ViewerFontChangeTop)->Apply(Sizes);
+BENCHMARK(BM_ViewerFontChangeScrolled)->Apply(Sizes);
+BENCHMARK(BM_ViewerFontChangeCold)->Apply(Sizes);
 
 TFaritmInt* Trainer = nullptr;
 
+// Shown on first use, after the viewer's steps.
 void TrainerAt(int size) {
     if (!Trainer->isVisible()) Trainer->show();
     Trainer->SpinEdit1->setValue(size);
@@ -209,17 +195,11 @@ void TrainerFontChange(benchmark::State& state, bool cold) {
 void BM_TrainerFontChange(benchmark::State& s) { TrainerFontChange(s, false); }
 void BM_TrainerFontChangeCold(benchmark::State& s) { TrainerFontChange(s, true); }
 
-bool RegisterTrainer() {
-    if (!AnyMatches(SizedNames({"BM_TrainerNewExample", "BM_TrainerCheck", "BM_TrainerSolution", "BM_TrainerFontChange",
-                                "BM_TrainerFontChangeCold"})))
-        return false;
-    benchmark::RegisterBenchmark("BM_TrainerNewExample", BM_TrainerNewExample)->Apply(Sizes);
-    benchmark::RegisterBenchmark("BM_TrainerCheck", BM_TrainerCheck)->Apply(Sizes);
-    benchmark::RegisterBenchmark("BM_TrainerSolution", BM_TrainerSolution)->Apply(Sizes);
-    benchmark::RegisterBenchmark("BM_TrainerFontChange", BM_TrainerFontChange)->Apply(Sizes);
-    benchmark::RegisterBenchmark("BM_TrainerFontChangeCold", BM_TrainerFontChangeCold)->Apply(Sizes);
-    return true;
-}
+BENCHMARK(BM_TrainerNewExample)->Apply(Sizes);
+BENCHMARK(BM_TrainerCheck)->Apply(Sizes);
+BENCHMARK(BM_TrainerSolution)->Apply(Sizes);
+BENCHMARK(BM_TrainerFontChange)->Apply(Sizes);
+BENCHMARK(BM_TrainerFontChangeCold)->Apply(Sizes);
 
 }  // namespace
 
@@ -235,16 +215,9 @@ int main(int argc, char** argv) {
     if (!LoadSample()) return 1;
     benchmark::Initialize(&argc, argv);
 
-    TFask* viewer = EnsureArticleViewer();
-    QTimer::singleShot(0, [&] {
-        if (RegisterViewer()) benchmark::RunSpecifiedBenchmarks();
-        viewer->BexClick();
-    });
-    viewer->ShowArticle(g_article, 0);
-    benchmark::ClearRegisteredBenchmarks();
     TFaritmInt trainer;
     Trainer = &trainer;
-    if (RegisterTrainer()) benchmark::RunSpecifiedBenchmarks();
+    benchmark::RunSpecifiedBenchmarks();
     trainer.hide();
     benchmark::Shutdown();
     return 0;
