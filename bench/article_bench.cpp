@@ -202,7 +202,12 @@ void ArticleLayoutPaint(benchmark::State& state, bool cold) {
     Page page;
     std::vector<ArticleView> views(g_articles.size());
     for (auto _ : state) {
-        if (cold) ClearTextCaches();
+        if (cold) {
+            // Dropping the caches is no part of a paint.
+            state.PauseTiming();
+            ClearTextCaches();
+            state.ResumeTiming();
+        }
         for (std::size_t i = 0; i < views.size(); ++i) {
             views[i].article = g_articles[i];
             views[i].size = size;

@@ -150,9 +150,9 @@ struct QtFace {
         quint32 index = 0;
         int n = 1;
         if (!raw.glyphIndexesForChars(&c, 1, &index, &n) || n != 1 || index == 0) return;
-        const QList<QPointF> adv = raw.advancesForGlyphIndexes(QList<quint32>{index});
-        if (adv.size() != 1) return;
-        const int a = static_cast<int>(std::lround(adv[0].x() * 64));
+        QPointF adv;
+        if (!raw.advancesForGlyphIndexes(&index, &adv, 1, QRawFont::SeparateAdvances)) return;
+        const int a = static_cast<int>(std::lround(adv.x() * 64));
         // A glyph Qt itself would draw at another width is left to Qt (the
         // character overload: measuring a one-letter string shapes it, and a new
         // face measures every byte it meets).
@@ -179,15 +179,16 @@ struct QtFace {
         auto it = runs.find(s);
         if (it != runs.end()) return it->second;
         if (RunBytes + RunCost(s.size()) > kGlyphRunBudget) DropAllRuns();
-        QList<quint32> indexes;
-        QList<QPointF> positions;
-        indexes.reserve(static_cast<qsizetype>(s.size()));
-        positions.reserve(static_cast<qsizetype>(s.size()));
+        const auto n = static_cast<qsizetype>(s.size());
+        QList<quint32> indexes(n);
+        QList<QPointF> positions(n);
+        quint32* index = indexes.data();
+        QPointF* position = positions.data();
         int x = 0;
         for (char ch : s) {
             const auto b = static_cast<unsigned char>(ch);
-            indexes.push_back(glyph[b]);
-            positions.push_back(QPointF(x / 64.0, 0));
+            *index++ = glyph[b];
+            *position++ = QPointF(x / 64.0, 0);
             x += advance[b];
         }
         QGlyphRun run;
