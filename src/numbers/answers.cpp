@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "numbers/answers.h"
 
 #include <cstdlib>
@@ -55,15 +56,17 @@ ShortString FieldText(const AnswerControl* edit) { return edit ? edit->Text() : 
 
 void WritePrompt(int x, int y, int size) { WriteText(x, y, size, TxtCompute); }
 
-void WriteIntParen(int y, int size, int n) {
+void PutIntParen(int y, int size, bool draw, int n) {
     if (n >= 0) {
-        WriteInt(PenX, y, size, n);
+        PutInt(PenX, y, size, draw, n);
         return;
     }
-    WriteText(PenX, y, size, "(");
-    WriteInt(PenX + DigitW / 2, y, size, n);
-    WriteText(PenX + DigitW / 3, y, size, ")");
+    PutText(PenX, y, size, draw, "(");
+    PutInt(PenX + DigitW / 2, y, size, draw, n);
+    PutText(PenX + DigitW / 3, y, size, draw, ")");
 }
+
+void WriteIntParen(int y, int size, int n) { PutIntParen(y, size, true, n); }
 
 void ShowWrong(int x, int y, int size) {
     PaintCanvas(clRed);

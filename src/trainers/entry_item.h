@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One answer line of the test sheet as a list of items: edit fields, choice boxes,
 // static texts, black bars and click regions. Built by a trainer, turned into
 // controls by the test window, read and graded by the trainer again.
@@ -60,6 +61,10 @@ struct EntryItem {
 // Puts a new item of the given kind at the head of the list and returns it, so a
 // list holds its items in the reverse order of creation (readers rely on that).
 EntryItem* AddEntry(EntryItem*& entries, std::uint8_t kind);
+
+// The n-th (1-based) edit-field item from the head, or nullptr.
+EntryItem* NthEdit(EntryItem* entries, int n);
+const EntryItem* NthEdit(const EntryItem* entries, int n);
 
 // Destroys every item's control, frees every node, leaves the list empty.
 void FreeEntries(EntryItem*& entries);

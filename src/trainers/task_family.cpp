@@ -3,6 +3,8 @@
 #include <array>
 
 #include "trainers/aritm_int.h"
+#include "trainers/lineq.h"
+#include "trainers/quadr.h"
 
 namespace trv {
 
@@ -16,6 +18,8 @@ struct BuiltIn {
 // The trainers' own families, one line per trainer.
 const BuiltIn kBuiltIns[] = {
     {kAritmIntTrainer, &AritmIntFamily},
+    {kLineqTrainer, &LineqFamily},
+    {kQuadrTrainer, &QuadrFamily},
 };
 
 std::array<TaskFamily*, kLastTrainer + 1>& Families() {
