@@ -9,13 +9,14 @@
 #include "drawing/placement.h"
 #include "drawing/primitives.h"
 #include "foundation/lang.h"
-#include "numbers/answers.h"
+#include "answers/answers.h"
+#include "answers/int_answer.h"
 #include "platform/canvas.h"
 #include "platform/system.h"
-#include "trainers/entry_item.h"
+#include "answers/entry_item.h"
 #include "trainers/solution_pen.h"
 #include "trainers/task_family.h"
-#include "trainers/task_forwarders.h"
+#include "trainers/trainer_info.h"
 
 namespace trv {
 
@@ -399,18 +400,6 @@ int LineqGradeAnswer(int t, int v, EntryItem* entries) {
     return GradeFracEntries(entries, LineqMake(t, v).X);
 }
 
-void LineqArticle(int type, int& article, int& anchor) {
-    article = 14;
-    switch (type) {
-        case 1:
-        case 2: anchor = 0; break;
-        case 3: anchor = 1; break;
-        case 4:
-        case 5: anchor = 2; break;
-        default: anchor = 3; break;
-    }
-}
-
 void LineqDrawTypeSample(int type, int x, int y, int size) {
     switch (type) {
         case 1: WriteText(x, y, size, "ax  =  b"); break;
@@ -432,11 +421,38 @@ void LineqDrawTypeSample(int type, int x, int y, int size) {
     }
 }
 
-TaskFamily& LineqFamily() {
-    static TaskForwarders family{{LineqVariants, LineqMeasureQuestion, LineqMeasureAnswer,
-                                  LineqDrawQuestion, LineqBuildAnswerEntry, LineqDrawSolution,
-                                  LineqDrawGivenAnswer, LineqReadAnswer, LineqGradeAnswer}};
-    return family;
+const TrainerInfo& LineqInfo() {
+    static const TrainerInfo info{
+        .number = kLineqTrainer,
+        .windowKey = "Ulineq",
+        .section = 11,
+        .title = "Линейные уравнения"_cp,
+        .captions = {.title = 2, .types = 5, .next = 6, .check = 7, .solution = 8, .exit = 9},
+        // The window draws its own samples (three of them are fractions).
+        .types =
+            {
+                {"ax  =  b", 14, 0},
+                {"x/a  =  b", 14, 0},
+                {"a/x  =  b", 14, 1},
+                {"ax + b  =  c", 14, 2},
+                {"ax + b  =  cx + d", 14, 2},
+                {"p/(ax + b)  =  q", 14, 3},
+            },
+        .referenceLinks = true,
+        .ops =
+            {
+                .TaskVariants = &LineqVariants,
+                .MeasureQuestion = &LineqMeasureQuestion,
+                .MeasureAnswer = &LineqMeasureAnswer,
+                .DrawQuestion = &LineqDrawQuestion,
+                .BuildAnswerEntry = &LineqBuildAnswerEntry,
+                .DrawSolution = &LineqDrawSolution,
+                .DrawGivenAnswer = &LineqDrawGivenAnswer,
+                .ReadAnswer = &LineqReadAnswer,
+                .GradeAnswer = &LineqGradeAnswer,
+            },
+    };
+    return info;
 }
 
 }  // namespace trv

@@ -10,8 +10,8 @@
 
 namespace trv {
 
-class TaskFamily;
 struct EntryItem;
+struct TrainerInfo;
 
 inline constexpr int kLineqTrainer = 4;
 inline constexpr int kLineqTypes = 6;
@@ -49,12 +49,11 @@ void LineqDrawGivenAnswer(int y, int size, EntryItem* entries);
 int LineqReadAnswer(EntryItem* entries);
 int LineqGradeAnswer(int type, int variant, EntryItem* entries);
 
-// The reference article (14) and anchor of a type.
-void LineqArticle(int type, int& article, int& anchor);
 // The sample of a type beside its radio button, at (x, y) in the canvas's
 // current style; type 7 is "любой".
 void LineqDrawTypeSample(int type, int x, int y, int size);
 
-TaskFamily& LineqFamily();
+// The description: number 4, key "Ulineq", section 11, the six types.
+const TrainerInfo& LineqInfo();
 
 }  // namespace trv

@@ -11,13 +11,14 @@
 #include "drawing/placement.h"
 #include "drawing/primitives.h"
 #include "foundation/lang.h"
-#include "numbers/answers.h"
+#include "answers/answers.h"
+#include "answers/int_answer.h"
 #include "platform/system.h"
-#include "trainers/entry_item.h"
+#include "answers/entry_item.h"
 #include "trainers/lineq.h"
 #include "trainers/solution_pen.h"
 #include "trainers/task_family.h"
-#include "trainers/task_forwarders.h"
+#include "trainers/trainer_info.h"
 
 namespace trv {
 
@@ -624,21 +625,6 @@ void QuadrCheck(int chosen, EntryItem* entries, Canvas* image, int x0, int y0, i
     if (e.n == 1) WriteText(x0, y0 + k2 + k2 + k2 / 2, size, LangText("Уравнение имеет 1 корень!"_cp, 5, 7));
 }
 
-void QuadrArticle(int type, int& article, int& anchor) {
-    article = 15;
-    anchor = type == 1 ? 2 : type == 2 ? 3 : 0;
-}
-
-ShortString QuadrSample(int type) {
-    switch (type) {
-        case 1: return "ax^2^ + bx = 0";
-        case 2: return "ax^2^ + c = 0";
-        case 3: return "x^2^ + bx + c = 0";
-        case 4: return "ax^2^ + bx + c = 0";
-        default: return LangText("любой тип"_cp, 5, 4);
-    }
-}
-
 void DrawSquaresTable(int size) {
     PaintCanvas(clAqua);
     const Color colour = CurCanvas->FontColor();
@@ -652,11 +638,36 @@ void DrawSquaresTable(int size) {
     CurCanvas->SetFontColor(colour);
 }
 
-TaskFamily& QuadrFamily() {
-    static TaskForwarders family{{QuadrVariants, QuadrMeasureQuestion, QuadrMeasureAnswer,
-                                  QuadrDrawQuestion, QuadrBuildAnswerEntry, QuadrDrawSolution,
-                                  QuadrDrawGivenAnswer, QuadrReadAnswer, QuadrGradeAnswer}};
-    return family;
+const TrainerInfo& QuadrInfo() {
+    static const TrainerInfo info{
+        .number = kQuadrTrainer,
+        .windowKey = "Uquadr",
+        .section = 5,
+        .title = "Квадратные уравнения"_cp,
+        .captions = {.title = 3, .types = 11, .next = 12, .check = 13, .solution = 14, .exit = 15},
+        .types =
+            {
+                {"ax^2^ + bx = 0", 15, 2},
+                {"ax^2^ + c = 0", 15, 3},
+                {"x^2^ + bx + c = 0", 15, 0},
+                {"ax^2^ + bx + c = 0", 15, 0},
+            },
+        .referenceLinks = true,
+        .keepsSelectedType = true,
+        .ops =
+            {
+                .TaskVariants = &QuadrVariants,
+                .MeasureQuestion = &QuadrMeasureQuestion,
+                .MeasureAnswer = &QuadrMeasureAnswer,
+                .DrawQuestion = &QuadrDrawQuestion,
+                .BuildAnswerEntry = &QuadrBuildAnswerEntry,
+                .DrawSolution = &QuadrDrawSolution,
+                .DrawGivenAnswer = &QuadrDrawGivenAnswer,
+                .ReadAnswer = &QuadrReadAnswer,
+                .GradeAnswer = &QuadrGradeAnswer,
+            },
+    };
+    return info;
 }
 
 }  // namespace trv

@@ -12,8 +12,8 @@
 
 namespace trv {
 
-class TaskFamily;
 struct EntryItem;
+struct TrainerInfo;
 
 inline constexpr int kQuadrTrainer = 9;
 inline constexpr int kQuadrTypes = 4;
@@ -62,13 +62,10 @@ int QuadrGradeAnswer(int type, int variant, EntryItem* entries);
 // on image at (x0, y0).
 void QuadrCheck(int chosen, EntryItem* entries, Canvas* image, int x0, int y0, int size);
 
-// The reference article (15) and anchor of a type.
-void QuadrArticle(int type, int& article, int& anchor);
-// The type samples (mark-up); type 5 is "любой тип".
-ShortString QuadrSample(int type);
 // The table of squares 11..21 on CurCanvas (aqua, grey).
 void DrawSquaresTable(int size);
 
-TaskFamily& QuadrFamily();
+// The description: number 9, key "Uquadr", section 5, the four types.
+const TrainerInfo& QuadrInfo();
 
 }  // namespace trv

@@ -7,10 +7,11 @@
 
 #include "drawing/draw_state.h"
 #include "foundation/lang.h"
-#include "numbers/answers.h"
+#include "answers/answers.h"
+#include "answers/int_answer.h"
 #include "platform/fake_canvas.h"
-#include "trainers/entry_item.h"
-#include "trainers/fraction_answer.h"
+#include "answers/entry_item.h"
+#include "support/fraction_texts.h"
 #include "trainers/lineq.h"
 #include "trainers/task_family.h"
 

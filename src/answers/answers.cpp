@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "numbers/answers.h"
+#include "answers/answers.h"
 
 #include <cstdlib>
 

@@ -62,10 +62,6 @@ struct EntryItem {
 // list holds its items in the reverse order of creation (readers rely on that).
 EntryItem* AddEntry(EntryItem*& entries, std::uint8_t kind);
 
-// The n-th (1-based) edit-field item from the head, or nullptr.
-EntryItem* NthEdit(EntryItem* entries, int n);
-const EntryItem* NthEdit(const EntryItem* entries, int n);
-
 // Destroys every item's control, frees every node, leaves the list empty.
 void FreeEntries(EntryItem*& entries);
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "trainers/entry_item.h"
+#include "answers/entry_item.h"
 
 namespace trv {
 
@@ -9,16 +9,6 @@ EntryItem* AddEntry(EntryItem*& entries, std::uint8_t kind) {
     e->Next = entries;
     entries = e;
     return e;
-}
-
-const EntryItem* NthEdit(const EntryItem* entries, int n) {
-    for (const EntryItem* e = entries; e; e = e->Next)
-        if (e->Kind == ekEdit && --n == 0) return e;
-    return nullptr;
-}
-
-EntryItem* NthEdit(EntryItem* entries, int n) {
-    return const_cast<EntryItem*>(NthEdit(static_cast<const EntryItem*>(entries), n));
 }
 
 void FreeEntries(EntryItem*& entries) {
