@@ -75,9 +75,13 @@ void ShowWrong(int x, int y, int size) {
     CurCanvas->SetFontColor(clBlack);
 }
 
+namespace {
+// The first letter is a Latin "C", as the pupils have always seen it; not translated.
+const ShortString kSeeReference = "Cмотри \"Справочные материалы\""_cp;
+}  // namespace
+
 void WriteSeeReference(int /*width*/, int height, int size, int article, int anchor) {
-    // The first letter is a Latin "C", as the pupils have always seen it; not translated.
-    static const ShortString link = "Cмотри \"Справочные материалы\""_cp;
+    const ShortString& link = kSeeReference;
     const int style = CurCanvas->FontStyle();
     CurCanvas->SetFontStyle(fsItalic | fsUnderline);
     const int y = height - TextH(size, link) * 5 / 4;
@@ -86,6 +90,19 @@ void WriteSeeReference(int /*width*/, int height, int size, int article, int anc
     RefLinkW = LastW;
     RefArticle = article;
     RefAnchor = anchor;
+    CurCanvas->SetFontStyle(style);
+}
+
+bool OnSeeReference(int x, int y) { return RefArticle > 0 && y > RefLinkY && x < RefLinkW; }
+
+void HighlightSeeReference(int size, int x, int y) {
+    if (RefArticle == 0) return;
+    const int style = CurCanvas->FontStyle();
+    const Color colour = CurCanvas->FontColor();
+    CurCanvas->SetFontStyle(fsItalic | fsUnderline);
+    CurCanvas->SetFontColor(y > RefLinkY && x < RefLinkW ? clRed : clBlack);
+    WriteText(0, RefLinkY, size, kSeeReference);
+    CurCanvas->SetFontColor(colour);
     CurCanvas->SetFontStyle(style);
 }
 

@@ -1,0 +1,164 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "trainers/forms/Ulineq.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+
+#include "answers/answers.h"
+#include "articles/show_article.h"
+#include "drawing/draw_state.h"
+#include "drawing/forms/place.h"
+#include "drawing/primitives.h"
+#include "foundation/lang.h"
+#include "platform/cp1251.h"
+#include "platform/image_box.h"
+#include "platform/system.h"
+#include "trainers/answer_samples.h"
+#include "trainers/lineq.h"
+#include "trainers/trainer_info.h"
+
+namespace trv {
+
+TFlineq::TFlineq(QWidget* parent) : TrainerFrame(LineqInfo(), parent) {
+    Image4 = new ImageBox(this);
+    ST3 = new QLabel(ToQt(ShortString("x =")), this);
+    E1 = new QLineEdit(this);
+    E2 = new QLineEdit(this);
+    E3 = new QLineEdit(this);
+    for (QLineEdit* e : {E1, E2, E3}) {
+        SetControlFontStyle(e, fsBold);
+        AddAnswerEdit(e);
+    }
+    Shape1 = new QFrame(this);
+    Shape1->setAutoFillBackground(true);
+    SetWidgetColor(Shape1, clBlack);
+
+    const int sw = ScreenWidth(), sh = ScreenHeight();
+    SetupImage(Image1, sw / 2, sh / 4);
+    SetupImage(Image2, sw * 4 / 5, sh * 3 / 4);
+    SetupImage(Image3, sw / 4, sh * 9 / 10);
+    SetupImage(Image4, sw / 2, sh / 3);
+    x0_ = Image2->Canvas().Width() / 50;
+    y0_ = Image2->Canvas().Height() / 30;
+
+    Image2->OnMouseMove = [this](int x, int y) { Image2MouseMove(x, y); };
+    Image2->OnClick = [this](int x, int y) { Image2Click(x, y); };
+    Image2->OnDblClick = [this](int x, int y) { Image2Click(x, y); };
+}
+
+void TFlineq::Activated() {
+    LineW = 1;
+    QuestionLeft = x0_;
+}
+
+void TFlineq::PlaceST3() {
+    PlaceStaticAt(ST3, WinFontSize + 2, 0.1, 0.1);
+    ST3->move(E1->x() - RoundHalfEven(1.1 * ST3->width()), ST3->y());
+}
+
+void TFlineq::PlaceControls() {
+    const int s = WinFontSize;
+    const int W = width();
+    const int H = height();
+
+    PlaceStaticCentred(ST1, s + 2, 0.5, 0.04);
+    PlaceButtonAt(Button1, s, 0.01, 0.03);
+    Image1->setGeometry(RoundHalfEven(0.005 * W), Button1->y() + RoundHalfEven(1.1 * Button1->height()),
+                        RoundHalfEven(0.45 * W), RoundHalfEven(0.18 * H));
+    RightEdge = Image1->width();
+    Image2->setGeometry(RoundHalfEven(0.005 * W), Image1->y() + RoundHalfEven(1.04 * Image1->height()),
+                        RoundHalfEven(0.5 * W), RoundHalfEven(0.26 * H));
+    // The picture is the size of the control, so the reference link written at
+    // its bottom is in sight.
+    SetupImage(Image2, Image2->width(), Image2->height());
+
+    PlaceEditAt(E1, s, 2, 0.1, 0.1);
+    E1->move(Image1->x() + Image1->width() + ST1->width() / 4, E1->y());
+    PlaceEditAt(E2, s, 2, 0.1, 0.2);
+    PlaceEditAt(E3, s, 2, 0.1, 0.2);
+    const int fieldsLeft = E1->x() + RoundHalfEven(1.1 * E1->width());
+    E2->move(fieldsLeft, E1->y() - RoundHalfEven(0.65 * E1->height()));
+    E3->move(fieldsLeft, E1->y() + RoundHalfEven(0.72 * E1->height()));
+    PlaceST3();
+    Shape1->setGeometry(E2->x(), (E2->y() + E2->height() + E3->y()) / 2, E2->width(), 2);
+
+    PlaceButtonAt(Button2, s, 0.46, 0.2);
+    Button2->move(Button2->x(), E3->y() + RoundHalfEven(1.2 * E3->height()));
+    PlaceButtonAt(Button3, s, 0.1, 0.3);
+    Button3->move(Image2->x(), Image2->y() + Image2->height() + Image2->height() / 10);
+    PlaceStaticAt(ST4, s, 0.03, 0.71);
+    PlaceSpinAt(SpinEdit1, s, 0.03, 0.77);
+    PlaceButtonAt(Button4, s, 0.03, 0.88);
+    PlaceButtonAt(Button5, s, 0.6, 0.45);
+
+    const double ys[] = {0.2, 0.31, 0.42, 0.53, 0.64, 0.75, 0.86};
+    for (std::size_t k = 0; k < RB.size(); ++k) {
+        PlaceRadio(RB[k], ShortString(), s, 0.73, ys[k]);
+        RB[k]->resize(ST3->width() / 2, RB[k]->height());
+    }
+    PlaceStaticAt(ST5, s, 0.73, 0.13);
+    const int w33 = PlaceTextWidth(kPlaceFontName, s, fsNone, "33");
+    Image3->setGeometry(RB[0]->x() + w33, ST5->y() + ST5->height(), 20 * w33, RoundHalfEven(0.79 * H));
+    Image4->setGeometry(RoundHalfEven(0.2 * W), RoundHalfEven(0.7 * H), RoundHalfEven(0.43 * W),
+                        RoundHalfEven(0.29 * H));
+}
+
+void TFlineq::DrawTypeSamples() {
+    Canvas* old = CurCanvas;
+    CurCanvas = &Image3->Canvas();
+    PaintCanvas(clAqua);
+    SaveFont();
+    SetBold();
+    const int x = TextW(WinFontSize, "2");
+    for (std::size_t k = 0; k < RB.size(); ++k) {
+        const int y = RB[k]->y() - (Image3->y() - RB[k]->height() / 9);
+        LineqDrawTypeSample(static_cast<int>(k) + 1, x, y, WinFontSize);
+    }
+    RestoreFont();
+    CurCanvas = &Image4->Canvas();
+    DrawAnswerSamples(LangText("Варианты записи ответа:"_cp, 11, 10), WinFontSize);
+    CurCanvas = old;
+}
+
+void TFlineq::DrawCurrentQuestion() {
+    if (CurType != shownType_ || CurVariant != shownVariant_) {
+        // A new example: the whole part starts as three blanks.
+        E1->setText(ToQt(ShortString("   ")));
+        shownType_ = CurType;
+        shownVariant_ = CurVariant;
+    }
+    CurCanvas = &Image1->Canvas();
+    LineqDrawQuestion(x0_, y0_, WinFontSize, CurType, CurVariant);
+    ST3->setText(ToQt(ShortString(1, LineqCur.L) + " ="));
+    PlaceST3();
+}
+
+void TFlineq::CheckAnswer() {
+    bool answered = false;
+    int status = -1;
+    // The module's current example: the check judges the one last made current.
+    CheckFracTexts(FieldText(E1), FieldText(E2), FieldText(E3), &Image2->Canvas(), LineqCur.X, x0_, y0_,
+                   WinFontSize, true, answered, status);
+}
+
+void TFlineq::DrawCurrentSolution() { LineqDrawSolution(x0_, y0_, WinFontSize, CurType, CurVariant); }
+
+void TFlineq::Image2MouseMove(int x, int y) {
+    mouseX_ = x;
+    mouseY_ = y;
+    if (RefArticle == 0) return;
+    Canvas* old = CurCanvas;
+    CurCanvas = &Image2->Canvas();
+    HighlightSeeReference(WinFontSize, x, y);
+    CurCanvas = old;
+}
+
+void TFlineq::Image2Click(int x, int y) {
+    if (OnSeeReference(x, y)) ShowArticle(RefArticle, RefAnchor);
+}
+
+}  // namespace trv
