@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "answers/answers.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "drawing/composite.h"
@@ -91,6 +92,28 @@ void WriteSeeReference(int /*width*/, int height, int size, int article, int anc
     RefArticle = article;
     RefAnchor = anchor;
     CurCanvas->SetFontStyle(style);
+}
+
+int LongestFracVerdictWidth(int size) {
+    const ShortString texts[] = {
+        MsgWholeWrong,
+        MsgNoPlus,
+        MsgEnterAnswer,
+        LangText("Не указан числитель в ответе!"_cp, 7, 7),
+        LangText("Не указан знаменатель в ответе!"_cp, 7, 8),
+        LangText("Неверно записана смешанная дробь!"_cp, 7, 11),
+        LangText("Ответ не сокращен !"_cp, 7, 12),
+        LangText("Ноль записывают целым числом!"_cp, 5, 16),
+        LangText("Ошибочно записан "_cp, 7, 13) + LangText("знаменатель"_cp, 7, 10) + "!",
+        LangText("знаменатель"_cp, 7, 10) + LangText(" должен быть > 0"_cp, 7, 14),
+    };
+    int widest = 0;
+    for (const ShortString& t : texts) widest = std::max(widest, TextW(size, t));
+    const int style = CurCanvas->FontStyle();
+    CurCanvas->SetFontStyle(fsItalic | fsUnderline);
+    widest = std::max(widest, TextW(size, kSeeReference));
+    CurCanvas->SetFontStyle(style);
+    return widest;
 }
 
 bool OnSeeReference(int x, int y) { return RefArticle > 0 && y > RefLinkY && x < RefLinkW; }

@@ -46,6 +46,9 @@ void ShowWrong(int x, int y, int size);
 // The italic underlined link to the reference materials at the bottom left of
 // the answer image (width x height); sets RefLinkY/W and RefArticle/Anchor.
 void WriteSeeReference(int width, int height, int size, int article, int anchor);
+// The width of the widest verdict CheckFracAnswer writes (and of the link) on
+// CurCanvas at the size, so an answer image can be made wide enough.
+int LongestFracVerdictWidth(int size);
 // Is (x, y) on the link last written (and is one shown)?
 bool OnSeeReference(int x, int y);
 // Rewrites the link on CurCanvas: red while (x, y) is on it, else black.

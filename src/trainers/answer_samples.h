@@ -8,7 +8,8 @@
 namespace trv {
 
 // Paints CurCanvas lime, writes the heading at (0, 0) and two rows of three
-// samples (whole part, then the white numerator and denominator boxes with a bar).
-void DrawAnswerSamples(const ShortString& heading, int size);
+// samples (whole part, then the white numerator and denominator boxes with a bar)
+// on the image's visible width x height; a size too large for it is reduced.
+void DrawAnswerSamples(const ShortString& heading, int size, int width, int height);
 
 }  // namespace trv

@@ -400,25 +400,26 @@ int LineqGradeAnswer(int t, int v, EntryItem* entries) {
     return GradeFracEntries(entries, LineqMake(t, v).X);
 }
 
-void LineqDrawTypeSample(int type, int x, int y, int size) {
+int LineqPutTypeSample(int type, int x, int y, int size, bool draw) {
     switch (type) {
-        case 1: WriteText(x, y, size, "ax  =  b"); break;
+        case 1: PutText(x, y, size, draw, "ax  =  b"); break;
         case 2:
-            WriteTextFrac(x, y, size, "x", "a");
-            WriteText(PenX, y, size, "  =  b");
+            PutTextFrac(x, y, size, "x", "a", draw);
+            PutText(PenX, y, size, draw, "  =  b");
             break;
         case 3:
-            WriteTextFrac(x, y, size, "a", "x");
-            WriteText(PenX, y, size, "  =  b");
+            PutTextFrac(x, y, size, "a", "x", draw);
+            PutText(PenX, y, size, draw, "  =  b");
             break;
-        case 4: WriteText(x, y, size, "ax + b  =  c"); break;
-        case 5: WriteText(x, y, size, "ax + b  =  cx + d"); break;
+        case 4: PutText(x, y, size, draw, "ax + b  =  c"); break;
+        case 5: PutText(x, y, size, draw, "ax + b  =  cx + d"); break;
         case 6:
-            WriteTextFrac(x, y, size, "p", "ax + b");
-            WriteText(PenX, y, size, "  =  q");
+            PutTextFrac(x, y, size, "p", "ax + b", draw);
+            PutText(PenX, y, size, draw, "  =  q");
             break;
-        default: WriteText(x, y, size, TxtAny); break;
+        default: PutText(x, y, size, draw, TxtAny); break;
     }
+    return PenX;
 }
 
 const TrainerInfo& LineqInfo() {

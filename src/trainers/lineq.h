@@ -50,8 +50,8 @@ int LineqReadAnswer(EntryItem* entries);
 int LineqGradeAnswer(int type, int variant, EntryItem* entries);
 
 // The sample of a type beside its radio button, at (x, y) in the canvas's
-// current style; type 7 is "любой".
-void LineqDrawTypeSample(int type, int x, int y, int size);
+// current style (type 7 is "любой"), drawn or only measured; returns its right edge.
+int LineqPutTypeSample(int type, int x, int y, int size, bool draw);
 
 // The description: number 4, key "Ulineq", section 11, the six types.
 const TrainerInfo& LineqInfo();

@@ -7,12 +7,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <algorithm>
 
 #include "answers/answers.h"
 #include "articles/show_article.h"
 #include "drawing/draw_state.h"
 #include "drawing/forms/place.h"
 #include "drawing/primitives.h"
+#include "foundation/forms/font_spin.h"
 #include "foundation/lang.h"
 #include "platform/cp1251.h"
 #include "platform/image_box.h"
@@ -67,40 +69,68 @@ void TFlineq::PlaceControls() {
 
     PlaceStaticCentred(ST1, s + 2, 0.5, 0.04);
     PlaceButtonAt(Button1, s, 0.01, 0.03);
-    Image1->setGeometry(RoundHalfEven(0.005 * W), Button1->y() + RoundHalfEven(1.1 * Button1->height()),
-                        RoundHalfEven(0.45 * W), RoundHalfEven(0.18 * H));
+    // At large sizes the title keeps clear of "Следующий пример".
+    const int gap = Button1->height() / 4;
+    const int afterNext = Button1->x() + Button1->width() + gap;
+    if (ST1->x() < afterNext) ST1->move(afterNext, ST1->y());
+    const int left = RoundHalfEven(0.005 * W);
+    Image1->setGeometry(left, Button1->y() + RoundHalfEven(1.1 * Button1->height()),
+                        QuestionWidth(RoundHalfEven(0.45 * W), left), RoundHalfEven(0.18 * H));
     RightEdge = Image1->width();
-    Image2->setGeometry(RoundHalfEven(0.005 * W), Image1->y() + RoundHalfEven(1.04 * Image1->height()),
-                        RoundHalfEven(0.5 * W), RoundHalfEven(0.26 * H));
-    // The picture is the size of the control, so the reference link written at
-    // its bottom is in sight.
-    SetupImage(Image2, Image2->width(), Image2->height());
 
     PlaceEditAt(E1, s, 2, 0.1, 0.1);
-    E1->move(Image1->x() + Image1->width() + ST1->width() / 4, E1->y());
+    // The numerator field stays below the title.
+    const int raise = RoundHalfEven(0.65 * E1->height());
+    E1->move(Image1->x() + Image1->width() + ST1->width() / 4,
+             std::max(E1->y(), ST1->y() + ST1->height() + 2 + raise));
     PlaceEditAt(E2, s, 2, 0.1, 0.2);
     PlaceEditAt(E3, s, 2, 0.1, 0.2);
     const int fieldsLeft = E1->x() + RoundHalfEven(1.1 * E1->width());
-    E2->move(fieldsLeft, E1->y() - RoundHalfEven(0.65 * E1->height()));
+    E2->move(fieldsLeft, E1->y() - raise);
     E3->move(fieldsLeft, E1->y() + RoundHalfEven(0.72 * E1->height()));
     PlaceST3();
     Shape1->setGeometry(E2->x(), (E2->y() + E2->height() + E3->y()) / 2, E2->width(), 2);
-
     PlaceButtonAt(Button2, s, 0.46, 0.2);
-    Button2->move(Button2->x(), E3->y() + RoundHalfEven(1.2 * E3->height()));
-    PlaceButtonAt(Button3, s, 0.1, 0.3);
-    Button3->move(Image2->x(), Image2->y() + Image2->height() + Image2->height() / 10);
+    // Clear of a question image that a wide example has widened.
+    Button2->move(std::max(Button2->x(), Image1->x() + Image1->width() + gap),
+                  E3->y() + RoundHalfEven(1.2 * E3->height()));
+
     PlaceStaticAt(ST4, s, 0.03, 0.71);
     PlaceSpinAt(SpinEdit1, s, 0.03, 0.77);
     PlaceButtonAt(Button4, s, 0.03, 0.88);
     PlaceButtonAt(Button5, s, 0.6, 0.45);
 
+    // The answer image, wide enough for the longest verdict where "?" leaves room.
+    int answerWidth = RoundHalfEven(0.5 * W);
+    {
+        Canvas* old = CurCanvas;
+        CurCanvas = &Image2->Canvas();
+        const int need = 2 * x0_ + LongestFracVerdictWidth(s);
+        CurCanvas = old;
+        if (need > answerWidth) answerWidth = std::max(answerWidth, std::min(need, Button5->x() - gap - left));
+    }
+    Image2->setGeometry(left, Image1->y() + RoundHalfEven(1.04 * Image1->height()), answerWidth,
+                        RoundHalfEven(0.26 * H));
+    // The picture is the size of the control, so the reference link written at
+    // its bottom is in sight.
+    SetupImage(Image2, Image2->width(), Image2->height());
+    PlaceButtonAt(Button3, s, 0.1, 0.3);
+    Button3->move(Image2->x(), Image2->y() + Image2->height() + Image2->height() / 10);
+
+    // The type column, right of the answer fields and "Проверить ответ" where
+    // a large font makes them reach it.
+    const int column = std::max({RoundHalfEven(0.73 * W), E2->x() + E2->width() + gap,
+                                 Button2->x() + Button2->width() + gap});
+    const double fx = static_cast<double>(column) / W;
     const double ys[] = {0.2, 0.31, 0.42, 0.53, 0.64, 0.75, 0.86};
     for (std::size_t k = 0; k < RB.size(); ++k) {
-        PlaceRadio(RB[k], ShortString(), s, 0.73, ys[k]);
+        PlaceRadio(RB[k], ShortString(), s, fx, ys[k]);
         RB[k]->resize(ST3->width() / 2, RB[k]->height());
     }
-    PlaceStaticAt(ST5, s, 0.73, 0.13);
+    // The heading takes a size that keeps it inside the window.
+    int headingSize = s;
+    do PlaceStaticAt(ST5, headingSize, fx, 0.13);
+    while (ST5->x() + ST5->width() > W && --headingSize >= kFontMin);
     const int w33 = PlaceTextWidth(kPlaceFontName, s, fsNone, "33");
     Image3->setGeometry(RB[0]->x() + w33, ST5->y() + ST5->height(), 20 * w33, RoundHalfEven(0.79 * H));
     Image4->setGeometry(RoundHalfEven(0.2 * W), RoundHalfEven(0.7 * H), RoundHalfEven(0.43 * W),
@@ -114,13 +144,24 @@ void TFlineq::DrawTypeSamples() {
     SaveFont();
     SetBold();
     const int x = TextW(WinFontSize, "2");
+    // A size at which the widest sample fits beside the radio buttons.
+    const int room = std::min(Image3->width(), width() - Image3->x()) - x;
+    int size = WinFontSize;
+    auto widest = [&](int sz) {
+        int w = 0;
+        for (int t = 1; t <= static_cast<int>(RB.size()); ++t)
+            w = std::max(w, LineqPutTypeSample(t, x, 0, sz, false) - x);
+        return w;
+    };
+    while (size > kFontMin && widest(size) > room) --size;
     for (std::size_t k = 0; k < RB.size(); ++k) {
         const int y = RB[k]->y() - (Image3->y() - RB[k]->height() / 9);
-        LineqDrawTypeSample(static_cast<int>(k) + 1, x, y, WinFontSize);
+        LineqPutTypeSample(static_cast<int>(k) + 1, x, y, size, true);
     }
     RestoreFont();
     CurCanvas = &Image4->Canvas();
-    DrawAnswerSamples(LangText("Варианты записи ответа:"_cp, 11, 10), WinFontSize);
+    DrawAnswerSamples(LangText("Варианты записи ответа:"_cp, 11, 10), WinFontSize, Image4->width(),
+                      Image4->height());
     CurCanvas = old;
 }
 

@@ -8,14 +8,17 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <algorithm>
 
 #include "answers/answers.h"
 #include "answers/entry_item.h"
+#include "answers/int_answer.h"
 #include "articles/show_article.h"
 #include "drawing/draw_state.h"
 #include "drawing/forms/place.h"
 #include "drawing/markup.h"
 #include "drawing/primitives.h"
+#include "foundation/forms/font_spin.h"
 #include "foundation/lang.h"
 #include "platform/cp1251.h"
 #include "platform/image_box.h"
@@ -72,29 +75,59 @@ void TFquadr::PlaceControls() {
     const int H = height();
 
     PlaceStaticAt(ST1, s, 0.43, 0.01);
-    Image1->setGeometry(RoundHalfEven(0.01 * W), RoundHalfEven(0.09 * H), RoundHalfEven(0.43 * W),
+    PlaceButtonAt(Button1, s, 0.01, 0.01);
+    const int gap = Button1->height() / 4;
+    const int left = RoundHalfEven(0.01 * W);
+    Image1->setGeometry(left, RoundHalfEven(0.09 * H), QuestionWidth(RoundHalfEven(0.43 * W), left),
                         RoundHalfEven(0.23 * H));
     RightEdge = Image1->width();
-    Image2->setGeometry(RoundHalfEven(0.01 * W), RoundHalfEven(0.4 * H), RoundHalfEven(0.5 * W),
-                        RoundHalfEven(0.36 * H));
+    {
+        // Tall enough for the whole question with its choice boxes (large fonts).
+        Canvas* old = CurCanvas;
+        CurCanvas = &Image1->Canvas();
+        SaveFont();
+        CurCanvas->SetFontStyle(fsNone);
+        TextSize(s, "2", DigitW, DigitH);
+        RestoreFont();
+        int h = 0, w = 0, top = 0;
+        QuadrMeasureQuestion(CurVariant > 0 ? CurType : 1, CurVariant > 0 ? CurVariant : 1, s, h, w, top);
+        const int need = TextH(s, "2") / 5 + h + TextH(s, "2") / 2;
+        CurCanvas = old;
+        if (need > Image1->height()) Image1->resize(Image1->width(), need);
+    }
+    PlaceButtonAt(Button2, s, 0.01, 0.33);
+    Button2->move(Button2->x(), std::max(Button2->y(), Image1->y() + Image1->height() + gap));
+    int answerWidth = RoundHalfEven(0.5 * W);
+    const double ys[] = {0.41, 0.46, 0.51, 0.56, 0.61};
+    PlaceRadio(RB[0], ShortString(), s, 0.55, ys[0]);
+    {
+        Canvas* old = CurCanvas;
+        CurCanvas = &Image2->Canvas();
+        const int need = 2 * x0_ + LongestFracVerdictWidth(s);
+        CurCanvas = old;
+        if (need > answerWidth) answerWidth = std::max(answerWidth, std::min(need, RB[0]->x() - gap - left));
+    }
+    Image2->setGeometry(left, std::max(RoundHalfEven(0.4 * H), Button2->y() + Button2->height() + gap),
+                        answerWidth, RoundHalfEven(0.36 * H));
     // The picture is the size of the control, so the reference link written at
     // its bottom is in sight.
     SetupImage(Image2, Image2->width(), Image2->height());
-    PlaceButtonAt(Button1, s, 0.01, 0.01);
-    PlaceButtonAt(Button2, s, 0.01, 0.33);
     PlaceButtonAt(Button3, s, 0.1, 0.3);
     Button3->move(Image2->x(), Image2->y() + Image2->height() + Image2->height() / 10);
     PlaceStaticAt(ST4, s, 0.02, 0.9);
     PlaceSpinAt(SpinEdit1, s, 0.1, 0.9);
-    SpinEdit1->move(ST4->x() + ST4->width(), SpinEdit1->y());
     PlaceButtonAt(Button4, s, 0.3, 0.9);
+    // The font row stays below "Дать правильное решение".
+    const int below = Button3->y() + Button3->height() + gap - Button4->y();
+    if (below > 0)
+        for (QWidget* c : std::initializer_list<QWidget*>{ST4, SpinEdit1, Button4}) c->move(c->x(), c->y() + below);
+    SpinEdit1->move(ST4->x() + ST4->width(), SpinEdit1->y());
     PlaceButtonAt(Button5, s - 2, 0.65, 0.25);
-    const double ys[] = {0.41, 0.46, 0.51, 0.56, 0.61};
+    PlaceStaticAt(ST5, s, 0.55, 0.35);
     for (std::size_t k = 0; k < RB.size(); ++k) {
         PlaceRadio(RB[k], ShortString(), s, 0.55, ys[k]);
         RB[k]->resize(RoundHalfEven(0.02 * W), RB[k]->height());
     }
-    PlaceStaticAt(ST5, s, 0.55, 0.35);
     const int ww = PlaceTextWidth(kPlaceFontName, s, fsNone, "WW");
     Image3->setGeometry(RB[0]->x() + ww, ST5->y() + ST5->height(), 5 * ww, RoundHalfEven(0.45 * H));
     Image4->setGeometry(RoundHalfEven(0.55 * W), RoundHalfEven(0.7 * H), RoundHalfEven(0.42 * W),
@@ -103,6 +136,31 @@ void TFquadr::PlaceControls() {
     Image5->setGeometry(RoundHalfEven(0.85 * W), RoundHalfEven(0.07 * H), RoundHalfEven(0.14 * W),
                         RoundHalfEven(0.63 * H));
     Image5->setVisible(CB->isChecked());
+    typesTop_ = ST5->y();
+}
+
+// Where the answer lines reach the type column (large fonts), the column, its
+// samples and "Варианты записи чисел:" move down, and "?" moves beside the lines.
+void TFquadr::ClearTheAnswerLines() {
+    QRect block;
+    for (const AnswerWidget& w : widgets_)
+        if (w.entry->Group != kNoRootsMask) block = block.united(w.widget->geometry());
+    if (block.isNull()) return;
+    const int gap = Button1->height() / 4;
+    if (Button5->geometry().intersects(block.adjusted(-gap, -gap, gap, gap)))
+        Button5->move(std::min(block.right() + 2 * gap, width() - Button5->width()), Button5->y());
+    const int shift = block.bottom() + gap - typesTop_;
+    const int moved = ST5->y() - typesTop_;
+    if (shift <= 0 && moved == 0) return;
+    const int by = std::max(shift, 0) - moved;
+    if (by == 0) return;
+    for (QWidget* c : std::initializer_list<QWidget*>{ST5, Image3}) c->move(c->x(), c->y() + by);
+    for (QRadioButton* r : RB) r->move(r->x(), r->y() + by);
+    const QRadioButton* last = RB.back();
+    const int samplesTop = std::max(RoundHalfEven(0.7 * height()), last->y() + last->height() + gap);
+    Image4->setGeometry(Image4->x(), samplesTop, Image4->width(),
+                        std::min(RoundHalfEven(0.29 * height()), height() - samplesTop));
+    DrawTypeSamples();
 }
 
 void TFquadr::DrawTypeSamples() {
@@ -111,16 +169,34 @@ void TFquadr::DrawTypeSamples() {
     PaintCanvas(clAqua);
     SaveFont();
     SetBold();
+    std::vector<ShortString> samples;
+    for (int t = 1; t <= static_cast<int>(RB.size()); ++t)
+        samples.push_back(t <= TypeCount() ? Info().Type(t).sample : LangText("любой тип"_cp, 5, 4));
+    // A size at which every sample fits beside the radio buttons, and a drop
+    // that keeps the first one's exponent inside the image.
+    const int room = std::min(Image3->width(), width() - Image3->x());
+    int size = WinFontSize;
+    auto widest = [&](int sz) {
+        int w = 0;
+        for (const ShortString& m : samples) {
+            PutMarkup(0, 0, sz, false, m);
+            w = std::max(w, LastW);
+        }
+        return w;
+    };
+    while (size > kFontMin && widest(size) > room) --size;
+    PutMarkup(0, 0, size, false, samples[0]);
+    const int rise = LastH - TextH(size, "2");
+    const int first = RB[0]->y() - (Image3->y() - RB[0]->height() / 6);
+    const int drop = std::max(0, rise - first);
     for (std::size_t k = 0; k < RB.size(); ++k) {
-        const int y = RB[k]->y() - (Image3->y() - RB[k]->height() / 6);
-        const ShortString s = k < static_cast<std::size_t>(TypeCount())
-                                  ? Info().Type(static_cast<int>(k) + 1).sample
-                                  : LangText("любой тип"_cp, 5, 4);
-        WriteMarkup(0, y, WinFontSize, s);
+        const int y = RB[k]->y() - (Image3->y() - RB[k]->height() / 6) + drop;
+        WriteMarkup(0, y, size, samples[k]);
     }
     RestoreFont();
     CurCanvas = &Image4->Canvas();
-    DrawAnswerSamples(LangText("Варианты записи чисел:"_cp, 5, 2), WinFontSize);
+    DrawAnswerSamples(LangText("Варианты записи чисел:"_cp, 5, 2), WinFontSize, Image4->width(),
+                      Image4->height());
     CurCanvas = &Image5->Canvas();
     DrawSquaresTable(WinFontSize);
     CurCanvas = old;
@@ -136,8 +212,10 @@ void TFquadr::DrawCurrentQuestion() {
     const int s = WinFontSize;
     QuadrBuildAnswerEntry(Image1->width() / 20, TextH(s, "2") / 5, s, CurType, CurVariant, entries_);
     const double W = width(), H = height();
+    // Beside the question image, also when a wide question has widened it.
+    const double base = std::max(0.45, (Image1->x() + Image1->width()) / W);
     for (EntryItem* e = entries_; e; e = e->Next) {
-        const double fx = e->X / W + 0.45;
+        const double fx = e->X / W + base;
         const double fy = (Image1->y() + e->Y) / H;
         QWidget* w = nullptr;
         switch (e->Kind) {
@@ -171,10 +249,37 @@ void TFquadr::DrawCurrentQuestion() {
         w->setVisible(false);
         widgets_.push_back({e, w});
     }
+    PlaceAnswerLines();
     // Tab order as the fields were made: x1 whole, numerator, denominator, then x2.
     for (auto it = widgets_.rbegin(); it != widgets_.rend(); ++it)
         if (auto* edit = qobject_cast<QLineEdit*>(it->widget)) AddAnswerEdit(edit);
     chosen_ = -1;
+}
+
+// At large fonts: the lines keep below the title, and the second line goes
+// under the first where it would pass the window's edge.
+void TFquadr::PlaceAnswerLines() {
+    const int gap = Button1->height() / 4;
+    QWidget* whole1 = nullptr;
+    QWidget* whole2 = nullptr;
+    QRect first, second;
+    int top = height();
+    for (const AnswerWidget& w : widgets_) {
+        top = std::min(top, w.widget->y());
+        if (w.entry->Group == kTwoRootsMask) second = second.united(w.widget->geometry());
+        else if (w.entry->Group != kNoRootsMask) first = first.united(w.widget->geometry());
+        if (w.entry == NthEdit(entries_, 3)) whole2 = w.widget;
+        if (w.entry == NthEdit(entries_, 6)) whole1 = w.widget;
+    }
+    const int down = std::max(0, ST1->y() + ST1->height() + 2 - top);
+    const bool wrap = whole1 && whole2 && second.right() >= width() - gap;
+    const int dx = wrap ? whole2->x() - whole1->x() : 0;
+    const int dy = wrap ? first.height() + gap : 0;
+    for (const AnswerWidget& w : widgets_) {
+        const bool lineTwo = w.entry->Group == kTwoRootsMask;
+        w.widget->move(w.widget->x() - (lineTwo ? dx : 0), w.widget->y() + down + (lineTwo ? dy : 0));
+    }
+    ClearTheAnswerLines();
 }
 
 void TFquadr::Image1MouseDown(int x, int y) {

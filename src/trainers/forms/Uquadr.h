@@ -73,12 +73,15 @@ protected:
 
 private:
     void FreeAnswerLine();
+    void PlaceAnswerLines();
+    void ClearTheAnswerLines();
 
     EntryItem* entries_ = nullptr;
     std::vector<AnswerWidget> widgets_;
     int chosen_ = -1;
     int downX_ = -1, downY_ = -1;
     int x0_, y0_;
+    int typesTop_ = 0;  // where the layout put "типы заданий:"
 };
 
 }  // namespace trv
