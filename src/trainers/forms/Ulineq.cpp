@@ -20,6 +20,7 @@
 #include "platform/image_box.h"
 #include "platform/system.h"
 #include "trainers/answer_samples.h"
+#include "trainers/forms/solution_fit.h"
 #include "trainers/lineq.h"
 #include "trainers/trainer_info.h"
 
@@ -186,7 +187,13 @@ void TFlineq::CheckAnswer() {
                    WinFontSize, true, answered, status);
 }
 
-void TFlineq::DrawCurrentSolution() { LineqDrawSolution(x0_, y0_, WinFontSize, CurType, CurVariant); }
+void TFlineq::DrawCurrentSolution() {
+    auto draw = [this](int size) { LineqDrawSolution(x0_, y0_, size, CurType, CurVariant); };
+    Canvas* image = CurCanvas;
+    const int size = SolutionSizeThatFits(draw, Image2->width(), Image2->height(), WinFontSize);
+    CurCanvas = image;
+    draw(size);
+}
 
 void TFlineq::Image2MouseMove(int x, int y) {
     mouseX_ = x;

@@ -24,6 +24,7 @@
 #include "platform/image_box.h"
 #include "platform/system.h"
 #include "trainers/answer_samples.h"
+#include "trainers/forms/solution_fit.h"
 #include "trainers/quadr.h"
 #include "trainers/trainer_info.h"
 
@@ -107,8 +108,12 @@ void TFquadr::PlaceControls() {
         CurCanvas = old;
         if (need > answerWidth) answerWidth = std::max(answerWidth, std::min(need, RB[0]->x() - gap - left));
     }
-    Image2->setGeometry(left, std::max(RoundHalfEven(0.4 * H), Button2->y() + Button2->height() + gap),
-                        answerWidth, RoundHalfEven(0.36 * H));
+    // Below "Проверить ответ"; at large sizes shorter, so "Дать правильное
+    // решение" and the font row below it stay inside the window.
+    const int answerTop = std::max(RoundHalfEven(0.4 * H), Button2->y() + Button2->height() + gap);
+    const int rows = 2 * (Button2->height() + gap) + Button2->height() / 2;
+    Image2->setGeometry(left, answerTop, answerWidth,
+                        std::max(Button2->height(), std::min(RoundHalfEven(0.36 * H), H - rows - answerTop)));
     // The picture is the size of the control, so the reference link written at
     // its bottom is in sight.
     SetupImage(Image2, Image2->width(), Image2->height());
@@ -313,7 +318,13 @@ void TFquadr::CheckAnswer() {
 }
 
 void TFquadr::DrawCurrentSolution() {
-    QuadrDrawSolution(x0_, CurType == 2 ? 3 * y0_ / 2 : y0_, WinFontSize, CurType, CurVariant);
+    auto draw = [this](int size) {
+        QuadrDrawSolution(x0_, CurType == 2 ? 3 * y0_ / 2 : y0_, size, CurType, CurVariant);
+    };
+    Canvas* image = CurCanvas;
+    const int size = SolutionSizeThatFits(draw, Image2->width(), Image2->height(), WinFontSize);
+    CurCanvas = image;
+    draw(size);
 }
 
 void TFquadr::CBClick() { Image5->setVisible(CB->isChecked()); }
