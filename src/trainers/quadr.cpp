@@ -201,7 +201,8 @@ void QuadrMeasureQuestion(int t, int v, int size, int& height, int& width, int& 
     const bool twoLines = QuestionLeft + TextW(size, TxtFindRoots) > RightEdge;
     RestoreFont();
     top = 0;
-    height = 7 * h / 3 + (twoLines ? h : 0) + 5 * DigitH / 3;
+    // The test sheet has DigitH = h here; h itself keeps other callers right too.
+    height = 7 * h / 3 + (twoLines ? h : 0) + 5 * h / 3;
     // The callers of the test sheet do not use the width; it is measured anyway.
     width = PutQuestion(QuestionLeft, 0, size, false, e, nullptr) - QuestionLeft;
 }

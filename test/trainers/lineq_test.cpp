@@ -285,3 +285,26 @@ TEST_F(LineqTest, EveryVariantSolvesAndGrades) {
 
 }  // namespace
 }  // namespace trv
+
+namespace trv {
+namespace {
+
+TEST_F(LineqTest, GivenAnswerAsTyped) {
+    EntryItem* list = Answer(6, 7, {" -1 ", "3", "5"});
+    canvas.ClearRecords();
+    PenX = 100;
+    LineqDrawGivenAnswer(50, 10, list);
+    const auto texts = canvas.Texts();
+    ASSERT_EQ(Written(), "-1|3|5");
+    EXPECT_EQ(texts[0].x1, 100);
+    EXPECT_EQ(texts[1].x1, texts[0].x2 + 5);  // half a digit's width, then the fraction
+    FreeEntries(list);
+    list = Answer(2, 2, {"15", "", ""});
+    canvas.ClearRecords();
+    LineqDrawGivenAnswer(50, 10, list);
+    EXPECT_EQ(Written(), "15");
+    FreeEntries(list);
+}
+
+}  // namespace
+}  // namespace trv

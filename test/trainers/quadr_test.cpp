@@ -157,7 +157,7 @@ TEST_F(QuadrTest, QuestionWithItsChoiceBoxes) {
     QuadrMeasureQuestion(4, 1, 10, h, w, top);
     const int oneLine = h;
     EXPECT_EQ(top, 0);
-    EXPECT_EQ(h, 7 * 20 / 3 + 5 * DigitH / 3);
+    EXPECT_EQ(h, 7 * 20 / 3 + 5 * 20 / 3);
     RightEdge = 100;
     canvas.ClearRecords();
     QuadrDrawQuestion(0, 0, 10, 4, 1);
@@ -324,6 +324,36 @@ TEST_F(QuadrTest, WorkedSolutions) {
             EXPECT_NE(s.find(none), std::string::npos) << s;
         else
             EXPECT_EQ(s.find(none), std::string::npos) << s;
+    }
+}
+
+}  // namespace
+}  // namespace trv
+
+namespace trv {
+namespace {
+
+TEST_F(QuadrTest, GivenAnswerByTheChosenBox) {
+    const std::string none = LangText("нет корней"_cp, 5, 6).str();
+    struct Case {
+        const char* chosen;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"0", "NONE"},
+        {"1", "-1|1|3"},
+        {"2", "-1|1|3|2"},  // line 1, then line 2 (a whole number: no fraction)
+    };
+    for (const Case& c : cases) {
+        EntryItem* list = Answer(4, 1, c.chosen, {"-1", "1", "3"}, {"2", "", ""});
+        canvas.ClearRecords();
+        PenX = 0;
+        QuadrDrawGivenAnswer(50, 10, list);
+        std::string want = c.text;
+        if (want == "NONE") want = none;
+        EXPECT_EQ(Written(), want) << c.chosen;
+        FreeEntries(list);
     }
 }
 
