@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -52,6 +53,35 @@ bool HasInk(QtCanvas& c, Color background = clWhite, int from = 0) {
         for (int x = 0; x < img.width(); ++x)
             if ((img.pixel(x, y) & 0xFFFFFF) != background) return true;
     return false;
+}
+
+// Ink right of x or below y?
+bool InkOutside(QtCanvas& c, int width, int height) {
+    const QImage& img = c.Image();
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = y < height ? width : 0; x < img.width(); ++x)
+            if ((img.pixel(x, y) & 0xFFFFFF) != clWhite) return true;
+    return false;
+}
+
+// Every control inside the window, and no two of them on each other.
+void ExpectApartAndInside(QWidget& window, const std::vector<QWidget*>& controls) {
+    for (QWidget* c : controls) {
+        if (!c->isVisible()) continue;
+        EXPECT_TRUE(window.rect().contains(c->geometry()))
+            << c->metaObject()->className() << " " << c->objectName().toStdString() << " at "
+            << c->x() << "," << c->y() << " " << c->width() << "x" << c->height();
+    }
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        for (std::size_t j = i + 1; j < controls.size(); ++j) {
+            QWidget* a = controls[i];
+            QWidget* b = controls[j];
+            if (!a->isVisible() || !b->isVisible()) continue;
+            EXPECT_FALSE(a->geometry().intersects(b->geometry()))
+                << i << " " << a->metaObject()->className() << " (" << a->x() << "," << a->y() << " "
+                << a->width() << "x" << a->height() << ") and " << j << " " << b->metaObject()->className()
+                << " (" << b->x() << "," << b->y() << " " << b->width() << "x" << b->height() << ")";
+        }
 }
 
 class EquationsUiTest : public ::testing::Test {
@@ -297,6 +327,62 @@ TEST_F(EquationsUiTest, QuadraticWithoutRootsAndOneRoot) {
         EXPECT_EQ(w.CurType, 3);
         w.Button4Click();
     });
+}
+
+// On 1280 x 1024 at every size and on 1024 x 768 up to 20: the controls inside
+// the window and apart, the question and the solution inside their images.
+TEST_F(EquationsUiTest, EverythingFitsAtEverySizeAndScreen) {
+    struct Screen { int w, h, largest; };
+    for (const Screen sc : {Screen{1280, 1024, 32}, Screen{1024, 768, 20}}) {
+        SetScreenSize(sc.w, sc.h);
+        for (int size : {6, 11, 20, 32}) {
+            if (size > sc.largest) continue;
+            SCOPED_TRACE(testing::Message() << sc.w << "x" << sc.h << " size " << size);
+            TFlineq l;
+            RunModal(l, [&] {
+                l.SpinEdit1->setValue(size);
+                for (int type = 1; type <= kLineqTypes; ++type) {
+                    l.RadioClick(type);
+                    for (int i = 0; i < 3; ++i) {
+                        l.Button1Click();
+                        EXPECT_FALSE(InkOutside(l.Image1->Canvas(), l.Image1->width(), l.Image1->height()))
+                            << "question of type " << type;
+                        l.Button3Click();
+                        EXPECT_FALSE(InkOutside(l.Image2->Canvas(), l.Image2->width(), l.Image2->height()))
+                            << "solution of type " << type;
+                    }
+                }
+                std::vector<QWidget*> controls{l.ST1, l.Button1, l.Image1, l.ST3, l.E1, l.E2, l.E3,
+                                               l.Button2, l.Image2, l.Button3, l.ST4, l.SpinEdit1,
+                                               l.Button4, l.Button5, l.ST5, l.Image3, l.Image4};
+                controls.insert(controls.end(), l.RB.begin(), l.RB.end());
+                ExpectApartAndInside(l, controls);
+            });
+            TFquadr q;
+            RunModal(q, [&] {
+                q.SpinEdit1->setValue(size);
+                for (int type = 1; type <= kQuadrTypes; ++type) {
+                    q.RadioClick(type);
+                    for (int i = 0; i < 3; ++i) {
+                        q.Button1Click();
+                        EXPECT_FALSE(InkOutside(q.Image1->Canvas(), q.Image1->width(), q.Image1->height()))
+                            << "question of type " << type;
+                        q.Button3Click();
+                        EXPECT_FALSE(InkOutside(q.Image2->Canvas(), q.Image2->width(), q.Image2->height()))
+                            << "solution of type " << type;
+                    }
+                }
+                ClickCount(q, 2);
+                std::vector<QWidget*> controls{q.ST1, q.Button1, q.Image1, q.Button2, q.Image2, q.Button3,
+                                               q.ST4, q.SpinEdit1, q.Button4, q.Button5, q.ST5, q.Image3,
+                                               q.Image4, q.CB};
+                controls.insert(controls.end(), q.RB.begin(), q.RB.end());
+                for (const auto& aw : q.AnswerWidgets()) controls.push_back(aw.widget);
+                ExpectApartAndInside(q, controls);
+            });
+        }
+    }
+    SetScreenSize(1280, 1024);
 }
 
 TEST_F(EquationsUiTest, TrainingMenuOpensBoth) {

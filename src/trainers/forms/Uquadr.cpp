@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStyle>
 #include <algorithm>
 
 #include "answers/answers.h"
@@ -99,8 +100,7 @@ void TFquadr::PlaceControls() {
     PlaceButtonAt(Button2, s, 0.01, 0.33);
     Button2->move(Button2->x(), std::max(Button2->y(), Image1->y() + Image1->height() + gap));
     int answerWidth = RoundHalfEven(0.5 * W);
-    const double ys[] = {0.41, 0.46, 0.51, 0.56, 0.61};
-    PlaceRadio(RB[0], ShortString(), s, 0.55, ys[0]);
+    PlaceRadio(RB[0], ShortString(), s, 0.55, 0.41);
     {
         Canvas* old = CurCanvas;
         CurCanvas = &Image2->Canvas();
@@ -128,20 +128,47 @@ void TFquadr::PlaceControls() {
         for (QWidget* c : std::initializer_list<QWidget*>{ST4, SpinEdit1, Button4}) c->move(c->x(), c->y() + below);
     SpinEdit1->move(ST4->x() + ST4->width(), SpinEdit1->y());
     PlaceButtonAt(Button5, s - 2, 0.65, 0.25);
-    PlaceStaticAt(ST5, s, 0.55, 0.35);
-    for (std::size_t k = 0; k < RB.size(); ++k) {
-        PlaceRadio(RB[k], ShortString(), s, 0.55, ys[k]);
-        RB[k]->resize(RoundHalfEven(0.02 * W), RB[k]->height());
-    }
-    const int ww = PlaceTextWidth(kPlaceFontName, s, fsNone, "WW");
-    Image3->setGeometry(RB[0]->x() + ww, ST5->y() + ST5->height(), 5 * ww, RoundHalfEven(0.45 * H));
-    Image4->setGeometry(RoundHalfEven(0.55 * W), RoundHalfEven(0.7 * H), RoundHalfEven(0.42 * W),
-                        RoundHalfEven(0.29 * H));
+    PlaceTypeColumn(RoundHalfEven(0.35 * H));
     PlaceCheckBox(CB, "tabl", s, 0.9, 0.01);
+    CB->move(std::min(CB->x(), W - CB->width()), CB->y());
     Image5->setGeometry(RoundHalfEven(0.85 * W), RoundHalfEven(0.07 * H), RoundHalfEven(0.14 * W),
                         RoundHalfEven(0.63 * H));
     Image5->setVisible(CB->isChecked());
-    typesTop_ = ST5->y();
+}
+
+// "типы заданий:" at top, the radio buttons below it 0.05 of the height apart
+// (never on each other or on the heading), their samples beside them, and
+// "Варианты записи чисел:" below the column, inside the window.
+void TFquadr::PlaceTypeColumn(int top) {
+    const int s = WinFontSize;
+    const int W = width();
+    const int H = height();
+    const int gap = Button1->height() / 4;
+    typesTop_ = top;
+    PlaceStaticAt(ST5, s, 0.55, 0.35);
+    ST5->move(ST5->x(), top);
+    const int below = top - RoundHalfEven(0.35 * H);
+    int step = 0;
+    for (std::size_t k = 0; k < RB.size(); ++k) {
+        PlaceRadio(RB[k], ShortString(), s, 0.55, 0.41 + 0.05 * static_cast<double>(k));
+        RB[k]->resize(RoundHalfEven(0.02 * W), RB[k]->height());
+        if (k == 1) step = RB[1]->y() - RB[0]->y();
+    }
+    const int first = std::max(RB[0]->y() + below, ST5->y() + ST5->height());
+    const int indicator = RB[0]->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr, RB[0]);
+    for (std::size_t k = 0; k < RB.size(); ++k) {
+        QRadioButton* r = RB[k];
+        r->setGeometry(r->x(), first + static_cast<int>(k) * step, r->width(),
+                       std::max(indicator + 2, std::min(r->height(), step)));
+    }
+    const QRadioButton* last = RB.back();
+    const int samplesTop = std::max(RoundHalfEven(0.7 * H), last->y() + last->height() + gap);
+    Image4->setGeometry(RoundHalfEven(0.55 * W), samplesTop, std::min(RoundHalfEven(0.42 * W), W - RoundHalfEven(0.55 * W)),
+                        std::max(1, std::min(RoundHalfEven(0.29 * H), H - samplesTop)));
+    const int ww = PlaceTextWidth(kPlaceFontName, s, fsNone, "WW");
+    const int samplesY = ST5->y() + ST5->height();
+    Image3->setGeometry(RB[0]->x() + ww, samplesY, 5 * ww,
+                        std::max(1, std::min(RoundHalfEven(0.45 * H), Image4->y() - samplesY)));
 }
 
 // Where the answer lines reach the type column (large fonts), the column, its
@@ -154,17 +181,11 @@ void TFquadr::ClearTheAnswerLines() {
     const int gap = Button1->height() / 4;
     if (Button5->geometry().intersects(block.adjusted(-gap, -gap, gap, gap)))
         Button5->move(std::min(block.right() + 2 * gap, width() - Button5->width()), Button5->y());
-    const int shift = block.bottom() + gap - typesTop_;
-    const int moved = ST5->y() - typesTop_;
-    if (shift <= 0 && moved == 0) return;
-    const int by = std::max(shift, 0) - moved;
-    if (by == 0) return;
-    for (QWidget* c : std::initializer_list<QWidget*>{ST5, Image3}) c->move(c->x(), c->y() + by);
-    for (QRadioButton* r : RB) r->move(r->x(), r->y() + by);
-    const QRadioButton* last = RB.back();
-    const int samplesTop = std::max(RoundHalfEven(0.7 * height()), last->y() + last->height() + gap);
-    Image4->setGeometry(Image4->x(), samplesTop, Image4->width(),
-                        std::min(RoundHalfEven(0.29 * height()), height() - samplesTop));
+    // Only where the lines reach over the column.
+    const int top = block.right() + gap > RB[0]->x() ? std::max(RoundHalfEven(0.35 * height()), block.bottom() + gap)
+                                                     : RoundHalfEven(0.35 * height());
+    if (top == typesTop_) return;
+    PlaceTypeColumn(top);
     DrawTypeSamples();
 }
 
@@ -276,6 +297,24 @@ void TFquadr::PlaceAnswerLines() {
         if (w.entry == NthEdit(entries_, 3)) whole2 = w.widget;
         if (w.entry == NthEdit(entries_, 6)) whole1 = w.widget;
     }
+    // The fraction fields right of the whole part, which the real fonts may make
+    // a little wider than the layout measured; the second line moves with the first.
+    auto clear = [&](QWidget* whole, int group, bool alsoLineTwo) {
+        if (!whole) return;
+        int numLeft = width();
+        for (const AnswerWidget& w : widgets_)
+            if (w.entry->Group == group && w.widget->x() > whole->x()) numLeft = std::min(numLeft, w.widget->x());
+        const int by = whole->x() + whole->width() + 2 - numLeft;
+        if (by <= 0) return;
+        for (const AnswerWidget& w : widgets_)
+            if ((w.entry->Group == group && w.widget->x() > whole->x()) || (alsoLineTwo && w.entry->Group == kTwoRootsMask))
+                w.widget->move(w.widget->x() + by, w.widget->y());
+    };
+    clear(whole1, kOneRootMask | kTwoRootsMask, true);
+    clear(whole2, kTwoRootsMask, false);
+    second = QRect();
+    for (const AnswerWidget& w : widgets_)
+        if (w.entry->Group == kTwoRootsMask) second = second.united(w.widget->geometry());
     const int down = std::max(0, ST1->y() + ST1->height() + 2 - top);
     const bool wrap = whole1 && whole2 && second.right() >= width() - gap;
     const int dx = wrap ? whole2->x() - whole1->x() : 0;

@@ -75,6 +75,7 @@ private:
     void FreeAnswerLine();
     void PlaceAnswerLines();
     void ClearTheAnswerLines();
+    void PlaceTypeColumn(int top);
 
     EntryItem* entries_ = nullptr;
     std::vector<AnswerWidget> widgets_;
