@@ -329,14 +329,13 @@ TEST_F(EquationsUiTest, QuadraticWithoutRootsAndOneRoot) {
     });
 }
 
-// On 1280 x 1024 at every size and on 1024 x 768 up to 20: the controls inside
-// the window and apart, the question and the solution inside their images.
+// Whatever the screen and the size: the controls inside the window and apart,
+// the question and the solution inside their images.
 TEST_F(EquationsUiTest, EverythingFitsAtEverySizeAndScreen) {
-    struct Screen { int w, h, largest; };
-    for (const Screen sc : {Screen{1280, 1024, 32}, Screen{1024, 768, 20}}) {
+    struct Screen { int w, h; };
+    for (const Screen sc : {Screen{1280, 1024}, Screen{1024, 768}}) {
         SetScreenSize(sc.w, sc.h);
         for (int size : {6, 11, 20, 32}) {
-            if (size > sc.largest) continue;
             SCOPED_TRACE(testing::Message() << sc.w << "x" << sc.h << " size " << size);
             TFlineq l;
             RunModal(l, [&] {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Scenes of the linear and quadratic equations trainers: every task type after a
 // new example, after a right and a wrong check and with the solution, at font
-// sizes 6, 11, 20 and 32 on 1280 x 1024 and at 11 on 1024 x 768.
+// sizes 6, 11, 20 and 32 on 1280 x 1024 and at 11 and 32 on 1024 x 768.
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -147,4 +147,10 @@ SHOT_SCENE(lineq) {
 SHOT_SCENE(quadr) {
     for (int size : {6, 11, 20, 32}) QuadrAt(ctx, size);
     QuadrAt(ctx, 11, 1024, 768);
+}
+
+// The largest size on the small screen.
+SHOT_SCENE(equations_1024_32) {
+    LineqAt(ctx, 32, 1024, 768);
+    QuadrAt(ctx, 32, 1024, 768);
 }

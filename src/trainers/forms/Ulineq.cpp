@@ -143,7 +143,7 @@ void TFlineq::PlaceControls() {
     // Under a row moved below the question, short enough for "Дать правильное
     // решение" and the font row below it.
     int answerHeight = RoundHalfEven(0.26 * H);
-    if (rowBelow) answerHeight = std::max(2 * Button4->height(),
+    if (rowBelow) answerHeight = std::max(Button4->height(),
                                           std::min(answerHeight, (H - answerTop - 2 * Button4->height() - 3 * gap) * 10 / 11));
     Image2->setGeometry(left, answerTop, answerWidth, answerHeight);
     // The picture is the size of the control, so the reference link written at
@@ -213,7 +213,8 @@ void TFlineq::DrawTypeSamples() {
             w = std::max(w, LineqPutTypeSample(t, x, 0, sz, false) - x);
         return w;
     };
-    while (size > kFontMin && widest(size) > room) --size;
+    const int pitch = RB[1]->y() - RB[0]->y();
+    while (size > kFontMin && (widest(size) > room || 2 * TextH(size, "2") > pitch)) --size;
     for (std::size_t k = 0; k < RB.size(); ++k) {
         const int y = RB[k]->y() - (Image3->y() - RB[k]->height() / 9);
         LineqPutTypeSample(static_cast<int>(k) + 1, x, y, size, true);

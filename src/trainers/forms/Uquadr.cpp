@@ -76,12 +76,20 @@ void TFquadr::PlaceControls() {
     const int W = width();
     const int H = height();
 
-    PlaceStaticAt(ST1, s, 0.43, 0.01);
     PlaceButtonAt(Button1, s, 0.01, 0.01);
     const int gap = Button1->height() / 4;
+    PlaceCheckBox(CB, "tabl", s, 0.9, 0.01);
+    CB->move(std::min(CB->x(), W - CB->width()), CB->y());
+    // The title between "Следующий пример" and "tabl", a size smaller where it
+    // does not fit there at the window's size.
+    int titleSize = s;
+    do {
+        PlaceStaticAt(ST1, titleSize, 0.43, 0.01);
+        ST1->move(std::max(ST1->x(), Button1->x() + Button1->width() + gap), ST1->y());
+    } while (ST1->x() + ST1->width() + gap > CB->x() && --titleSize >= kFontMin);
     const int left = RoundHalfEven(0.01 * W);
-    Image1->setGeometry(left, RoundHalfEven(0.09 * H), QuestionWidth(RoundHalfEven(0.43 * W), left),
-                        RoundHalfEven(0.23 * H));
+    Image1->setGeometry(left, std::max(RoundHalfEven(0.09 * H), Button1->y() + Button1->height() + gap / 2),
+                        QuestionWidth(RoundHalfEven(0.43 * W), left), RoundHalfEven(0.23 * H));
     RightEdge = Image1->width();
     {
         // Tall enough for the whole question with its choice boxes (large fonts).
@@ -129,8 +137,6 @@ void TFquadr::PlaceControls() {
     SpinEdit1->move(ST4->x() + ST4->width(), SpinEdit1->y());
     PlaceButtonAt(Button5, s - 2, 0.65, 0.25);
     PlaceTypeColumn(RoundHalfEven(0.35 * H));
-    PlaceCheckBox(CB, "tabl", s, 0.9, 0.01);
-    CB->move(std::min(CB->x(), W - CB->width()), CB->y());
     Image5->setGeometry(RoundHalfEven(0.85 * W), RoundHalfEven(0.07 * H), RoundHalfEven(0.14 * W),
                         RoundHalfEven(0.63 * H));
     Image5->setVisible(CB->isChecked());
@@ -145,17 +151,23 @@ void TFquadr::PlaceTypeColumn(int top) {
     const int H = height();
     const int gap = Button1->height() / 4;
     typesTop_ = top;
-    PlaceStaticAt(ST5, s, 0.55, 0.35);
+    // Right of "Дать правильное решение" where a large font widens it into the column.
+    const int columnX = std::max(RoundHalfEven(0.55 * W), Button3->x() + Button3->width() + gap);
+    const double fx = static_cast<double>(columnX) / W;
+    PlaceStaticAt(ST5, s, fx, 0.35);
     ST5->move(ST5->x(), top);
     const int below = top - RoundHalfEven(0.35 * H);
     int step = 0;
     for (std::size_t k = 0; k < RB.size(); ++k) {
-        PlaceRadio(RB[k], ShortString(), s, 0.55, 0.41 + 0.05 * static_cast<double>(k));
+        PlaceRadio(RB[k], ShortString(), s, fx, 0.41 + 0.05 * static_cast<double>(k));
         RB[k]->resize(RoundHalfEven(0.02 * W), RB[k]->height());
         if (k == 1) step = RB[1]->y() - RB[0]->y();
     }
     const int first = std::max(RB[0]->y() + below, ST5->y() + ST5->height());
     const int indicator = RB[0]->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr, RB[0]);
+    // Closer together where the column would pass the window's bottom.
+    const int rows = static_cast<int>(RB.size());
+    step = std::max(indicator + 2, std::min(step, (H - first) / rows));
     for (std::size_t k = 0; k < RB.size(); ++k) {
         QRadioButton* r = RB[k];
         r->setGeometry(r->x(), first + static_cast<int>(k) * step, r->width(),
@@ -163,12 +175,17 @@ void TFquadr::PlaceTypeColumn(int top) {
     }
     const QRadioButton* last = RB.back();
     const int samplesTop = std::max(RoundHalfEven(0.7 * H), last->y() + last->height() + gap);
-    Image4->setGeometry(RoundHalfEven(0.55 * W), samplesTop, std::min(RoundHalfEven(0.42 * W), W - RoundHalfEven(0.55 * W)),
+    const int samplesX = std::max(RoundHalfEven(0.55 * W), Button3->x() + Button3->width() + gap);
+    Image4->setGeometry(samplesX, samplesTop, std::min(RoundHalfEven(0.42 * W), W - samplesX),
                         std::max(1, std::min(RoundHalfEven(0.29 * H), H - samplesTop)));
+    // Left out where the largest sizes on a small screen leave it no room.
+    Image4->setVisible(samplesTop + 3 * ST5->height() <= H);
     const int ww = PlaceTextWidth(kPlaceFontName, s, fsNone, "WW");
     const int samplesY = ST5->y() + ST5->height();
-    Image3->setGeometry(RB[0]->x() + ww, samplesY, 5 * ww,
-                        std::max(1, std::min(RoundHalfEven(0.45 * H), Image4->y() - samplesY)));
+    const int typesX = RB[0]->x() + ww;
+    Image3->setGeometry(typesX, samplesY, std::min(5 * ww, W - typesX),
+                        std::max(1, std::min(RoundHalfEven(0.45 * H),
+                                             (Image4->isVisible() ? Image4->y() : H) - samplesY)));
 }
 
 // Where the answer lines reach the type column (large fonts), the column, its
@@ -179,8 +196,11 @@ void TFquadr::ClearTheAnswerLines() {
         if (w.entry->Group != kNoRootsMask) block = block.united(w.widget->geometry());
     if (block.isNull()) return;
     const int gap = Button1->height() / 4;
-    if (Button5->geometry().intersects(block.adjusted(-gap, -gap, gap, gap)))
-        Button5->move(std::min(block.right() + 2 * gap, width() - Button5->width()), Button5->y());
+    if (Button5->geometry().intersects(block.adjusted(-gap, -gap, gap, gap))) {
+        if (block.right() + 2 * gap + Button5->width() <= width()) Button5->move(block.right() + 2 * gap, Button5->y());
+        else Button5->move(std::min(Button5->x(), width() - Button5->width()), block.bottom() + gap);
+        block = block.united(Button5->geometry());
+    }
     // Only where the lines reach over the column.
     const int top = block.right() + gap > RB[0]->x() ? std::max(RoundHalfEven(0.35 * height()), block.bottom() + gap)
                                                      : RoundHalfEven(0.35 * height());
@@ -210,7 +230,9 @@ void TFquadr::DrawTypeSamples() {
         }
         return w;
     };
-    while (size > kFontMin && widest(size) > room) --size;
+    // Where the radio buttons had to close up, the samples keep apart too.
+    const int pitch = RB[1]->y() - RB[0]->y();
+    while (size > kFontMin && (widest(size) > room || TextH(size, "2") * 5 / 4 > pitch)) --size;
     PutMarkup(0, 0, size, false, samples[0]);
     const int rise = LastH - TextH(size, "2");
     const int first = RB[0]->y() - (Image3->y() - RB[0]->height() / 6);
@@ -301,11 +323,12 @@ void TFquadr::PlaceAnswerLines() {
     // a little wider than the layout measured; the second line moves with the first.
     auto clear = [&](QWidget* whole, int group, bool alsoLineTwo) {
         if (!whole) return;
-        int numLeft = width();
+        int numLeft = -1;
         for (const AnswerWidget& w : widgets_)
-            if (w.entry->Group == group && w.widget->x() > whole->x()) numLeft = std::min(numLeft, w.widget->x());
+            if (w.entry->Group == group && w.widget->x() > whole->x() && (numLeft < 0 || w.widget->x() < numLeft))
+                numLeft = w.widget->x();
         const int by = whole->x() + whole->width() + 2 - numLeft;
-        if (by <= 0) return;
+        if (numLeft < 0 || by <= 0) return;
         for (const AnswerWidget& w : widgets_)
             if ((w.entry->Group == group && w.widget->x() > whole->x()) || (alsoLineTwo && w.entry->Group == kTwoRootsMask))
                 w.widget->move(w.widget->x() + by, w.widget->y());
@@ -315,7 +338,7 @@ void TFquadr::PlaceAnswerLines() {
     second = QRect();
     for (const AnswerWidget& w : widgets_)
         if (w.entry->Group == kTwoRootsMask) second = second.united(w.widget->geometry());
-    const int down = std::max(0, ST1->y() + ST1->height() + 2 - top);
+    const int down = std::max(0, std::max(ST1->y() + ST1->height(), CB->y() + CB->height()) + 2 - top);
     const bool wrap = whole1 && whole2 && second.right() >= width() - gap;
     const int dx = wrap ? whole2->x() - whole1->x() : 0;
     const int dy = wrap ? first.height() + gap : 0;
