@@ -376,7 +376,11 @@ void TFquadr::Image1Click() {
 void TFquadr::CheckAnswer() {
     for (const AnswerWidget& w : widgets_)
         if (auto* edit = qobject_cast<QLineEdit*>(w.widget)) w.entry->Text = FieldText(edit);
-    QuadrCheck(chosen_, entries_, &Image2->Canvas(), x0_, y0_, WinFontSize);
+    // The verdicts take up to six lines below y0; a size smaller where the
+    // largest sizes on a small screen leave the image too short for them.
+    int size = WinFontSize;
+    while (size > kFontMin && y0_ + 6 * TextH(size, "2") > Image2->height()) --size;
+    QuadrCheck(chosen_, entries_, &Image2->Canvas(), x0_, y0_, size);
 }
 
 void TFquadr::DrawCurrentSolution() {
