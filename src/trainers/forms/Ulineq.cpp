@@ -21,6 +21,7 @@
 #include "platform/image_box.h"
 #include "platform/system.h"
 #include "trainers/answer_samples.h"
+#include "trainers/forms/see_reference.h"
 #include "trainers/forms/solution_fit.h"
 #include "trainers/lineq.h"
 #include "trainers/trainer_info.h"
@@ -49,9 +50,7 @@ TFlineq::TFlineq(QWidget* parent) : TrainerFrame(LineqInfo(), parent) {
     x0_ = Image2->Canvas().Width() / 50;
     y0_ = Image2->Canvas().Height() / 30;
 
-    Image2->OnMouseMove = [this](int x, int y) { Image2MouseMove(x, y); };
-    Image2->OnClick = [this](int x, int y) { Image2Click(x, y); };
-    Image2->OnDblClick = [this](int x, int y) { Image2Click(x, y); };
+    WireSeeReference(Image2, WinFontSize);
 }
 
 void TFlineq::Activated() {
@@ -255,18 +254,5 @@ void TFlineq::DrawCurrentSolution() {
     draw(size);
 }
 
-void TFlineq::Image2MouseMove(int x, int y) {
-    mouseX_ = x;
-    mouseY_ = y;
-    if (RefArticle == 0) return;
-    Canvas* old = CurCanvas;
-    CurCanvas = &Image2->Canvas();
-    HighlightSeeReference(WinFontSize, x, y);
-    CurCanvas = old;
-}
-
-void TFlineq::Image2Click(int x, int y) {
-    if (OnSeeReference(x, y)) ShowArticle(RefArticle, RefAnchor);
-}
 
 }  // namespace trv

@@ -45,8 +45,6 @@ public:
     void Button4Click() { ExitClick(); }
     void Button5Click() { InfoClick(); }
     void SpinEdit1Change(int value) { SpinChange(value); }
-    void Image2MouseMove(int x, int y);
-    void Image2Click(int x, int y);
 
 protected:
     void Activated() override;
@@ -61,7 +59,6 @@ private:
 
     int x0_, y0_;
     int shownType_ = 0, shownVariant_ = 0;  // the example last drawn
-    int mouseX_ = -1, mouseY_ = -1;
 };
 
 }  // namespace trv

@@ -25,6 +25,7 @@
 #include "platform/image_box.h"
 #include "platform/system.h"
 #include "trainers/answer_samples.h"
+#include "trainers/forms/see_reference.h"
 #include "trainers/forms/solution_fit.h"
 #include "trainers/quadr.h"
 #include "trainers/trainer_info.h"
@@ -50,9 +51,7 @@ TFquadr::TFquadr(QWidget* parent) : TrainerFrame(QuadrInfo(), parent) {
     Image1->OnMouseDown = [this](int x, int y, Qt::MouseButton) { Image1MouseDown(x, y); };
     Image1->OnClick = [this](int, int) { Image1Click(); };
     Image1->OnDblClick = [this](int, int) { Image1Click(); };
-    Image2->OnMouseMove = [this](int x, int y) { Image2MouseMove(x, y); };
-    Image2->OnClick = [this](int x, int y) { Image2Click(x, y); };
-    Image2->OnDblClick = [this](int x, int y) { Image2Click(x, y); };
+    WireSeeReference(Image2, WinFontSize);
 }
 
 TFquadr::~TFquadr() { FreeAnswerLine(); }
@@ -395,16 +394,5 @@ void TFquadr::DrawCurrentSolution() {
 
 void TFquadr::CBClick() { Image5->setVisible(CB->isChecked()); }
 
-void TFquadr::Image2MouseMove(int x, int y) {
-    if (RefArticle == 0) return;
-    Canvas* old = CurCanvas;
-    CurCanvas = &Image2->Canvas();
-    HighlightSeeReference(WinFontSize, x, y);
-    CurCanvas = old;
-}
-
-void TFquadr::Image2Click(int x, int y) {
-    if (OnSeeReference(x, y)) ShowArticle(RefArticle, RefAnchor);
-}
 
 }  // namespace trv

@@ -60,8 +60,6 @@ public:
     void CBClick();
     void Image1MouseDown(int x, int y);
     void Image1Click();
-    void Image2MouseMove(int x, int y);
-    void Image2Click(int x, int y);
 
 protected:
     void Activated() override;
