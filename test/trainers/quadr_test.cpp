@@ -284,6 +284,11 @@ TEST_F(QuadrTest, WindowCheckVerdicts) {
         {4, 1, 1, {"1", "1", "3"}, {}, x1 + right + "|" + two, clWhite},  // the second root is right too
         {4, 1, 1, {"5", "", ""}, {}, wrong, clWhite},
         {4, 1, 1, {"", "", ""}, {}, MsgEnterAnswer.str(), clWhite},
+        // Badly written roots get the reading verdicts, line by line.
+        {4, 1, 1, {"+2", "", ""}, {}, MsgNoPlus.str(), clWhite},
+        {4, 1, 1, {"-", "", ""}, {}, MsgWholeWrong.str(), clWhite},
+        {4, 1, 2, {"2", "", ""}, {"", "4", "0"}, x1 + right + "|" + x2 + ShortString("знаменатель должен быть > 0"_cp).str(), clWhite},
+        {4, 1, 2, {"99999999999", "", ""}, {"2", "", ""}, x1 + MsgWholeWrong.str() + "|" + x2 + right, clWhite},
         {3, oneRoot, 2, r, r, x1 + right + "|" + x2 + right + "|" + one, clWhite},
         {3, oneRoot, 1, r, {}, right, clWhite},
         {3, oneRoot, 1, {"1", "5", "3"}, {}, badMixed, clYellow},
