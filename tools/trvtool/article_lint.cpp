@@ -243,6 +243,11 @@ private:
                                 "text before it into a prefix field (\" = /a/b\")");
                 return;
             }
+            if (den && !part.empty() && std::string_view(";:!?").find(part.back()) != std::string_view::npos) {
+                Say(lineNo, "formula " + shown + ": text after the fraction; only a final \".\" or \",\" "
+                                "may follow it in the same formula");
+                return;
+            }
             int depth = 0;
             bool underflow = false;
             for (char ch : part) {
