@@ -249,18 +249,22 @@ void DrawFigure(int n, int x, int y, int size) {
 ObjectExtent MeasureFigure(int n, int size) {
     const FigureRoutines* r = Routines(n);
     if (!r) return {};
+    // The measuring run stands well inside positive coordinates: the primitives
+    // divide toward zero, so strokes computed from negative coordinates would
+    // land a pixel off from where a drawing on the page puts them.
+    constexpr int kAt = 1 << 14;
     fig::Reach m{0, 0, DigitW, DigitH, size};
     const fig::InkBox ink = fig::InkOf([&] {
         fig::CanvasGuard keep;
-        r->draw(0, 0, size);
-        m.penX = PenX;
+        r->draw(kAt, kAt, size);
+        m.penX = PenX - kAt;
         m.lastH = LastH;
     });
     ObjectExtent e = r->rule(m);
     if (ink.any) {
-        e.width = std::max(e.width, ink.right);
-        e.rise = std::max(e.rise, -ink.top);
-        e.depth = std::max(e.depth, ink.bottom);
+        e.width = std::max(e.width, ink.right - kAt);
+        e.rise = std::max(e.rise, kAt - ink.top);
+        e.depth = std::max(e.depth, ink.bottom - kAt);
     }
     e.width = std::max(e.width, 0);
     e.rise = std::max(e.rise, 0);

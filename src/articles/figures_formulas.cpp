@@ -128,7 +128,7 @@ void Draw11(int x, int y, int size) {
     Chain c(x, y, size);
     c.Mark("1)   #mab#m  =  #ma#m$.$|#mb#m,").Text("2)", 4 * c.W).Gap(c.W / 2);
     RootOfFraction(c);
-    c.Text("=  ").MarkFrac("#ma#m", "#mb#m").Text(",   b").NotEqual(1).Text("0.");
+    c.Text("=  ", c.W / 3).MarkFrac("#ma#m", "#mb#m").Text(",   b").NotEqual(1).Text("0.");
 }
 ObjectExtent Rule11(const Reach& m) { return Ext(m.penX, R(2.1 * m.H), R(1.1 * m.H)); }
 

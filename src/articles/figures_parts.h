@@ -33,8 +33,8 @@ struct Reach {
 
 inline int R(double v) { return RoundHalfEven(v); }
 
-// Where paint() would put ink, relative to the origin it paints at; paints
-// nothing on the canvas. PenX, LastW and LastH end as paint() leaves them.
+// Where paint() would put ink, in the coordinates it paints at; paints nothing
+// on the canvas. PenX, LastW and LastH end as paint() leaves them.
 struct InkBox {
     bool any = false;
     int left = 0, top = 0, right = 0, bottom = 0;

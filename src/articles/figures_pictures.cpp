@@ -42,6 +42,14 @@ void Arrow(int x1, int y1, int x2, int y2) {
 
 void Dotted(int x1, int y1, int x2, int y2) { StyledLine(x1, y1, x2, y2, PenStyle::Dot); }
 
+// The small square of a right angle at corner (x, y), opening towards (dx, dy) = (+-1, +-1).
+void RightAngle(int x, int y, int dx, int dy) {
+    const int m = std::max(2, DigitW / 2);
+    LineW = 1;
+    HLine(x, y + dy * m, x + dx * m);
+    VLine(x + dx * m, y, y + dy * m);
+}
+
 // Labels of a drawing lie over its lines; they must not blank them out.
 void ClearBrush() { CurCanvas->SetBrushStyle(BrushStyle::Clear); }
 
@@ -68,10 +76,7 @@ void Draw2(int x, int y, int size) {
     const int r1 = 5 * W, r2 = 4 * W;
     ArcAt(x - r1, y - r1, x + r1, y + r1, x + 24 * r1, y + 10 * r1, x + r1, y);
     ArcAt(rx - r2, by - r2, rx + r2, by + r2, rx, by - r2, x, y);
-    // The right angle.
-    const int m = W;
-    HLine(rx - m, y + m, rx);
-    VLine(rx - m, y, y + m);
+    RightAngle(rx, y, -1, 1);
 }
 ObjectExtent Rule2(const Reach& m) { return Ext(28 * m.W, 10 * m.W, 0); }
 
@@ -116,14 +121,10 @@ void Draw50(int x, int y, int size) {
     const int W = DigitW, H = DigitH;
     const int base = y + 4 * H, apex = x + 6 * W;
     LineW = 2;
-    Line(x, base, x + 15 * W, base);
-    Line(x + 15 * W, base, apex, y);
-    Line(apex, y, x, base);
+    Outline(x, y, {{0, 4}, {15, 4}, {6, 0}});
     LineW = 1;
     Line(apex, y, apex, base);
-    const int m = std::max(2, W / 2);  // the right angle at the foot
-    HLine(apex, base - m, apex + m);
-    VLine(apex + m, base - m, base);
+    RightAngle(apex, base, 1, -1);
     Label(x, y, 2, 1, size, "b");
     Label(x, y, 6, 4, size, "a");
     Label(x, y, 7, 2, size, "h");
@@ -133,16 +134,11 @@ ObjectExtent Rule50(const Reach& m) { return Ext(15 * m.W, 5 * m.H, 0); }
 
 void Draw51(int x, int y, int size) {
     ClearBrush();
-    const int W = DigitW, H = DigitH;
+    const int H = DigitH;
     const int base = y + 4 * H;
     LineW = 2;
-    Line(x, y, x, base);
-    Line(x, base, x + 12 * W, base);
-    Line(x + 12 * W, base, x, y);
-    LineW = 1;
-    const int m = std::max(2, W / 2);
-    HLine(x, base - m, x + m);
-    VLine(x + m, base - m, base);
+    Outline(x, y, {{0, 0}, {0, 4}, {12, 4}});
+    RightAngle(x, base, 1, -1);
     Label(x, y, 1, 2, size, "b");
     Label(x, y, 5, 3, size, "a");
     Label(x, y, 6, 1, size, "c");
@@ -276,10 +272,16 @@ void Notch(const CutShape& s, int size, const ShortString& width, const ShortStr
     WriteText(s.wall() - TextW(size, depth) - DigitW / 3, (s.top + s.floor() - DigitH) / 2, size, depth);
 }
 
+// The left side of an outline at least margin right of x, and far enough for
+// the label that stands left of it (at the figure's own size).
+int LeftSide(int x, int size, const ShortString& label, int margin) {
+    return x + std::max(margin, TextW(size, label) + DigitW / 3);
+}
+
 // The small outline of figures 72 to 75: 25 (or 22) units long, 6 high.
-CutShape SmallCut(int x, int y, int length, int cutUnits) {
+CutShape SmallCut(int x, int y, int size, int length, int cutUnits) {
     const int W = DigitW, H = DigitH;
-    const int left = x + 3 * W / 2, right = left + R(12.0 * W * length / 25);
+    const int left = LeftSide(x, size, "6", 3 * W / 2), right = left + R(12.0 * W * length / 25);
     const int cw = std::max(3 * W / 2, R(12.0 * W * cutUnits / 25)) + W / 2;
     return {left, y + H / 4, right, y + H / 4 + R(2.2 * H), cw, R(1.1 * H)};
 }
@@ -289,7 +291,8 @@ CutShape SmallCut(int x, int y, int length, int cutUnits) {
 void Draw70(int x, int y, int size) {
     ClearBrush();
     const int W = DigitW, H = DigitH;
-    const int left = x + 3 * W, right = x + 23 * W, top = y + 2 * W, bottom = y + 13 * W;
+    const int left = LeftSide(x, size, "3", 3 * W), right = left + 20 * W;
+    const int top = y + 2 * W, bottom = y + 13 * W;
     const int steps = 4, sw = (right - left) / steps, sh = (bottom - top) / steps;
     // The staircase: down from the top left corner to the bottom right one.
     LineW = 2;
@@ -311,14 +314,15 @@ void Draw70(int x, int y, int size) {
     Arrow(left + sw + sw / 2, top + sh, left + sw + sw / 2, top + 2);
     Arrow(left + 2 * sw, top + sh + sh / 2, right - 2, top + sh + sh / 2);
     Centred((left + right) / 2, bottom + 2, size, "8");
-    WriteText(left - TextW(size, "3") - W / 2, (top + bottom - H) / 2, size, "3");
+    WriteText(left - TextW(size, "3") - W / 3, (top + bottom - H) / 2, size, "3");
 }
 ObjectExtent Rule70(const Reach& m) { return Ext(28 * m.W, 33 * m.W / 2, 0); }
 
 void Draw71(int x, int y, int size) {
     ClearBrush();
     const int W = DigitW, H = DigitH;
-    const CutShape s{x + 2 * W, y + H / 2, x + 26 * W, y + 11 * H / 2, 5 * W, 5 * H / 2};
+    const int left = LeftSide(x, size, "6", 2 * W);
+    const CutShape s{left, y + H / 2, left + 24 * W, y + 11 * H / 2, 5 * W, 5 * H / 2};
     DrawCut(s);
     Sides(s, size, "25", "6");
     Notch(s, size, "4", "3");
@@ -327,7 +331,7 @@ ObjectExtent Rule71(const Reach& m) { return Ext(28 * m.W, 7 * m.H, 0); }
 
 void Draw72(int x, int y, int size) {
     ClearBrush();
-    const CutShape s = SmallCut(x, y, 22, 2);
+    const CutShape s = SmallCut(x, y, size, 22, 2);
     DrawCut(s);
     // The split: a strip along the whole bottom and the part above it.
     Dotted(s.left, s.floor(), s.wall(), s.floor());
@@ -338,7 +342,7 @@ ObjectExtent Rule72(const Reach& m) { return Ext(14 * m.W, 7 * m.H / 2, 0); }
 
 void Draw73(int x, int y, int size) {
     ClearBrush();
-    const CutShape s = SmallCut(x, y, 25, 4);
+    const CutShape s = SmallCut(x, y, size, 25, 4);
     DrawCut(s);
     Complete(s);
     Sides(s, size, "25", "6");
@@ -350,7 +354,7 @@ void Draw74(int x, int y, int size) {
     ClearBrush();
     const int W = DigitW, H = DigitH;
     // A deeper, wider notch than in 73: it holds the two arrows and the arc.
-    CutShape s = SmallCut(x, y, 25, 4);
+    CutShape s = SmallCut(x, y, size, 25, 4);
     s.top = y + W / 3;
     s.bottom = s.top + R(2.4 * H);
     s.cw = 4 * W;
@@ -381,7 +385,7 @@ ObjectExtent Rule74(const Reach& m) { return Ext(31 * m.W / 2, 7 * m.H / 2, m.W)
 void Draw75(int x, int y, int size) {
     ClearBrush();
     const int W = DigitW, H = DigitH;
-    const CutShape s = SmallCut(x, y, 25, 4);
+    const CutShape s = SmallCut(x, y, size, 25, 4);
     DrawCut(s);
     Sides(s, size, "25", "6");
     Notch(s, size, "4", "3");
@@ -395,50 +399,56 @@ ObjectExtent Rule75(const Reach& m) { return Ext(16 * m.W, 7 * m.H / 2, 0); }
 
 void Draw78(int x, int y, int size) {
     const int W = DigitW, H = DigitH;
-    const int cols[] = {x, x + 5 * W, x + 11 * W, x + 18 * W, x + 25 * W};
-    const int head = 2 * H + H / 2, row = (23 * H / 2 - head - 1) / 5;
-    const int bottom = y + head + 5 * row;
-    auto cell = [&](int col, int top, int height, const ShortString& s, bool greek) {
-        const int cx = (cols[col] + cols[col + 1]) / 2;
-        int w = 0;
-        if (greek) {
-            PutGreekText(0, 0, size, false, s);
-            w = LastW;
-        } else {
-            w = TextW(size, s);
-        }
-        const int tx = cx - w / 2, ty = top + (height - H) / 2;
-        if (greek) WriteGreekText(tx, ty, size, s);
-        else WriteText(tx, ty, size, s);
-    };
-    cell(0, y, head, "x", false);
-    cell(1, y, head, "@a", true);
-    cell(2, y, head / 2 + H / 4, "sin x", false);
-    cell(2, y + head / 2 - H / 4, head / 2 + H / 4, "sin @a", true);
-    cell(3, y, head / 2 + H / 4, "cos x", false);
-    cell(3, y + head / 2 - H / 4, head / 2 + H / 4, "cos @a", true);
+    const int h = TextH(size, "2"), small = Sub(size, 4);
     const char* const xs[] = {"0", "@p/2", "@p", "3@p/2", "2@p"};
     const char* const degrees[] = {"0", "90", "180", "270", "360"};
     const char* const sines[] = {"0", "1", "0", "-1", "0"};
     const char* const cosines[] = {"1", "0", "-1", "0", "1"};
-    const int small = Sub(size, 4);
+    const auto width = [&](const ShortString& s) {
+        PutGreekText(0, 0, size, false, s);
+        return LastW;
+    };
+    // Columns 5, 6, 7 and 7 digits wide, wider where a text at the figure's own
+    // size needs it; rows likewise.
+    int need[4] = {width("x"), width("@a"), std::max(width("sin x"), width("sin @a")),
+                   std::max(width("cos x"), width("cos @a"))};
+    for (int i = 0; i < 5; ++i) {
+        need[0] = std::max(need[0], width(xs[i]));
+        need[1] = std::max(need[1], width(degrees[i]) + TextW(small, "o"));
+    }
+    const int stated[4] = {5 * W, 6 * W, 7 * W, 7 * W};
+    int cols[5] = {x};
+    for (int c = 0; c < 4; ++c) cols[c + 1] = cols[c] + std::max(stated[c], need[c] + std::max(W, h / 2));
+    const int head = std::max(2 * H + H / 2, 2 * h + h / 2);
+    const int row = std::max((23 * H / 2 - head - 1) / 5, h + h / 4);
+    const int bottom = y + head + 5 * row;
+    auto cell = [&](int col, int top, int height, const ShortString& text) {
+        const int tx = (cols[col] + cols[col + 1] - width(text)) / 2;
+        WriteGreekText(tx, top + (height - h) / 2, size, text);
+    };
+    cell(0, y, head, "x");
+    cell(1, y, head, "@a");
+    const int half = head / 2 + h / 4;
+    cell(2, y, half, "sin x");
+    cell(2, y + head - half, half, "sin @a");
+    cell(3, y, half, "cos x");
+    cell(3, y + head - half, half, "cos @a");
     for (int i = 0; i < 5; ++i) {
         const int top = y + head + i * row;
-        cell(0, top, row, xs[i], true);
+        cell(0, top, row, xs[i]);
         // The degrees with a small raised "o" after them.
         const ShortString deg = degrees[i];
         const int w = TextW(size, deg) + TextW(small, "o");
-        const int tx = (cols[1] + cols[2]) / 2 - w / 2, ty = top + (row - H) / 2;
+        const int tx = (cols[1] + cols[2] - w) / 2, ty = top + (row - h) / 2;
         WriteText(tx, ty, size, deg);
-        WriteText(PenX, ty - H / 5, small, "o");
-        cell(2, top, row, sines[i], false);
-        cell(3, top, row, cosines[i], false);
+        WriteText(PenX, ty - h / 5, small, "o");
+        cell(2, top, row, sines[i]);
+        cell(3, top, row, cosines[i]);
     }
     LineW = 1;
     for (int cx : cols) VLine(cx, y, bottom);
     HLine(x, y, cols[4]);
-    HLine(x, y + head, cols[4]);
-    for (int i = 1; i <= 5; ++i) HLine(x, y + head + i * row, cols[4]);
+    for (int i = 0; i <= 5; ++i) HLine(x, y + head + i * row, cols[4]);
 }
 ObjectExtent Rule78(const Reach& m) { return Ext(25 * m.W, 23 * m.H / 2, 0); }
 

@@ -115,10 +115,12 @@ struct Kept {
 TEST_F(ArticleFigures, MeasureCoversTheDrawingAndRestoresTheCanvas) {
     // Drawn with an origin offset: everything a figure paints must move with it.
     const int x = 300, y = 500, ox = 7, oy = 5;
-    for (int size : {8, 12, 24}) {
-        Units(size);
+    // The last pair draws at 24 with the units of a size-10 page, as after "~I".
+    for (auto [size, units] : {std::pair{8, 8}, {12, 12}, {24, 24}, {24, 10}}) {
+        Units(units);
         for (int n = 1; n <= FigureCount; ++n) {
-            SCOPED_TRACE("figure " + std::to_string(n) + " at size " + std::to_string(size));
+            SCOPED_TRACE("figure " + std::to_string(n) + " at size " + std::to_string(size) + ", units of " +
+                         std::to_string(units));
             canvas_.ClearRecords();
             canvas_.SetFontStyle(fsUnderline);
             canvas_.SetFontColor(0x010203);

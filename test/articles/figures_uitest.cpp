@@ -42,10 +42,12 @@ TEST(FiguresOnQtCanvas, InkStaysInsideTheMeasuredBox) {
     canvas.SetFontName("Times New Roman");
     LineW = 1;
     const int x = 100, y = 300;
-    for (int size : {10, 24}) {
-        TextSize(size, "2", DigitW, DigitH);
+    // The last pair draws at 24 on a page whose units are those of size 10.
+    for (auto [size, units] : {std::pair{10, 10}, {24, 24}, {24, 10}}) {
+        TextSize(units, "2", DigitW, DigitH);
         for (int n = 1; n <= FigureCount; ++n) {
-            SCOPED_TRACE("figure " + std::to_string(n) + " at size " + std::to_string(size));
+            SCOPED_TRACE("figure " + std::to_string(n) + " at size " + std::to_string(size) + ", units of " +
+                         std::to_string(units));
             ClearCanvas();
             const ObjectExtent e = MeasureFigure(n, size);
             DrawFigure(n, x, y, size);
