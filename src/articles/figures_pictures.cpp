@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "articles/figures_parts.h"
-#include "numbers/answers.h"
+#include "answers/answers.h"
 
 namespace trv::fig {
 

@@ -8,31 +8,14 @@
 #include <set>
 #include <system_error>
 
+#include "platform/cp1251_table.h"
+
 namespace trv {
 namespace {
 
-// Unicode of cp1251 bytes 0x80..0xBF (0x98 is unassigned); 0xC0..0xFF are А..я.
-constexpr char32_t kHigh[64] = {
-    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021, 0x20AC, 0x2030, 0x0409, 0x2039, 0x040A,
-    0x040C, 0x040B, 0x040F, 0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0xFFFD, 0x2122,
-    0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F, 0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6,
-    0x00A7, 0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407, 0x00B0, 0x00B1, 0x0406, 0x0456,
-    0x0491, 0x00B5, 0x00B6, 0x00B7, 0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457};
+char32_t UnicodeOf(unsigned char c) { return cp1251::ToUnicode(c); }
 
-char32_t UnicodeOf(unsigned char c) {
-    if (c < 0x80) return c;
-    if (c >= 0xC0) return 0x410 + (c - 0xC0);
-    return kHigh[c - 0x80];
-}
-
-int CpOf(char32_t u) {
-    if (u < 0x80) return static_cast<int>(u);
-    if (u >= 0x410 && u <= 0x44F) return static_cast<int>(0xC0 + (u - 0x410));
-    if (u == 0xFFFD) return -1;
-    for (int i = 0; i < 64; ++i)
-        if (kHigh[i] == u) return 0x80 + i;
-    return -1;
-}
+int CpOf(char32_t u) { return cp1251::FromUnicode(u); }
 
 void AppendUtf8(std::string& out, char32_t u) {
     if (u < 0x80) {
@@ -252,12 +235,16 @@ bool ReadListFile(const std::string& name, std::vector<ListSection>& sections, s
     for (std::uint32_t k = 0; k < sl; ++k)
         if (slots[k] != 0) starts.push_back({slots[k], k + 1});
     std::sort(starts.begin(), starts.end());
-    for (std::size_t k = 0; k < starts.size(); ++k) {
-        const auto [start, number] = starts[k];
+    // Every start is checked before any section is read: a section's end is the
+    // next section's start, which must not lie beyond the data either.
+    for (const auto& [start, number] : starts) {
         if (start > dl) {
             error = name + ": section " + std::to_string(number) + " starts beyond the data";
             return false;
         }
+    }
+    for (std::size_t k = 0; k < starts.size(); ++k) {
+        const auto [start, number] = starts[k];
         if (k + 1 < starts.size() && starts[k + 1].first == start) {
             error = name + ": sections " + std::to_string(number) + " and " + std::to_string(starts[k + 1].second) +
                     " start at the same position";
