@@ -3,14 +3,13 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QSpinBox>
 
 #include "articles/forms/Uask.h"
-#include "articles/forms/topic_menu.h"
 #include "articles/show_article.h"
 #include "drawing/draw_state.h"
 #include "drawing/forms/place.h"
+#include "foundation/forms/font_spin.h"
 #include "foundation/lang.h"
 #include "foundation/settings.h"
 #include "platform/cp1251.h"
@@ -22,7 +21,6 @@ TFabout::TFabout(QWidget* parent) : Form(parent) {
     auto button = [this](const ShortString& caption) {
         auto* b = new QPushButton(ToQt(caption), this);
         SetControlFont(b, kPlaceFontName, FontSize, fsBold);
-        SetButtonFace(b);
         return b;
     };
     B1 = button("лицензия"_cp);
@@ -36,7 +34,7 @@ TFabout::TFabout(QWidget* parent) : Form(parent) {
     SetControlFont(ST1, kPlaceFontName, FontSize, fsBold);
     SetWidgetFontColor(ST1, clWhite);
     SpinEdit1 = new QSpinBox(this);
-    SpinEdit1->setRange(6, 32);
+    SetupFontSpin(SpinEdit1);
     SpinEdit1->setValue(10);
 
     connect(B1, &QPushButton::clicked, this, [this] { B1Click(); });
@@ -50,16 +48,8 @@ TFabout::TFabout(QWidget* parent) : Form(parent) {
 }
 
 void TFabout::FormActivate() {
-    FontSize = 11;
     PlaceFullScreen();
-    LoadFontSize("Uabout", FontSize);
-    {
-        const QSignalBlocker block(SpinEdit1);
-        SpinEdit1->setValue(FontSize);
-    }
-    // A saved size beyond the spin's limits shows as the nearest limit; the
-    // window uses what it shows.
-    FontSize = SpinEdit1->value();
+    FontSize = LoadFontSpin(SpinEdit1, "Uabout");
     TextsAndLayout();
 }
 
@@ -98,7 +88,7 @@ void TFabout::B5Click() { ShowArticle(55, 0); }
 void TFabout::B6Click() { ShowArticle(34, 0); }
 
 void TFabout::B7Click() {
-    SaveFontSize(SpinEdit1->value(), "Uabout");
+    SaveFontSpin(SpinEdit1, "Uabout");
     SetModalResult(mrCancel);
 }
 
