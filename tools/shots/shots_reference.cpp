@@ -69,6 +69,21 @@ std::vector<int> Longest(const std::vector<int>& articles, int count) {
     return r;
 }
 
+// The shipped articles packed into a fresh working directory, the settings and
+// the built-in language: what the program has at start-up.
+struct Shipped {
+    trv::shots::WorkDir dir;
+    std::string src = ShippedSource();
+    bool ok = false;
+    Shipped() {
+        trv::shots::SetScreen(1280, 1024);
+        ok = trv::shots::PackList("TRV.F00", src);
+        trv::OpenSettings();
+        trv::LangSelect(0);
+    }
+    ~Shipped() { trv::LangSelect(0); }
+};
+
 // Opens the viewer as a trainer's "?" would, with the viewer's saved size.
 void Open(trv::shots::Context& ctx, int article, int anchor, int size) {
     trv::SaveFontSize(size, "Uask");
@@ -85,30 +100,21 @@ void Open(trv::shots::Context& ctx, int article, int anchor, int size) {
 }  // namespace
 
 SHOT_SCENE(reference_viewer) {
-    trv::shots::WorkDir dir;
-    trv::shots::SetScreen(1280, 1024);
-    const std::string src = ShippedSource();
-    if (!trv::shots::PackList("TRV.F00", src)) return;
-    trv::OpenSettings();
-    trv::LangSelect(0);
-    const std::vector<int> articles = Articles(src);
+    Shipped shipped;
+    if (!shipped.ok) return;
+    const std::vector<int> articles = Articles(shipped.src);
     for (int a : articles)
         for (int size : {11, 20}) Open(ctx, a, 0, size);
     for (auto [a, anchor] : kAnchors)
         for (int size : {11, 20}) Open(ctx, a, anchor, size);
     for (int a : Longest(articles, 4))
         for (int size : {6, 32}) Open(ctx, a, 0, size);
-    trv::LangSelect(0);
 }
 
 // Whole pages at the viewer's width, cut into pieces of one screen.
 SHOT_SCENE(reference_pages) {
-    trv::shots::WorkDir dir;
-    trv::shots::SetScreen(1280, 1024);
-    const std::string src = ShippedSource();
-    if (!trv::shots::PackList("TRV.F00", src)) return;
-    trv::OpenSettings();
-    trv::LangSelect(0);
+    Shipped shipped;
+    if (!shipped.ok) return;
     trv::QtCanvas canvas(960, 10);
     canvas.SetFontName("Times New Roman");
     trv::Canvas* keep = trv::CurCanvas;
@@ -116,7 +122,7 @@ SHOT_SCENE(reference_pages) {
     trv::PageWidth = 960;
     trv::LineW = 1;
     trv::RightEdge = 960;
-    for (int a : Articles(src)) {
+    for (int a : Articles(shipped.src)) {
         for (int size : {11, 20}) {
             trv::ArticleView v;
             v.article = a;
@@ -134,5 +140,4 @@ SHOT_SCENE(reference_pages) {
         }
     }
     trv::CurCanvas = keep;
-    trv::LangSelect(0);
 }
