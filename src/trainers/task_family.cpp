@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "trainers/alg.h"
 #include "trainers/aritm_int.h"
+#include "trainers/poten.h"
 
 namespace trv {
 
@@ -16,6 +18,8 @@ struct BuiltIn {
 // The trainers' own families, one line per trainer.
 const BuiltIn kBuiltIns[] = {
     {kAritmIntTrainer, &AritmIntFamily},
+    {kPotenTrainer, &PotenFamily},
+    {kAlgTrainer, &AlgFamily},
 };
 
 std::array<TaskFamily*, kLastTrainer + 1>& Families() {
