@@ -8,9 +8,9 @@
 #include "drawing/markup.h"
 #include "drawing/primitives.h"
 #include "foundation/lang.h"
-#include "trainers/entry_item.h"
+#include "answers/entry_item.h"
 #include "trainers/poten.h"
-#include "trainers/task_family.h"
+#include "trainers/trainer_info.h"
 
 namespace trv {
 
@@ -232,34 +232,36 @@ void AlgWriteTypeLabel(int tag, int x, int y, int size) {
     }
 }
 
-namespace {
+// The description ------------------------------------------------------------------
 
-class AlgTasks final : public TaskFamily {
-public:
-    int TaskVariants(int t) override { return AlgVariants(t); }
-    void MeasureQuestion(int t, int v, int size, int& h, int& w, int& top) override {
-        AlgMeasureQuestion(t, v, size, h, w, top);
-    }
-    void MeasureAnswer(int t, int v, int size, int& h, int& w, int& top) override {
-        AlgMeasureAnswer(t, v, size, h, w, top);
-    }
-    void DrawQuestion(int x, int y, int size, int t, int v) override { AlgDrawQuestion(x, y, size, t, v); }
-    void BuildAnswerEntry(int x, int y, int size, int t, int v, EntryItem*& entries) override {
-        AlgBuildAnswerEntry(x, y, size, t, v, entries);
-    }
-    void DrawSolution(int x, int y, int size, int t, int v) override { AlgDrawSolution(x, y, size, t, v); }
-    void DrawGivenAnswer(int y, int size, EntryItem* entries) override {
-        WriteText(PenX, y, size, ChoiceAnswerText(ChoiceAnswerEntry(entries)));
-    }
-    int ReadAnswer(EntryItem* entries) override { return ReadChoice(entries, 'D'); }
-    int GradeAnswer(int, int, EntryItem* entries) override { return GradeChoice(entries, 'D'); }
-};
-
-}  // namespace
-
-TaskFamily& AlgFamily() {
-    static AlgTasks family;
-    return family;
+const TrainerInfo& AlgInfo() {
+    // The window draws its own type labels (the samples here are their texts).
+    static const TrainerInfo info{
+        .number = kAlgTrainer,
+        .windowKey = "Ualg",
+        .section = 10,
+        .title = "Алгебраические преобразования"_cp,
+        .captions = {.title = 3, .next = 4, .check = 5, .solution = 6, .exit = 7},
+        .types =
+            {
+                {"(a + b)^2", 12, 0},
+                {"(a - b)^2", 12, 0},
+                {"(a + b)(a - b)", 12, 0},
+            },
+        .ops =
+            {
+                .TaskVariants = &AlgVariants,
+                .MeasureQuestion = &AlgMeasureQuestion,
+                .MeasureAnswer = &AlgMeasureAnswer,
+                .DrawQuestion = &AlgDrawQuestion,
+                .BuildAnswerEntry = &AlgBuildAnswerEntry,
+                .DrawSolution = &AlgDrawSolution,
+                .DrawGivenAnswer = &DrawChoiceGivenAnswer,
+                .ReadAnswer = &ReadFourChoice,
+                .GradeAnswer = &GradeFourChoice,
+            },
+    };
+    return info;
 }
 
 }  // namespace trv

@@ -10,7 +10,7 @@
 
 namespace trv {
 
-class TaskFamily;
+struct TrainerInfo;
 
 inline constexpr int kAlgTrainer = 8;
 inline constexpr int kAlgTypes = 3;
@@ -50,6 +50,6 @@ void AlgDrawSolution(int x, int y, int size, int type, int variant);
 // The drawn label of a task-type radio button (tag 1..4) with its top at y.
 void AlgWriteTypeLabel(int tag, int x, int y, int size);
 
-TaskFamily& AlgFamily();
+const TrainerInfo& AlgInfo();
 
 }  // namespace trv

@@ -152,6 +152,14 @@ int GradeChoice(const EntryItem* entries, char lastLetter) {
     return GradeChoiceText(ChoiceAnswerText(a), lastLetter, a->RightLetter, a->Key);
 }
 
+void DrawChoiceGivenAnswer(int y, int size, EntryItem* entries) {
+    WriteText(PenX, y, size, ChoiceAnswerText(ChoiceAnswerEntry(entries)));
+}
+
+int ReadFourChoice(EntryItem* entries) { return ReadChoice(entries, 'D'); }
+
+int GradeFourChoice(int, int, EntryItem* entries) { return GradeChoice(entries, 'D'); }
+
 const EntryItem* ChoiceRegionAt(const EntryItem* entries, int x, int y) {
     for (const EntryItem* e = entries; e; e = e->Next)
         if (e->Kind == ekClick && x >= e->X && x <= e->W && y >= e->Y && y <= e->H) return e;

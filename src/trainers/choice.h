@@ -20,7 +20,7 @@
 #include <memory>
 
 #include "platform/short_string.h"
-#include "trainers/entry_item.h"
+#include "answers/entry_item.h"
 
 namespace trv {
 
@@ -86,6 +86,13 @@ int GradeChoiceText(const ShortString& text, char lastLetter, char rightLetter,
 // The same over an entry list's answer entry (right letter and Key from it).
 int ReadChoice(const EntryItem* entries, char lastLetter);
 int GradeChoice(const EntryItem* entries, char lastLetter);
+
+// The task-family operations of a trainer with four boxes A-D whose answer is
+// only the letter (or its alternative answer): the typed text as it stands,
+// ReadChoice and GradeChoice with 'D' as the last letter.
+void DrawChoiceGivenAnswer(int y, int size, EntryItem* entries);
+int ReadFourChoice(EntryItem* entries);
+int GradeFourChoice(int type, int variant, EntryItem* entries);
 
 // The first click region of the list containing (x, y), edges included.
 const EntryItem* ChoiceRegionAt(const EntryItem* entries, int x, int y);

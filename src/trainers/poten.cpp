@@ -11,8 +11,8 @@
 #include "foundation/lang.h"
 #include "numbers/frac.h"
 #include "platform/system.h"
-#include "trainers/entry_item.h"
-#include "trainers/task_family.h"
+#include "answers/entry_item.h"
+#include "trainers/trainer_info.h"
 
 namespace trv {
 
@@ -650,36 +650,41 @@ void PotenWritePowersTable(int size) {
     CurCanvas->SetFontStyle(style);
 }
 
-// The task family -------------------------------------------------------------------
+// The description ------------------------------------------------------------------
 
-namespace {
-
-class PotenTasks final : public TaskFamily {
-public:
-    int TaskVariants(int t) override { return PotenVariants(t); }
-    void MeasureQuestion(int t, int v, int size, int& h, int& w, int& top) override {
-        PotenMeasureQuestion(t, v, size, h, w, top);
-    }
-    void MeasureAnswer(int t, int v, int size, int& h, int& w, int& top) override {
-        PotenMeasureAnswer(t, v, size, h, w, top);
-    }
-    void DrawQuestion(int x, int y, int size, int t, int v) override { PotenDrawQuestion(x, y, size, t, v); }
-    void BuildAnswerEntry(int x, int y, int size, int t, int v, EntryItem*& entries) override {
-        PotenBuildAnswerEntry(x, y, size, t, v, entries);
-    }
-    void DrawSolution(int x, int y, int size, int t, int v) override { PotenDrawSolution(x, y, size, t, v); }
-    void DrawGivenAnswer(int y, int size, EntryItem* entries) override {
-        WriteText(PenX, y, size, ChoiceAnswerText(ChoiceAnswerEntry(entries)));
-    }
-    int ReadAnswer(EntryItem* entries) override { return ReadChoice(entries, 'D'); }
-    int GradeAnswer(int, int, EntryItem* entries) override { return GradeChoice(entries, 'D'); }
-};
-
-}  // namespace
-
-TaskFamily& PotenFamily() {
-    static PotenTasks family;
-    return family;
+const TrainerInfo& PotenInfo() {
+    // The window draws its own type labels; "?" of the powers' types 1 and 2
+    // depends on the exponent's sign (PotenArticle).
+    static const TrainerInfo info{
+        .number = kPotenTrainer,
+        .windowKey = "Upoten",
+        .section = 8,
+        .title = "Действия со степенями чисел"_cp,
+        .captions = {.title = 10, .next = 11, .check = 13, .solution = 12},
+        .types =
+            {
+                {"", 5, 0},
+                {"", 32, 0},
+                {"", 8, 0},
+                {"", 8, 0},
+                {"", 4, 0},
+                {"", 4, 0},
+                {"", 8, 0},
+            },
+        .ops =
+            {
+                .TaskVariants = &PotenVariants,
+                .MeasureQuestion = &PotenMeasureQuestion,
+                .MeasureAnswer = &PotenMeasureAnswer,
+                .DrawQuestion = &PotenDrawQuestion,
+                .BuildAnswerEntry = &PotenBuildAnswerEntry,
+                .DrawSolution = &PotenDrawSolution,
+                .DrawGivenAnswer = &DrawChoiceGivenAnswer,
+                .ReadAnswer = &ReadFourChoice,
+                .GradeAnswer = &GradeFourChoice,
+            },
+    };
+    return info;
 }
 
 }  // namespace trv

@@ -10,7 +10,7 @@
 
 namespace trv {
 
-class TaskFamily;
+struct TrainerInfo;
 
 inline constexpr int kPotenTrainer = 7;
 inline constexpr int kPotenTypes = 7;
@@ -57,6 +57,6 @@ void PotenWriteTypeLabel(int tag, int x, int y, int size);
 // The table of powers shown beside the labels.
 void PotenWritePowersTable(int size);
 
-TaskFamily& PotenFamily();
+const TrainerInfo& PotenInfo();
 
 }  // namespace trv

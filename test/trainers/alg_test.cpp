@@ -10,7 +10,7 @@
 #include "platform/fake_canvas.h"
 #include "trainers/alg.h"
 #include "trainers/choice.h"
-#include "trainers/entry_item.h"
+#include "answers/entry_item.h"
 #include "trainers/task_family.h"
 
 namespace trv {

@@ -9,7 +9,7 @@
 #include "foundation/lang.h"
 #include "platform/fake_canvas.h"
 #include "trainers/choice.h"
-#include "trainers/entry_item.h"
+#include "answers/entry_item.h"
 #include "trainers/poten.h"
 #include "trainers/task_family.h"
 
