@@ -4,8 +4,10 @@
 #include <string_view>
 #include <utility>
 
+#include "answers/answers.h"
 #include "drawing/draw_state.h"
 #include "drawing/primitives.h"
+#include "foundation/lang.h"
 
 namespace trv {
 
@@ -195,6 +197,25 @@ void KeepChoiceList(ChoiceList& list) {
         return;
     }
     if (EntryItem* a = ChoiceAnswerEntry(list.entries)) a->Control = MakeTextHolder();
+}
+
+void CloseChoiceList(ChoiceList& list) {
+    list.windowClosed = true;
+    FreeEntries(list.entries);
+}
+
+void CheckChoiceAnswer(ChoiceList& list, const ShortString& typed, int x, int y, int size) {
+    CurCanvas->SetFontColor(clBlack);
+    EntryItem* answer = ChoiceAnswerEntry(list.entries);
+    if (answer) {
+        if (answer->Control) answer->Control->SetText(typed);
+        else answer->Text = typed;
+    }
+    // Before any example there is nothing to compare with: as if nothing were typed.
+    const int read = answer ? ReadFourChoice(list.entries) : -1;
+    if (read == -1) WriteText(x, y, size, MsgEnterAnswer);
+    else if (GradeFourChoice(0, 0, list.entries) == 0) WriteText(x, y, size, MsgRight);
+    else ShowWrong(x, y, size);
 }
 
 }  // namespace trv

@@ -111,5 +111,13 @@ struct ChoiceList {
 // After BuildAnswerEntry into list.entries: attaches a text holder to the answer
 // entry, or frees the list when the window is closed.
 void KeepChoiceList(ChoiceList& list);
+// The window is closed: the list goes, and later DrawQuestion calls free theirs.
+void CloseChoiceList(ChoiceList& list);
+
+// The window's check: the answer field's text goes into the answer entry; then
+// on CurCanvas (the answer image, cleared) in black: nothing typed
+// MsgEnterAnswer at (x, y), the right letter or the alternative MsgRight,
+// anything else a red canvas with MsgWrong in yellow.
+void CheckChoiceAnswer(ChoiceList& list, const ShortString& typed, int x, int y, int size);
 
 }  // namespace trv

@@ -78,7 +78,9 @@ TEST_F(PotenTest, GenerationOfTheNamedVariants) {
         SCOPED_TRACE(testing::Message() << "type " << c.t << " variant " << c.v);
         EXPECT_EQ(e.P, c.P);
         EXPECT_EQ(e.Q, c.Q);
-        if (c.t == 3 || c.t == 4 || c.t == 7) EXPECT_EQ(e.S, c.S);
+        if (c.t == 3 || c.t == 4 || c.t == 7) {
+            EXPECT_EQ(e.S, c.S);
+        }
         EXPECT_EQ(e.L, c.L);
         EXPECT_EQ(e.right, LetterOfOption(e.order, c.rightOption));
         EXPECT_EQ(e.alternative, c.alt ? ShortString(c.alt) : ShortString(1, kNoAlternative));
@@ -166,7 +168,9 @@ TEST_F(PotenTest, EveryVariantBoxesFramesAndGrades) {
                 EXPECT_EQ(r[i]->Text, ShortString(1, BoxLetter(i + 1)));
                 EXPECT_LT(r[i]->X, r[i]->W);
                 EXPECT_LT(r[i]->Y, r[i]->H);
-                if (i > 0) EXPECT_GT(r[i]->X, r[i - 1]->W);
+                if (i > 0) {
+                    EXPECT_GT(r[i]->X, r[i - 1]->W);
+                }
                 int edges = 0;
                 for (const auto& l : canvas.Lines()) {
                     const bool v1 = l.x1 == l.x2 && l.y1 == r[i]->Y && l.y2 == r[i]->H;

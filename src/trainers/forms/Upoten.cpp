@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "trainers/forms/Upoten.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+
+#include "answers/answers.h"
+#include "articles/show_article.h"
+#include "drawing/draw_state.h"
+#include "drawing/forms/place.h"
+#include "drawing/primitives.h"
+#include "foundation/lang.h"
+#include "platform/cp1251.h"
+#include "platform/image_box.h"
+#include "platform/system.h"
+#include "trainers/choice.h"
+#include "trainers/poten.h"
+#include "trainers/trainer_info.h"
+
+namespace trv {
+
+TFpoten::TFpoten(QWidget* parent) : TrainerFrame(PotenInfo(), parent) {
+    Image4 = new ImageBox(this);
+    Image5 = new ImageBox(this);
+    ST3 = new QLabel(this);
+    Edit1 = new QLineEdit(this);
+    ST4 = new QLabel(this);
+    Label1 = new QLabel(this);
+    Label2 = new QLabel(this);
+    CB = new QCheckBox(this);
+    AddAnswerEdit(Edit1);
+    // The heading is drawn on Image5 instead.
+    TypesCaption->hide();
+
+    const int sw = ScreenWidth(), sh = ScreenHeight();
+    SetupImage(Image1, sw / 2, sh / 3);
+    SetupImage(Image2, sw * 4 / 5, sh * 3 / 4);
+    SetupImage(Image3, sw / 3, sh * 9 / 10);
+    SetupImage(Image4, sw / 6, sh);
+    SetupImage(Image5, sw / 8, sh / 9);
+    x0_ = Image2->Canvas().Width() / 50;
+    y0_ = Image2->Canvas().Height() / 30;
+    Image4->setVisible(false);
+
+    connect(CB, &QCheckBox::clicked, this, [this] { CBClick(); });
+    // "?" of types 1 and 2 depends on the example's exponent.
+    disconnect(InfoButton, &QPushButton::clicked, this, nullptr);
+    connect(InfoButton, &QPushButton::clicked, this, [this] { BhlpClick(); });
+    clicks_.Attach(Image1, Edit1, &PotenList, [this] { ClearImage(Image2); });
+}
+
+TFpoten::~TFpoten() { CloseChoiceList(PotenList); }
+
+void TFpoten::done(int r) {
+    CloseChoiceList(PotenList);
+    TrainerFrame::done(r);
+}
+
+void TFpoten::Activated() {
+    LineW = 1;
+    FreeEntries(PotenList.entries);
+    PotenList.windowClosed = false;
+}
+
+void TFpoten::PlaceControls() {
+    const int s = WinFontSize;
+    const int W = width();
+    const int H = height();
+    const auto px = [](double f, int whole) { return RoundHalfEven(f * whole); };
+
+    ST3->setText(ToQt(TxtAnswer));
+    ST4->setText(ToQt(LangText("(буква - A,B,C,D)"_cp, 8, 8)));
+    Label1->setText(ToQt(LangText("вместо ввода букв A,B,C,D можно"_cp, 8, 5)));
+    Label2->setText(ToQt(LangText("щелкнуть соответствующий прямоугольник"_cp, 8, 6)));
+
+    PlaceStaticCentred(ST1, s, 0.5, 0.05);
+    Image1->setGeometry(px(0.01, W), px(0.14, H), px(0.43, W), px(0.29, H));
+    Image2->setGeometry(px(0.01, W), px(0.51, H), px(0.5, W), px(0.28, H));
+    const double radioY[] = {0.24, 0.325, 0.43, 0.525, 0.62, 0.715, 0.83, 0.905};
+    const int ww = PlaceTextWidth(kPlaceFontName, s, fsNone, "WW");
+    for (std::size_t k = 0; k < RB.size(); ++k) {
+        PlaceRadio(RB[k], ShortString(), s, 0.67, radioY[k]);
+        RB[k]->resize(ww, RB[k]->height());
+    }
+    const int left3 = RB[0]->x() + ww;
+    Image3->setGeometry(left3, px(0.22, H), px(0.52, W - left3), px(0.76, H));
+    Image5->setGeometry(RB[0]->x(), px(0.17, H), ww + Image3->width(), px(0.05, H));
+    PlaceStaticAt(ST2, s, 0.83, 0.02);
+    PlaceSpinAt(SpinEdit1, s, 0.9, 0.02);
+    PlaceButtonAt(Bnext, s, 0.01, 0.075);
+    PlaceButtonAt(Bres, s, 0.01, 0.445);
+    PlaceButtonAt(Btest, s, 0.444, 0.1);
+    PlaceButtonAt(Bexit, s, 0.5, 0.92);
+    PlaceButtonAt(Bhlp, s, 0.55, 0.4);
+    PlaceStaticAt(ST3, s, 0.45, 0.22);
+    PlaceEditAt(Edit1, s, 2, 0.45, 0.22);
+    Edit1->move(ST3->x() + ST3->width(), ST3->y());
+    PlaceStaticAt(ST4, s, 0.45, 0.27);
+    PlaceCheckBox(CB, "tabl", s, 0.91, 0.11);
+    const int left4 = Image3->x() + Image3->width();
+    Image4->setGeometry(left4, px(0.17, H), W - left4, px(0.8, H));
+    Image4->setVisible(CB->isChecked());
+    PlaceLabelAt(Label1, s, 0.02, 0.8);
+    PlaceLabelAt(Label2, s, 0.02, 0.85);
+}
+
+void TFpoten::DrawTypeSamples() {
+    Canvas* old = CurCanvas;
+    CurCanvas = &Image5->Canvas();
+    PaintCanvas(clAqua);
+    WriteText(0, 0, WinFontSize, LangText("типы заданий:"_cp, 17, 26));
+    CurCanvas = &Image4->Canvas();
+    ClearCanvas();
+    PotenWritePowersTable(WinFontSize);
+    CurCanvas = &Image3->Canvas();
+    PaintCanvas(clAqua);
+    SaveFont();
+    SetBold();
+    const int shift = Image3->y() - RB[0]->height() / 8;
+    for (std::size_t k = 0; k < RB.size(); ++k)
+        PotenWriteTypeLabel(static_cast<int>(k) + 1, 0, RB[k]->y() - shift, WinFontSize);
+    RestoreFont();
+    CurCanvas = old;
+}
+
+void TFpoten::DrawCurrentQuestion() { PotenDrawQuestion(x0_, y0_, WinFontSize, CurType, CurVariant); }
+
+void TFpoten::DrawCurrentSolution() {
+    const int h = TextH(WinFontSize, "2");
+    PotenDrawSolution(x0_, y0_ + h / 4, WinFontSize, CurType, CurVariant);
+}
+
+void TFpoten::CheckAnswer() { CheckChoiceAnswer(PotenList, FieldText(Edit1), x0_, y0_, WinFontSize); }
+
+void TFpoten::BhlpClick() { ShowArticle(PotenArticle(PotenCur), 0); }
+
+void TFpoten::CBClick() { Image4->setVisible(CB->isChecked()); }
+
+}  // namespace trv
