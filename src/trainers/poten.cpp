@@ -212,6 +212,10 @@ struct Option {
 // The width and height of the text " A  " followed by n, which sizes the number boxes.
 ShortString NumberBoxText(char letter, int n) { return " " + ShortString(1, letter) + "  " + IntToStr(n); }
 
+// Where a box's content starts: its kind's place, but never over the letter or
+// the separator (a root's hook or a letter would otherwise run through them).
+int ContentX(const ChoiceBox& b, int x) { return std::max(x, b.separator + DigitW / 3); }
+
 // Draws box `letter` with its left edge at left; returns it.
 ChoiceBox DrawBox(int left, int size, char letter, char l, const Option& o) {
     const int W = DigitW, H = DigitH;
@@ -240,36 +244,40 @@ ChoiceBox DrawBox(int left, int size, char letter, char l, const Option& o) {
         }
         case BoxKind::Root:
             b.separator = WriteChoiceLetter(left, left + W / 2, top + H / 2, size, letter);
-            Root(left + W, top, size, l, o.a, o.b);
+            Root(ContentX(b, left + W), top, size, l, o.a, o.b);
             b.bottom = top + 2 * H;
             b.right = PenX + pad;
             break;
         case BoxKind::RecipRoot:
             b.separator = WriteChoiceLetter(left, left + W / 2, top + 2 * H / 3, size, letter);
-            RecipRoot(left + W, top, size, l, o.a, o.b);
-            b.bottom = top + 8 * H / 3;
+            RecipRoot(ContentX(b, left + W), top, size, l, o.a, o.b);
+            b.bottom = top + 8 * H / 3 + H / 6;  // clear of the root's foot
             b.right = PenX + pad;
             break;
         case BoxKind::Quotient:
             b.separator = WriteChoiceLetter(left, left + W / 2, top + 2 * H / 3, size, letter);
-            Quotient(left + W, top, size, l, o.a, o.b);
-            b.bottom = top + 8 * H / 3;
+            Quotient(ContentX(b, left + W), top, size, l, o.a, o.b);
+            b.bottom = top + 8 * H / 3 + H / 6;  // clear of the denominator
             b.right = PenX + pad;
             break;
         case BoxKind::FracPower:
             b.top = top - 2 * H / 3;
             b.separator = WriteChoiceLetter(left, left + 2 * W / 3, top, size, letter);
-            FracPower(left + 4 * W / 3, top + H / 3, size, l, o.a, o.b);
+            FracPower(ContentX(b, left + 4 * W / 3), top + H / 3, size, l, o.a, o.b);
             b.bottom = top + 4 * H / 3;
             b.right = PenX + 2 * W / 3;
             break;
-        case BoxKind::Special:
+        case BoxKind::Special: {
             b.top = top - 2 * H / 3;
             b.separator = WriteChoiceLetter(left, left + 2 * W / 3, top - H / 3, size, letter);
-            SpecialPower(left + 4 * W / 3, top - H / 3, size, l, o.a);
-            b.bottom = top + H + (o.a == -1 ? H / 3 : 0) + (o.a < -1 ? 3 * H / 4 : 0);
+            // A fraction's numerator would touch the top edge: the fraction sits a
+            // little lower, and the bottom follows.
+            const int drop = o.a < 0 ? H / 6 : 0;
+            SpecialPower(ContentX(b, left + 4 * W / 3), top - H / 3 + drop, size, l, o.a);
+            b.bottom = top + H + (o.a == -1 ? H / 3 : 0) + (o.a < -1 ? 3 * H / 4 : 0) + drop;
             b.right = PenX + 2 * W / 3;
             break;
+        }
     }
     DrawChoiceFrame(b);
     return b;
@@ -522,13 +530,15 @@ void PotenDrawSolution(int x, int y, int size, int t, int v) {
             const bool sum = t == 5;
             const int r = sum ? e.P + e.Q : e.P - e.Q;
             QuestionFormula(e, x, sum ? y + H / 4 : y + H / 2, size);
-            WriteMarkup(PenX + W, y - H / 4, size,
+            // The line goes on level with the product, or with the quotient's bar.
+            const int ly = sum ? y - H / 4 : y;
+            WriteMarkup(PenX + W, ly, size,
                         "= " + L + "^" + ExpText(e.P) + (sum ? " + " : " - ") + ExpText(e.Q) + "^");
-            WriteText(PenX + W, y - H / 4, size, "= ");
-            WritePower(PenX, y - H / 4, size, L, IntToStr(r));
+            WriteText(PenX + W, ly, size, "= ");
+            WritePower(PenX, ly, size, L, IntToStr(r));
             if (r <= 1) {
-                WriteText(PenX + W, y - H / 4, size, "= ");
-                SpecialPower(PenX, y - H / 4, size, e.L, r);
+                WriteText(PenX + W, ly, size, "= ");
+                SpecialPower(PenX, ly, size, e.L, r);
             }
             break;
         }
@@ -591,13 +601,15 @@ void PotenWriteTypeLabel(int tag, int x, int y, int size) {
             WriteTextFrac(PenX + w / 6, y - h / 3, size - 2, "m", "n");
             break;
         case 4: {
-            int pw = 0;
             PutPower(0, 0, size, false, "a", "m");
-            pw = LastW;
-            PutIndexRoot(0, 0, size - 2, pw, h, LineW, "n", false);
-            const int inner = x + (PenX - pw) - w / 2;
-            WritePower(inner, y, size, "a", "m");
-            WriteIndexRoot(x, y, size - 2, pw, h, LineW, "n");
+            const int pw = LastW;
+            const int ih = h + h / 4;  // the exponent rises above the letter
+            PutIndexRoot(0, 0, size - 2, pw, ih, LineW, "n", false);
+            int g = 0, k = 0;
+            RootUnits(g, k);
+            // The power goes where the root keeps its inner box.
+            WritePower(x + PenX - 3 * g / 2 - pw, y, size, "a", "m");
+            WriteIndexRoot(x, y - h / 4, size - 2, pw, ih, LineW, "n");
             break;
         }
         case 5:
@@ -611,9 +623,10 @@ void PotenWriteTypeLabel(int tag, int x, int y, int size) {
             WriteText(x, y - h / 2, size, "a");
             PlusMinusSup(PenX, y - h / 2, size, h, "m", size - 2);
             const int e1 = PenX;
-            WriteText(x, y + 2 * h / 3, size, "a");
-            PlusMinusSup(PenX, y + 2 * h / 3, size, h, "n", size - 2);
-            HLine(x, y + h / 2 + h / 12, std::max(e1, PenX));
+            // The lower power's exponent stays under the bar.
+            WriteText(x, y + h, size, "a");
+            PlusMinusSup(PenX, y + h, size, h, "n", size - 2);
+            HLine(x, y + 7 * h / 12, std::max(e1, PenX));
             break;
         }
         case 7:

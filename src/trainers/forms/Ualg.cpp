@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <algorithm>
 
 #include "drawing/draw_state.h"
 #include "drawing/forms/place.h"
@@ -76,6 +77,8 @@ void TFalg::PlaceControls() {
     Image3->setGeometry(left3, px(0.12, H), px(0.92, W - left3), px(0.85, H));
     PlaceStaticAt(ST2, s, 0.83, 0.02);
     PlaceSpinAt(SpinEdit1, s, 0.9, 0.02);
+    // At the largest sizes the fraction puts the spin past the window's right edge.
+    if (SpinEdit1->x() + SpinEdit1->width() > W) SpinEdit1->move(std::max(0, W - SpinEdit1->width()), SpinEdit1->y());
     PlaceButtonAt(Bnext, s, 0.01, 0.075);
     PlaceButtonAt(Bres, s, 0.01, 0.445);
     PlaceButtonAt(Btest, s, 0.444, 0.1);

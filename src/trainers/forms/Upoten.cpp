@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <algorithm>
 
 #include "answers/answers.h"
 #include "articles/show_article.h"
@@ -22,6 +23,15 @@
 #include "trainers/trainer_info.h"
 
 namespace trv {
+
+namespace {
+
+// At the largest sizes the fractions put a control past the window's right edge.
+void KeepInside(QWidget* w, int windowWidth) {
+    if (w->x() + w->width() > windowWidth) w->move(std::max(0, windowWidth - w->width()), w->y());
+}
+
+}  // namespace
 
 TFpoten::TFpoten(QWidget* parent) : TrainerFrame(PotenInfo(), parent) {
     Image4 = new ImageBox(this);
@@ -41,7 +51,8 @@ TFpoten::TFpoten(QWidget* parent) : TrainerFrame(PotenInfo(), parent) {
     SetupImage(Image2, sw * 4 / 5, sh * 3 / 4);
     SetupImage(Image3, sw / 3, sh * 9 / 10);
     SetupImage(Image4, sw / 6, sh);
-    SetupImage(Image5, sw / 8, sh / 9);
+    // Wider than its eighth of the screen, so the heading is whole at every size.
+    SetupImage(Image5, sw / 3, sh / 9);
     x0_ = Image2->Canvas().Width() / 50;
     y0_ = Image2->Canvas().Height() / 30;
     Image4->setVisible(false);
@@ -91,6 +102,7 @@ void TFpoten::PlaceControls() {
     Image5->setGeometry(RB[0]->x(), px(0.17, H), ww + Image3->width(), px(0.05, H));
     PlaceStaticAt(ST2, s, 0.83, 0.02);
     PlaceSpinAt(SpinEdit1, s, 0.9, 0.02);
+    KeepInside(SpinEdit1, W);
     PlaceButtonAt(Bnext, s, 0.01, 0.075);
     PlaceButtonAt(Bres, s, 0.01, 0.445);
     PlaceButtonAt(Btest, s, 0.444, 0.1);
@@ -101,6 +113,7 @@ void TFpoten::PlaceControls() {
     Edit1->move(ST3->x() + ST3->width(), ST3->y());
     PlaceStaticAt(ST4, s, 0.45, 0.27);
     PlaceCheckBox(CB, "tabl", s, 0.91, 0.11);
+    KeepInside(CB, W);
     const int left4 = Image3->x() + Image3->width();
     Image4->setGeometry(left4, px(0.17, H), W - left4, px(0.8, H));
     Image4->setVisible(CB->isChecked());
