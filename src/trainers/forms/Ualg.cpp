@@ -17,6 +17,7 @@
 #include "platform/system.h"
 #include "trainers/alg.h"
 #include "trainers/choice.h"
+#include "trainers/forms/fit_size.h"
 #include "trainers/trainer_info.h"
 
 namespace trv {
@@ -99,15 +100,25 @@ void TFalg::DrawTypeSamples() {
     SaveFont();
     SetBold();
     const int shift = Image3->y() - RB[0]->height() / 8;
-    for (std::size_t k = 0; k < RB.size(); ++k)
-        AlgWriteTypeLabel(static_cast<int>(k) + 1, 0, RB[k]->y() - shift, WinFontSize);
+    const auto labels = [this, shift](int size) {
+        for (std::size_t k = 0; k < RB.size(); ++k)
+            AlgWriteTypeLabel(static_cast<int>(k) + 1, 0, RB[k]->y() - shift, size);
+    };
+    // The widest label must not run past the column at the largest sizes.
+    labels(FittingSize(WinFontSize, Image3->width(), Image3->height(), labels));
     RestoreFont();
     CurCanvas = old;
 }
 
-void TFalg::DrawCurrentQuestion() { AlgDrawQuestion(x0_, y0_, WinFontSize, CurType, CurVariant); }
+void TFalg::DrawCurrentQuestion() {
+    const auto draw = [this](int size) { AlgDrawQuestion(x0_, y0_, size, CurType, CurVariant); };
+    draw(FittingSize(WinFontSize, Image1->width(), Image1->height(), draw));
+}
 
-void TFalg::DrawCurrentSolution() { AlgDrawSolution(x0_, y0_, WinFontSize, CurType, CurVariant); }
+void TFalg::DrawCurrentSolution() {
+    const auto draw = [this](int size) { AlgDrawSolution(x0_, y0_, size, CurType, CurVariant); };
+    draw(FittingSize(WinFontSize, Image2->width(), Image2->height(), draw));
+}
 
 void TFalg::CheckAnswer() { CheckChoiceAnswer(AlgList, FieldText(Edit1), x0_, y0_, WinFontSize); }
 

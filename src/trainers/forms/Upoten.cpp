@@ -19,6 +19,7 @@
 #include "platform/image_box.h"
 #include "platform/system.h"
 #include "trainers/choice.h"
+#include "trainers/forms/fit_size.h"
 #include "trainers/poten.h"
 #include "trainers/trainer_info.h"
 
@@ -128,23 +129,33 @@ void TFpoten::DrawTypeSamples() {
     WriteText(0, 0, WinFontSize, LangText("типы заданий:"_cp, 17, 26));
     CurCanvas = &Image4->Canvas();
     ClearCanvas();
-    PotenWritePowersTable(WinFontSize);
+    // The narrow table column holds the whole table only up to about size 20.
+    PotenWritePowersTable(FittingSize(WinFontSize, Image4->width(), Image4->height(), PotenWritePowersTable));
     CurCanvas = &Image3->Canvas();
     PaintCanvas(clAqua);
     SaveFont();
     SetBold();
     const int shift = Image3->y() - RB[0]->height() / 8;
-    for (std::size_t k = 0; k < RB.size(); ++k)
-        PotenWriteTypeLabel(static_cast<int>(k) + 1, 0, RB[k]->y() - shift, WinFontSize);
+    const auto labels = [this, shift](int size) {
+        for (std::size_t k = 0; k < RB.size(); ++k)
+            PotenWriteTypeLabel(static_cast<int>(k) + 1, 0, RB[k]->y() - shift, size);
+    };
+    // The widest label must not run past the column at the largest sizes.
+    labels(FittingSize(WinFontSize, Image3->width(), Image3->height(), labels));
     RestoreFont();
     CurCanvas = old;
 }
 
-void TFpoten::DrawCurrentQuestion() { PotenDrawQuestion(x0_, y0_, WinFontSize, CurType, CurVariant); }
+void TFpoten::DrawCurrentQuestion() {
+    const auto draw = [this](int size) { PotenDrawQuestion(x0_, y0_, size, CurType, CurVariant); };
+    draw(FittingSize(WinFontSize, Image1->width(), Image1->height(), draw));
+}
 
 void TFpoten::DrawCurrentSolution() {
-    const int h = TextH(WinFontSize, "2");
-    PotenDrawSolution(x0_, y0_ + h / 4, WinFontSize, CurType, CurVariant);
+    const auto draw = [this](int size) {
+        PotenDrawSolution(x0_, y0_ + TextH(size, "2") / 4, size, CurType, CurVariant);
+    };
+    draw(FittingSize(WinFontSize, Image2->width(), Image2->height(), draw));
 }
 
 void TFpoten::CheckAnswer() { CheckChoiceAnswer(PotenList, FieldText(Edit1), x0_, y0_, WinFontSize); }

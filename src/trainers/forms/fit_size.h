@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// At the largest font sizes some questions and solutions of the multiple-choice
+// trainers are wider than the image their window gives them (four boxes in a
+// row, a long expansion). Rather than cut off a box the pupil must see, the
+// window draws such a picture a little smaller: the largest size, from the
+// window's size down, whose ink stays inside the image.
+#pragma once
+
+#include <functional>
+
+namespace trv {
+
+// draw(size) paints on CurCanvas from its top-left as the window would; it is
+// tried on a scratch canvas with CurCanvas's font style. Returns size itself when the picture fits, else
+// the largest smaller size that fits (6 at the least).
+int FittingSize(int size, int width, int height, const std::function<void(int size)>& draw);
+
+}  // namespace trv
