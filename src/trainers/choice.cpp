@@ -204,7 +204,8 @@ void CloseChoiceList(ChoiceList& list) {
     FreeEntries(list.entries);
 }
 
-void CheckChoiceAnswer(ChoiceList& list, const ShortString& typed, int x, int y, int size) {
+void CheckChoiceAnswer(ChoiceList& list, const ShortString& typed, int x, int y, int size,
+                       char lastLetter) {
     CurCanvas->SetFontColor(clBlack);
     EntryItem* answer = ChoiceAnswerEntry(list.entries);
     if (answer) {
@@ -212,9 +213,9 @@ void CheckChoiceAnswer(ChoiceList& list, const ShortString& typed, int x, int y,
         else answer->Text = typed;
     }
     // Before any example there is nothing to compare with: as if nothing were typed.
-    const int read = answer ? ReadFourChoice(list.entries) : -1;
+    const int read = answer ? ReadChoice(list.entries, lastLetter) : -1;
     if (read == -1) WriteText(x, y, size, MsgEnterAnswer);
-    else if (GradeFourChoice(0, 0, list.entries) == 0) WriteText(x, y, size, MsgRight);
+    else if (GradeChoice(list.entries, lastLetter) == 0) WriteText(x, y, size, MsgRight);
     else ShowWrong(x, y, size);
 }
 

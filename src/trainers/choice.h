@@ -118,6 +118,7 @@ void CloseChoiceList(ChoiceList& list);
 // on CurCanvas (the answer image, cleared) in black: nothing typed
 // MsgEnterAnswer at (x, y), the right letter or the alternative MsgRight,
 // anything else a red canvas with MsgWrong in yellow.
-void CheckChoiceAnswer(ChoiceList& list, const ShortString& typed, int x, int y, int size);
+void CheckChoiceAnswer(ChoiceList& list, const ShortString& typed, int x, int y, int size,
+                       char lastLetter = 'D');
 
 }  // namespace trv
