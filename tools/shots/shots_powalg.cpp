@@ -2,7 +2,7 @@
 // Scenes of the powers and the algebraic-transformations trainers: every task
 // type after a new example, a right and a wrong check and the solution, with the
 // table of powers shown, at font sizes 6, 11, 20 and 32 on 1280 x 1024 and at
-// 11 on 1024 x 768.
+// 11 and 32 on 1024 x 768.
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -59,12 +59,12 @@ void TrainerAt(shots::Context& ctx, const char* name, int types, const Example& 
 
 SHOT_SCENE(poten) {
     for (int size : {6, 11, 20, 32}) TrainerAt<TFpoten>(ctx, "poten", kPotenTypes, PotenCur, 1280, 1024, size);
-    TrainerAt<TFpoten>(ctx, "poten", kPotenTypes, PotenCur, 1024, 768, 11);
+    for (int size : {11, 32}) TrainerAt<TFpoten>(ctx, "poten", kPotenTypes, PotenCur, 1024, 768, size);
 }
 
 SHOT_SCENE(alg) {
     for (int size : {6, 11, 20, 32}) TrainerAt<TFalg>(ctx, "alg", kAlgTypes, AlgCur, 1280, 1024, size);
-    TrainerAt<TFalg>(ctx, "alg", kAlgTypes, AlgCur, 1024, 768, 11);
+    for (int size : {11, 32}) TrainerAt<TFalg>(ctx, "alg", kAlgTypes, AlgCur, 1024, 768, size);
 }
 
 // Close-ups (twice the size) of the question, the answer image and the type

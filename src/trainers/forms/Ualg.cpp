@@ -2,6 +2,7 @@
 #include "trainers/forms/Ualg.h"
 
 #include <QLabel>
+#include <QRect>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -54,7 +55,10 @@ void TFalg::Activated() {
 }
 
 void TFalg::PlaceControls() {
-    const int s = WinFontSize;
+    LayoutSize = FittingLayoutSize(WinFontSize, this, [this](int size) { return PlaceAt(size); });
+}
+
+std::vector<QRect> TFalg::PlaceAt(int s) {
     const int W = width();
     const int H = height();
     const auto px = [](double f, int whole) { return RoundHalfEven(f * whole); };
@@ -91,6 +95,15 @@ void TFalg::PlaceControls() {
     PlaceStaticAt(ST4, s, 0.45, 0.27);
     PlaceLabelAt(Label1, s, 0.02, 0.8);
     PlaceLabelAt(Label2, s, 0.02, 0.85);
+
+    // The type column (radios and labels) as one block.
+    QRect column = Image3->geometry();
+    for (QRadioButton* r : RB) column = column.united(r->geometry());
+    std::vector<QRect> parts{column};
+    for (QWidget* w : std::initializer_list<QWidget*>{ST1, Image1, Image2, ST2, SpinEdit1, Bnext, Bres, Btest, Bexit, Bask,
+                                                      ST3, Edit1, ST4, Label1, Label2})
+        parts.push_back(w->geometry());
+    return parts;
 }
 
 void TFalg::DrawTypeSamples() {
@@ -105,7 +118,7 @@ void TFalg::DrawTypeSamples() {
             AlgWriteTypeLabel(static_cast<int>(k) + 1, 0, RB[k]->y() - shift, size);
     };
     // The widest label must not run past the column at the largest sizes.
-    labels(FittingSize(WinFontSize, Image3->width(), Image3->height(), labels));
+    labels(FittingSize(LayoutSize, Image3->width(), Image3->height(), labels));
     RestoreFont();
     CurCanvas = old;
 }

@@ -2,6 +2,7 @@
 #include "trainers/forms/Upoten.h"
 
 #include <QCheckBox>
+#include <QRect>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -79,7 +80,10 @@ void TFpoten::Activated() {
 }
 
 void TFpoten::PlaceControls() {
-    const int s = WinFontSize;
+    LayoutSize = FittingLayoutSize(WinFontSize, this, [this](int size) { return PlaceAt(size); });
+}
+
+std::vector<QRect> TFpoten::PlaceAt(int s) {
     const int W = width();
     const int H = height();
     const auto px = [](double f, int whole) { return RoundHalfEven(f * whole); };
@@ -114,19 +118,31 @@ void TFpoten::PlaceControls() {
     Edit1->move(ST3->x() + ST3->width(), ST3->y());
     PlaceStaticAt(ST4, s, 0.45, 0.27);
     PlaceCheckBox(CB, "tabl", s, 0.91, 0.11);
+    // At the smallest sizes the style's indicator leaves too little room for "tabl".
+    if (CB->width() < CB->sizeHint().width()) CB->resize(CB->sizeHint().width(), CB->height());
     KeepInside(CB, W);
     const int left4 = Image3->x() + Image3->width();
     Image4->setGeometry(left4, px(0.17, H), W - left4, px(0.8, H));
     Image4->setVisible(CB->isChecked());
     PlaceLabelAt(Label1, s, 0.02, 0.8);
     PlaceLabelAt(Label2, s, 0.02, 0.85);
+
+    // The type column (radios, heading, labels, table) as one block.
+    QRect column = Image5->geometry().united(Image3->geometry());
+    for (QRadioButton* r : RB) column = column.united(r->geometry());
+    if (CB->isChecked()) column = column.united(Image4->geometry());
+    std::vector<QRect> parts{column};
+    for (QWidget* w : std::initializer_list<QWidget*>{ST1, Image1, Image2, ST2, SpinEdit1, Bnext, Bres, Btest, Bexit, Bhlp,
+                                                      ST3, Edit1, ST4, CB, Label1, Label2})
+        parts.push_back(w->geometry());
+    return parts;
 }
 
 void TFpoten::DrawTypeSamples() {
     Canvas* old = CurCanvas;
     CurCanvas = &Image5->Canvas();
     PaintCanvas(clAqua);
-    WriteText(0, 0, WinFontSize, LangText("типы заданий:"_cp, 17, 26));
+    WriteText(0, 0, LayoutSize, LangText("типы заданий:"_cp, 17, 26));
     CurCanvas = &Image4->Canvas();
     ClearCanvas();
     // The narrow table column holds the whole table only up to about size 20.
@@ -141,7 +157,7 @@ void TFpoten::DrawTypeSamples() {
             PotenWriteTypeLabel(static_cast<int>(k) + 1, 0, RB[k]->y() - shift, size);
     };
     // The widest label must not run past the column at the largest sizes.
-    labels(FittingSize(WinFontSize, Image3->width(), Image3->height(), labels));
+    labels(FittingSize(LayoutSize, Image3->width(), Image3->height(), labels));
     RestoreFont();
     CurCanvas = old;
 }

@@ -4,6 +4,9 @@
 // table of powers shown while "tabl" is checked.
 #pragma once
 
+#include <QRect>
+#include <vector>
+
 #include "trainers/forms/choice_clicks.h"
 #include "trainers/forms/trainer_frame.h"
 
@@ -52,6 +55,10 @@ public:
 
     void done(int r) override;
 
+    // The size the controls are placed at: the window's size, or smaller where
+    // the placement fractions would make them overlap (large size, small screen).
+    int LayoutSize = 11;
+
 protected:
     void Activated() override;
     void PlaceControls() override;
@@ -59,8 +66,13 @@ protected:
     void DrawCurrentQuestion() override;
     void DrawCurrentSolution() override;
     void DrawTypeSamples() override;
+    // The question keeps the Part's image and is drawn smaller where it would
+    // not fit (FittingSize), so the image never needs to grow.
+    int QuestionExtent() override { return 0; }
 
 private:
+    std::vector<QRect> PlaceAt(int size);
+
     ChoiceClicks clicks_;
     int x0_ = 0, y0_ = 0;  // the message origin
 };

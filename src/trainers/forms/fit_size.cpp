@@ -2,6 +2,8 @@
 #include "trainers/forms/fit_size.h"
 
 #include <QImage>
+#include <QRect>
+#include <QWidget>
 
 #include "drawing/draw_state.h"
 #include "platform/qt_canvas.h"
@@ -38,6 +40,26 @@ int FittingSize(int size, int width, int height, const std::function<void(int si
         if (!InkOutside(scratch.Image(), width, height)) break;
     }
     CurCanvas = old;
+    return s;
+}
+
+namespace {
+
+bool Clean(const std::vector<QRect>& parts, const QRect& inside) {
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (!inside.contains(parts[i])) return false;
+        for (std::size_t j = i + 1; j < parts.size(); ++j)
+            if (parts[i].intersects(parts[j])) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int FittingLayoutSize(int size, const QWidget* window, const std::function<std::vector<QRect>(int size)>& place) {
+    const QRect inside(0, 0, window->width(), window->height());
+    int s = size;
+    while (!Clean(place(s), inside) && s > kSmallest) --s;
     return s;
 }
 
