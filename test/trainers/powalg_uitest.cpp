@@ -26,6 +26,7 @@
 #include "platform/system.h"
 #include "shell/forms/UmenuP.h"
 #include "support/list_fixture.h"
+#include "support/ui_helpers.h"
 #include "trainers/alg.h"
 #include "trainers/choice.h"
 #include "trainers/forms/Ualg.h"
@@ -35,21 +36,8 @@
 namespace trv {
 namespace {
 
-void RunModal(Form& form, const std::function<void()>& act) {
-    QTimer::singleShot(0, &form, [&] {
-        act();
-        if (form.isVisible()) form.done(mrCancel);
-    });
-    form.ShowModal();
-}
-
-bool HasInk(QtCanvas& c, Color background = clWhite) {
-    const QImage& img = c.Image();
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            if ((img.pixel(x, y) & 0xFFFFFF) != background) return true;
-    return false;
-}
+using test::HasInk;
+using test::RunModal;
 
 // The click regions of a list in the order A, B, C, D.
 std::vector<const EntryItem*> Regions(const ChoiceList& list) {
