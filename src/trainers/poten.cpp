@@ -122,7 +122,9 @@ void PotenMeasureQuestion(int t, int v, int size, int& height, int& width, int& 
     PotenMake(t, v);
     int w = 0, h = 0;
     TextSize(size, "2", w, h);
-    width = 30 * w;
+    // The boxes keep their content clear of the letter and separator, up to
+    // a digit and a half wider each than the bare layout: 6w more for four.
+    width = 36 * w;
     if (t == 3 || t == 4 || t == 6) height = 11 * h / 2;
     else if (t == 7) height = 16 * h / 3;
     else height = 5 * h;

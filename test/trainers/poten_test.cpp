@@ -269,7 +269,7 @@ TEST_F(PotenTest, SolutionTextsOfTheWatchedCases) {
 TEST_F(PotenTest, MeasuresAndArticles) {
     int h = 0, w = 0, top = 0;
     MeasureQuestion(kPotenTrainer, 4, 3, 10, h, w, top);
-    EXPECT_EQ(w, 300);
+    EXPECT_EQ(w, 360);
     EXPECT_EQ(h, 110);
     EXPECT_EQ(top, 5);
     MeasureQuestion(kPotenTrainer, 7, 3, 10, h, w, top);
