@@ -31,4 +31,13 @@ inline bool HasInk(QtCanvas& c, Color background = clWhite) {
     return false;
 }
 
+// Ink right of width or below height: what a widget of that size cuts off.
+inline bool InkOutside(QtCanvas& c, int width, int height) {
+    const QImage& img = c.Image();
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = y < height ? width : 0; x < img.width(); ++x)
+            if ((img.pixel(x, y) & 0xFFFFFF) != clWhite) return true;
+    return false;
+}
+
 }  // namespace trv::test

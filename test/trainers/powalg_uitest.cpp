@@ -37,6 +37,7 @@ namespace trv {
 namespace {
 
 using test::HasInk;
+using test::InkOutside;
 using test::RunModal;
 
 // The click regions of a list in the order A, B, C, D.
@@ -176,6 +177,50 @@ TEST_F(PowAlgUiTest, AlgebraWindowClicksAndChecks) {
     int size = 0;
     LoadFontSize("Ualg", size);
     EXPECT_EQ(size, 9);
+}
+
+// On both screens and at every size: the controls inside the window and clear
+// of each other, and every question (with its four boxes) and every solution
+// inside its image.
+template <class W>
+void FitsEverywhere(int types) {
+    struct Screen {
+        int w, h;
+    };
+    for (const Screen sc : {Screen{1280, 1024}, Screen{1024, 768}}) {
+        SetScreenSize(sc.w, sc.h);
+        for (int size : {6, 11, 20, 32}) {
+            SCOPED_TRACE(testing::Message() << sc.w << "x" << sc.h << " size " << size);
+            W w;
+            RunModal(w, [&] {
+                w.SpinEdit1->setValue(size);
+                std::vector<QWidget*> controls{w.ST1,  w.Image1, w.Image2, w.ST2,   w.SpinEdit1, w.Bnext,
+                                               w.Bres, w.Btest,  w.Bexit,  w.ST3,   w.Edit1,     w.ST4,
+                                               w.Label1, w.Label2, w.Image3};
+                for (QWidget* c : controls) EXPECT_TRUE(w.rect().contains(c->geometry()));
+                for (std::size_t i = 0; i < controls.size(); ++i)
+                    for (std::size_t j = i + 1; j < controls.size(); ++j)
+                        EXPECT_FALSE(controls[i]->geometry().intersects(controls[j]->geometry())) << i << " " << j;
+                for (int type = 1; type <= types; ++type) {
+                    w.RadioClick(type);
+                    for (int i = 0; i < 4; ++i) {
+                        w.BnextClick();
+                        EXPECT_FALSE(InkOutside(w.Image1->Canvas(), w.Image1->width(), w.Image1->height()))
+                            << "question of type " << type;
+                        w.BresClick();
+                        EXPECT_FALSE(InkOutside(w.Image2->Canvas(), w.Image2->width(), w.Image2->height()))
+                            << "solution of type " << type;
+                    }
+                }
+            });
+        }
+    }
+    SetScreenSize(1280, 1024);
+}
+
+TEST_F(PowAlgUiTest, EverythingFitsAtEverySizeAndScreen) {
+    FitsEverywhere<TFpoten>(kPotenTypes);
+    FitsEverywhere<TFalg>(kAlgTypes);
 }
 
 TEST_F(PowAlgUiTest, AClickBeforeAnyExampleChangesNothing) {
