@@ -3,6 +3,8 @@
 #include <array>
 
 #include "trainers/aritm_int.h"
+#include "trainers/geom.h"
+#include "trainers/sico.h"
 
 namespace trv {
 
@@ -15,6 +17,8 @@ struct BuiltIn {
 
 // The trainers' own families, one line per trainer.
 const BuiltIn kBuiltIns[] = {
+    {kGeomTrainer, &GeomFamily},
+    {kSicoTrainer, &SicoFamily},
     {kAritmIntTrainer, &AritmIntFamily},
 };
 
