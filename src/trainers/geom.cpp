@@ -10,11 +10,11 @@
 #include "drawing/markup.h"
 #include "drawing/primitives.h"
 #include "foundation/lang.h"
-#include "numbers/answers.h"
+#include "answers/answers.h"
 #include "platform/canvas.h"
 #include "platform/system.h"
-#include "trainers/entry_item.h"
-#include "trainers/task_family.h"
+#include "answers/entry_item.h"
+#include "trainers/trainer_info.h"
 
 namespace trv {
 
@@ -810,57 +810,52 @@ char GeomBoxAt(const EntryItem* entries, int x, int y) {
     return 0;
 }
 
-void GeomArticle(int type, int& article, int& anchor) {
-    switch (type) {
-        case 1: article = 18; anchor = 1; break;
-        case 2: article = 18; anchor = 7; break;
-        case 3: article = 18; anchor = 2; break;
-        case 4: article = 24; anchor = 0; break;
-        case 5: article = 18; anchor = 5; break;
-        default: article = 18; anchor = 6; break;
-    }
-}
-
 // The task family ----------------------------------------------------------------
 
-namespace {
+int GeomReadAnswer(EntryItem* entries) {
+    ShortString normal;
+    return ReadGeom(entries, normal);
+}
 
-class GeomTasks final : public TaskFamily {
-public:
-    int TaskVariants(int type) override { return GeomVariants(type); }
-    void MeasureQuestion(int t, int v, int size, int& h, int& w, int& top) override {
-        GeomMeasureQuestion(t, v, size, h, w, top);
-    }
-    void MeasureAnswer(int t, int v, int size, int& h, int& w, int& top) override {
-        GeomMeasureAnswer(t, v, size, h, w, top);
-    }
-    void DrawQuestion(int x, int y, int size, int t, int v) override { GeomDrawQuestion(x, y, size, t, v); }
-    void BuildAnswerEntry(int x, int y, int size, int t, int v, EntryItem*& entries) override {
-        GeomBuildAnswerEntry(x, y, size, t, v, entries);
-    }
-    void DrawSolution(int x, int y, int size, int t, int v) override { GeomDrawSolution(x, y, size, t, v); }
-    void DrawGivenAnswer(int y, int size, EntryItem* entries) override {
-        if (EntryItem* a = AnswerEntry(entries)) WriteText(PenX, y, size, a->Text);
-    }
-    int ReadAnswer(EntryItem* entries) override {
-        ShortString normal;
-        return ReadGeom(entries, normal);
-    }
-    int GradeAnswer(int t, int v, EntryItem* entries) override {
-        ShortString normal;
-        if (ReadGeom(entries, normal) != 0) return -1;
-        const EntryItem* a = AnswerEntry(entries);
-        // A list built elsewhere may carry no right text; the example knows it.
-        const ShortString right = a && !a->Key.empty() ? a->Key : GeomRightText(GeomMake(t, v));
-        return normal == right ? 0 : -1;
-    }
-};
+int GeomGradeAnswer(int t, int v, EntryItem* entries) {
+    ShortString normal;
+    if (ReadGeom(entries, normal) != 0) return -1;
+    const EntryItem* a = AnswerEntry(entries);
+    // A list built elsewhere may carry no right text; the example knows it.
+    const ShortString right = a && !a->Key.empty() ? a->Key : GeomRightText(GeomMake(t, v));
+    return normal == right ? 0 : -1;
+}
 
-}  // namespace
-
-TaskFamily& GeomFamily() {
-    static GeomTasks family;
-    return family;
+const TrainerInfo& GeomInfo() {
+    // The type names are drawn by the window itself (two lines each).
+    static const TrainerInfo info{
+        .number = kGeomTrainer,
+        .windowKey = "Ugeom",
+        .section = 9,
+        .title = "Геометрические параметры фигур"_cp,
+        .captions = {.title = 36, .next = 37, .check = 38, .solution = 39, .exit = 40},
+        .types =
+            {
+                {"", 18, 1},
+                {"", 18, 7},
+                {"", 18, 2},
+                {"", 24, 0},
+                {"", 18, 5},
+                {"", 18, 6},
+            },
+        .ops =
+            {
+                .TaskVariants = &GeomVariants,
+                .MeasureQuestion = &GeomMeasureQuestion,
+                .MeasureAnswer = &GeomMeasureAnswer,
+                .DrawQuestion = &GeomDrawQuestion,
+                .BuildAnswerEntry = &GeomBuildAnswerEntry,
+                .DrawSolution = &GeomDrawSolution,
+                .ReadAnswer = &GeomReadAnswer,
+                .GradeAnswer = &GeomGradeAnswer,
+            },
+    };
+    return info;
 }
 
 }  // namespace trv

@@ -15,7 +15,7 @@
 
 namespace trv {
 
-class TaskFamily;
+struct TrainerInfo;
 struct EntryItem;
 
 inline constexpr int kGeomTrainer = 2;
@@ -87,10 +87,11 @@ GeomVerdict GeomCheck(const ShortString& text, const GeomExample& e);
 // included; 0 when none does.
 char GeomBoxAt(const EntryItem* entries, int x, int y);
 
-// The reference article and anchor that explain a type.
-void GeomArticle(int type, int& article, int& anchor);
+int GeomReadAnswer(EntryItem* entries);
+int GeomGradeAnswer(int type, int variant, EntryItem* entries);
 
-// The nine operations of trainer 2.
-TaskFamily& GeomFamily();
+// The trainer's description: types, articles, captions, and the core functions
+// of trainer 2.
+const TrainerInfo& GeomInfo();
 
 }  // namespace trv

@@ -12,13 +12,14 @@
 #include "drawing/placement.h"
 #include "drawing/primitives.h"
 #include "foundation/lang.h"
-#include "numbers/answers.h"
+#include "answers/answers.h"
 #include "numbers/frac.h"
 #include "platform/canvas.h"
 #include "platform/fake_canvas.h"
 #include "platform/system.h"
-#include "trainers/entry_item.h"
-#include "trainers/task_family.h"
+#include "answers/entry_item.h"
+#include "answers/int_answer.h"
+#include "trainers/trainer_info.h"
 
 namespace trv {
 
@@ -320,75 +321,56 @@ void SicoDrawSolution(int x, int y, int size, int type, int variant) {
 
 ShortString SicoInputErrorText() { return S("Ошибка ввода!"_cp, 13); }
 
-ShortString SicoTypeLabel(int type) {
-    switch (type) {
-        case 1: return S("sin, cos основных углов, радианы"_cp, 8);
-        case 2: return S("sin, cos основных углов, градусы"_cp, 9);
-        case 3: return S("простейшие расчеты"_cp, 10);
-        default: return TxtAny;
-    }
-}
-
 // The task family --------------------------------------------------------------------
 
-namespace {
-
-EntryItem* FirstEdit(EntryItem* entries) {
-    for (EntryItem* e = entries; e; e = e->Next)
-        if (e->Kind == ekEdit) return e;
-    return nullptr;
+void SicoBuildAnswerEntry(int x, int y, int size, int t, int v, EntryItem*& entries) {
+    const ShortString caption = "  = ";
+    EntryItem* st = AddEntry(entries, ekStatic);
+    st->Text = caption;
+    EntryItem* ed = AddEntry(entries, ekEdit);
+    // The test sheet sizes its controls as the adaptation form's prototypes are sized.
+    PlacedControl& proto = AdpFrm().ST1;
+    proto.Caption = caption;
+    PlaceStaticAt(proto, size, 0, 0);
+    ed->X = proto.Right();
+    ed->W = 3;
+    SicoDrawQuestion(x, y, size, t, v);
 }
 
-int ReadSico(EntryItem* entries, int& value) {
-    EntryItem* e = FirstEdit(entries);
-    const ShortString s = e ? Trim(e->Text) : ShortString();
-    if (s.empty()) return -1;
-    return TryStrToInt(s, value) ? 0 : 1;
+int SicoReadAnswer(EntryItem* entries) {
+    int value = 0;
+    return ReadIntEntry(entries, value);
 }
 
-class SicoTasks final : public TaskFamily {
-public:
-    int TaskVariants(int type) override { return SicoVariants(type); }
-    void MeasureQuestion(int t, int v, int size, int& h, int& w, int& top) override {
-        SicoMeasureQuestion(t, v, size, h, w, top);
-    }
-    void MeasureAnswer(int t, int v, int size, int& h, int& w, int& top) override {
-        SicoMeasureAnswer(t, v, size, h, w, top);
-    }
-    void DrawQuestion(int x, int y, int size, int t, int v) override { SicoDrawQuestion(x, y, size, t, v); }
-    void BuildAnswerEntry(int x, int y, int size, int t, int v, EntryItem*& entries) override {
-        const ShortString caption = "  = ";
-        EntryItem* st = AddEntry(entries, ekStatic);
-        st->Text = caption;
-        EntryItem* ed = AddEntry(entries, ekEdit);
-        // The test sheet sizes its controls as the adaptation form's prototypes are sized.
-        PlacedControl& proto = AdpFrm().ST1;
-        proto.Caption = caption;
-        PlaceStaticAt(proto, size, 0, 0);
-        ed->X = proto.Right();
-        ed->W = 3;
-        SicoDrawQuestion(x, y, size, t, v);
-    }
-    void DrawSolution(int x, int y, int size, int t, int v) override { SicoDrawSolution(x, y, size, t, v); }
-    void DrawGivenAnswer(int y, int size, EntryItem* entries) override {
-        if (EntryItem* e = FirstEdit(entries)) WriteText(PenX, y, size, e->Text);
-    }
-    int ReadAnswer(EntryItem* entries) override {
-        int value = 0;
-        return ReadSico(entries, value);
-    }
-    int GradeAnswer(int t, int v, EntryItem* entries) override {
-        int value = 0;
-        if (ReadSico(entries, value) != 0) return -1;
-        return value == SicoMake(t, v).R ? 0 : -1;
-    }
-};
+int SicoGradeAnswer(int t, int v, EntryItem* entries) { return GradeIntEntry(entries, SicoMake(t, v).R); }
 
-}  // namespace
-
-TaskFamily& SicoFamily() {
-    static SicoTasks family;
-    return family;
+const TrainerInfo& SicoInfo() {
+    static const TrainerInfo info{
+        .number = kSicoTrainer,
+        .windowKey = "Usico",
+        .section = 22,
+        .title = "Основные свойства функций sin x, cos x"_cp,
+        .captions = {.title = 2, .types = 3, .next = 4, .check = 5, .solution = 6, .exit = 7},
+        .types =
+            {
+                {"sin, cos основных углов, радианы"_cp, 23, 0, 8},
+                {"sin, cos основных углов, градусы"_cp, 23, 0, 9},
+                {"простейшие расчеты"_cp, 23, 0, 10},
+            },
+        .measurementDisplay = true,
+        .ops =
+            {
+                .TaskVariants = &SicoVariants,
+                .MeasureQuestion = &SicoMeasureQuestion,
+                .MeasureAnswer = &SicoMeasureAnswer,
+                .DrawQuestion = &SicoDrawQuestion,
+                .BuildAnswerEntry = &SicoBuildAnswerEntry,
+                .DrawSolution = &SicoDrawSolution,
+                .ReadAnswer = &SicoReadAnswer,
+                .GradeAnswer = &SicoGradeAnswer,
+            },
+    };
+    return info;
 }
 
 }  // namespace trv

@@ -11,7 +11,7 @@
 namespace trv {
 
 class Canvas;
-class TaskFamily;
+struct TrainerInfo;
 struct EntryItem;
 
 inline constexpr int kSicoTrainer = 3;
@@ -56,10 +56,14 @@ void SicoMeasureAnswer(int type, int variant, int size, int& height, int& width,
 // The window's check verdict texts: "Ошибка ввода!" is this trainer's own.
 ShortString SicoInputErrorText();
 
-// The labels of the task types beside the radio buttons (1..3; others: TxtAny).
-ShortString SicoTypeLabel(int type);
+// The test sheet's answer line ("  = " and one edit of 3 characters), and the
+// reading and grading of it.
+void SicoBuildAnswerEntry(int x, int y, int size, int type, int variant, EntryItem*& entries);
+int SicoReadAnswer(EntryItem* entries);
+int SicoGradeAnswer(int type, int variant, EntryItem* entries);
 
-// The nine operations of trainer 3.
-TaskFamily& SicoFamily();
+// The trainer's description: types, labels, article, captions, flags, and the
+// core functions of trainer 3.
+const TrainerInfo& SicoInfo();
 
 }  // namespace trv

@@ -9,9 +9,9 @@
 
 #include "drawing/draw_state.h"
 #include "foundation/lang.h"
-#include "numbers/answers.h"
+#include "answers/answers.h"
 #include "platform/fake_canvas.h"
-#include "trainers/entry_item.h"
+#include "answers/entry_item.h"
 #include "trainers/geom.h"
 #include "trainers/task_family.h"
 
