@@ -20,7 +20,7 @@
 #include <memory>
 
 #include "platform/short_string.h"
-#include "trainers/entry_item.h"
+#include "answers/entry_item.h"
 
 namespace trv {
 

@@ -14,13 +14,13 @@
 #include "platform/canvas.h"
 #include "platform/system.h"
 #include "answers/entry_item.h"
+#include "trainers/choice.h"
 #include "trainers/trainer_info.h"
 
 namespace trv {
 
 GeomExample GeomCur;
-EntryItem* GeomBoxes = nullptr;
-bool GeomWindowClosed = true;
+ChoiceList GeomChoices;
 
 // Tables --------------------------------------------------------------------------
 
@@ -69,14 +69,13 @@ const T& Entry(const std::vector<T>& table, int i) {
 
 int Mod(int a, int n) { return ((a % n) + n) % n; }
 
-const char kLetters[] = "ABCDE";
 const char kGreek[] = "abdgfwt";
 const char* const kOrder4[11] = {"43125", "14623", "43251", "62135", "35124", "13524",
                                  "52631", "61243", "34621", "24153", "53162"};
 
-void SetLetter(GeomExample& e, int right) {
-    for (int i = 0; i < 5; ++i)
-        if (e.order[static_cast<std::size_t>(i)] == right) e.letter = kLetters[i];
+void SetOrder(GeomExample& e, const SlotOrder& order, int right) {
+    for (int i = 1; i <= 5; ++i) e.order[static_cast<std::size_t>(i - 1)] = order[i];
+    e.letter = LetterOfOption(order, right);
 }
 
 }  // namespace
@@ -158,9 +157,12 @@ GeomExample GeomExampleOf(int t, int v) {
                 case 1: e.N1 = n; e.N2 = "b"; e.N3 = "c"; break;
                 default: e.N1 = "a"; e.N2 = "b"; e.N3 = n; break;
             }
-            const char* order = kOrder4[Mod(v, 11)];
-            for (std::size_t i = 0; i < 5; ++i) e.order[i] = order[i] - '0';
-            SetLetter(e, e.q);
+            // Box i shows the candidate named by digit i of the order (five of six).
+            const char* digits = kOrder4[Mod(v, 11)];
+            for (int i = 0; i < 5; ++i) {
+                e.order[static_cast<std::size_t>(i)] = digits[i] - '0';
+                if (e.order[static_cast<std::size_t>(i)] == e.q) e.letter = BoxLetter(i + 1);
+            }
             break;
         }
         case 5: {
@@ -180,15 +182,12 @@ GeomExample GeomExampleOf(int t, int v) {
             e.m0 = Mod(v, 13) + 3;
             e.m1 = Mod(v, 2) + 1;
             e.m2 = Mod(v / 2, 2) + 1;
-            e.order = {1, 2, 3, 4, 5};
-            auto swap = [&e](int a, int b) {
-                std::swap(e.order[static_cast<std::size_t>(a - 1)], e.order[static_cast<std::size_t>(b - 1)]);
-            };
-            if (Mod(v, 11) < 6) swap(1, 3);
-            if (Mod(v, 3) > 0) swap(2, 4);
-            if (Mod(v, 5) < 2) swap(1, 5);
-            if (Mod(v + 37, 17) > 8) swap(2, 3);
-            SetLetter(e, e.m1 == 1 ? 1 : (e.m2 == 1 ? 2 : 4));
+            SlotOrder order(5);
+            if (Mod(v, 11) < 6) order.Swap(1, 3);
+            if (Mod(v, 3) > 0) order.Swap(2, 4);
+            if (Mod(v, 5) < 2) order.Swap(1, 5);
+            if (Mod(v + 37, 17) > 8) order.Swap(2, 3);
+            SetOrder(e, order, e.m1 == 1 ? 1 : (e.m2 == 1 ? 2 : 4));
             break;
         }
         default:
@@ -247,15 +246,9 @@ int Statement(const Q& q, int x, int y, const std::vector<ShortString>& lines, s
     return right + 2 * q.W;
 }
 
-void AddBox(const Q& q, int left, int top, int right, int bottom, char letter) {
-    if (!q.boxes) return;
-    EntryItem* b = AddEntry(*q.boxes, ekClick);
-    b->Group = 1;
-    b->X = left;
-    b->Y = top;
-    b->W = right;
-    b->H = bottom;
-    b->Text = ShortString(1, letter);
+void AddBox(const Q& q, const ChoiceBox& box) {
+    DrawChoiceFrame(box);
+    if (q.boxes) AddChoiceRegion(*q.boxes, box);
 }
 
 void Type1(const Q& q, int x, int y, const GeomExample& e) {
@@ -439,7 +432,8 @@ void Type4(const Q& q, int x, int y, const GeomExample& e) {
     for (int i = 0; i < 5; ++i) {
         ShortString num, den;
         Ratio(e, e.order[static_cast<std::size_t>(i)], num, den);
-        WriteText(left + 2 * W / 3, top + 2 * H / 3, q.size, ShortString(1, kLetters[i]));
+        ChoiceBox box{.left = left, .top = top, .letter = BoxLetter(i + 1)};
+        box.separator = WriteChoiceLetter(left, left + 2 * W / 3, top + 2 * H / 3, q.size, box.letter);
         const int letterEnd = PenX;
         const bool numbers = IsNumber(num) && IsNumber(den);
         int n = 0, d = 1;
@@ -448,15 +442,13 @@ void Type4(const Q& q, int x, int y, const GeomExample& e) {
             TryStrToInt(den, d);
         }
         const bool whole = numbers && d != 0 && n % d == 0;
-        const int bottom = whole ? top + 5 * H / 4 : top + 9 * H / 4;
-        VLine(letterEnd + 2 * W / 3, top, bottom);
+        box.bottom = whole ? top + 5 * H / 4 : top + 9 * H / 4;
         if (whole) WriteInt(letterEnd + 3 * W / 2, top + H / 5, q.size, n / d);
         else if (numbers) WriteFrac(letterEnd + 3 * W / 2, top + H / 2, q.size, n, d);
         else WriteTextFrac(letterEnd + 3 * W / 2, top + H / 2, q.size, num, den);
-        const int r = PenX + 2 * W / 3;
-        Frame(left, top, r, bottom);
-        AddBox(q, left, top, r, bottom, kLetters[i]);
-        left = r + 2 * W;
+        box.right = PenX + 2 * W / 3;
+        AddBox(q, box);
+        left = box.right + 2 * W;
     }
 }
 
@@ -553,15 +545,13 @@ void Type6(const Q& q, int x, int y, const GeomExample& e) {
         int n = 0;
         ShortString markup;
         Candidate6(e, e.order[static_cast<std::size_t>(k)], n, markup);
-        WriteText(left + W / 3, top + H / 3, q.size, ShortString(1, kLetters[k]));
-        const int letterEnd = PenX;
-        VLine(letterEnd + W / 3, top, top + 3 * H / 2);
-        WriteInt(letterEnd + 2 * W / 3, top + H / 3, q.size, n);
+        ChoiceBox box{.left = left, .top = top, .bottom = top + 3 * H / 2, .letter = BoxLetter(k + 1)};
+        box.separator = WriteChoiceLetter(left, left + W / 3, top + H / 3, q.size, box.letter);
+        WriteInt(box.separator + W / 3, top + H / 3, q.size, n);
         if (!markup.empty()) WriteMarkup(PenX, top + H / 3, q.size, markup);
-        const int r = PenX + 2 * W / 3;
-        Frame(left, top, r, top + 3 * H / 2);
-        AddBox(q, left, top, r, top + 3 * H / 2, kLetters[k]);
-        left = r + W;
+        box.right = PenX + 2 * W / 3;
+        AddBox(q, box);
+        left = box.right + W;
     }
 }
 
@@ -583,11 +573,10 @@ void PaintQuestion(int x, int y, int size, const GeomExample& e, EntryItem** box
 }  // namespace
 
 void GeomDrawQuestion(int x, int y, int size, int type, int variant) {
-    const GeomExample& e = GeomMake(type, variant);
-    FreeEntries(GeomBoxes);
-    PaintQuestion(x, y, size, e, &GeomBoxes);
-    // Without the window nobody reads the boxes.
-    if (GeomWindowClosed) FreeEntries(GeomBoxes);
+    // The answer line stays for the window's clicks while it is open.
+    FreeEntries(GeomChoices.entries);
+    GeomBuildAnswerEntry(x, y, size, type, variant, GeomChoices.entries);
+    KeepChoiceList(GeomChoices);
 }
 
 void GeomMeasureQuestion(int type, int variant, int size, int& height, int& width, int& top) {
@@ -740,41 +729,25 @@ void GeomDrawSolution(int x, int y, int size, int type, int variant) {
 
 namespace {
 
-EntryItem* AnswerEntry(EntryItem* entries) {
-    for (EntryItem* e = entries; e; e = e->Next)
-        if (e->Kind == ekEdit) return e;
-    return nullptr;
-}
-
 bool HasBoxesAfter(const EntryItem* answer) {
     for (const EntryItem* e = answer ? answer->Next : nullptr; e; e = e->Next)
         if (e->Kind == ekClick) return true;
     return false;
 }
 
-// A letter answer upper-cased, the Cyrillic look-alikes read as Latin.
-ShortString NormalLetter(const ShortString& s) {
-    ShortString u = UpperCase(s);
-    if (u == "Е"_cp) return "E";
-    if (u == "А"_cp) return "A";
-    if (u == "В"_cp) return "B";
-    if (u == "С"_cp) return "C";
-    return u;
-}
-
 // -1 nothing typed, 0 readable, 1 badly written; normal := the text to compare.
 int ReadGeom(EntryItem* entries, ShortString& normal) {
-    EntryItem* a = AnswerEntry(entries);
-    const ShortString s = a ? Trim(a->Text) : ShortString();
+    const EntryItem* a = ChoiceAnswerEntry(entries);
+    const ShortString s = Trim(ChoiceAnswerText(a));
     if (s.empty()) return -1;
     if (!HasBoxesAfter(a)) {
         int value = 0;
         normal = s;
         return TryStrToInt(s, value) ? 0 : 1;
     }
-    normal = NormalLetter(s);
-    // One letter of the boxes; a longer text is never one of them.
-    return normal.size() == 1 && normal[0] >= 'A' && normal[0] <= 'E' ? 0 : 1;
+    // Five boxes: the Cyrillic "Е" looks like the Latin letter too.
+    normal = UpperCase(s) == "Е"_cp ? ShortString("E") : NormalizeChoice(s);
+    return ReadChoiceText(normal, 'E', ShortString());
 }
 
 }  // namespace
@@ -785,15 +758,11 @@ void GeomBuildAnswerEntry(int x, int y, int size, int type, int variant, EntryIt
     const GeomExample& e = GeomMake(type, variant);
     EntryItem* list = nullptr;
     PaintQuestion(x, y, size, e, &list);
-    EntryItem* a = AddEntry(list, ekEdit);
-    a->Group = 1;
+    // The answer entry carries the right text, the letter or the number.
+    EntryItem* a = AddChoiceAnswer(list, e.letter, GeomRightText(e));
     a->X = 2 * DigitW;
     a->Y = 0;
-    a->W = 3;
     a->Max = GeomLetterAnswer(type) ? 1 : 0;
-    a->Key = GeomRightText(e);
-    for (EntryItem* b = a->Next; b; b = b->Next)
-        if (b->Kind == ekClick) b->Link = a;
     entries = list;
 }
 
@@ -801,13 +770,6 @@ GeomVerdict GeomCheck(const ShortString& text, const GeomExample& e) {
     const ShortString s = Trim(text);
     if (s.empty()) return GeomVerdict::Empty;
     return s == GeomRightText(e) ? GeomVerdict::Right : GeomVerdict::Wrong;
-}
-
-char GeomBoxAt(const EntryItem* entries, int x, int y) {
-    for (const EntryItem* e = entries; e; e = e->Next)
-        if (e->Kind == ekClick && x >= e->X && x <= e->W && y >= e->Y && y <= e->H && !e->Text.empty())
-            return e->Text[0];
-    return 0;
 }
 
 // The task family ----------------------------------------------------------------
@@ -820,7 +782,7 @@ int GeomReadAnswer(EntryItem* entries) {
 int GeomGradeAnswer(int t, int v, EntryItem* entries) {
     ShortString normal;
     if (ReadGeom(entries, normal) != 0) return -1;
-    const EntryItem* a = AnswerEntry(entries);
+    const EntryItem* a = ChoiceAnswerEntry(entries);
     // A list built elsewhere may carry no right text; the example knows it.
     const ShortString right = a && !a->Key.empty() ? a->Key : GeomRightText(GeomMake(t, v));
     return normal == right ? 0 : -1;

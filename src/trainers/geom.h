@@ -16,6 +16,7 @@
 namespace trv {
 
 struct TrainerInfo;
+struct ChoiceList;
 struct EntryItem;
 
 inline constexpr int kGeomTrainer = 2;
@@ -65,10 +66,10 @@ bool GeomLetterAnswer(int type);
 ShortString GeomRightText(const GeomExample& e);
 
 // Drawing on CurCanvas with the drawing state; each makes (type, variant) current.
-// While the trainer window is open (GeomWindowClosed false) the boxes of a
-// letter question stay in GeomBoxes as click regions (E first, A last).
-extern EntryItem* GeomBoxes;
-extern bool GeomWindowClosed;
+// While the trainer window is open (GeomChoices.windowClosed false) the answer
+// line of the question on display stays in GeomChoices: the answer entry, then
+// the boxes of a letter question as click regions (E first, A last).
+extern ChoiceList GeomChoices;
 void GeomDrawQuestion(int x, int y, int size, int type, int variant);
 void GeomDrawSolution(int x, int y, int size, int type, int variant);
 // Never smaller than what GeomDrawQuestion draws at x = QuestionLeft.
@@ -82,10 +83,6 @@ void GeomBuildAnswerEntry(int x, int y, int size, int type, int variant, EntryIt
 // text, so Cyrillic look-alike letters are wrong here.
 enum class GeomVerdict { Empty, Right, Wrong };
 GeomVerdict GeomCheck(const ShortString& text, const GeomExample& e);
-
-// The letter of the first click region of the list containing (x, y), edges
-// included; 0 when none does.
-char GeomBoxAt(const EntryItem* entries, int x, int y);
 
 int GeomReadAnswer(EntryItem* entries);
 int GeomGradeAnswer(int type, int variant, EntryItem* entries);

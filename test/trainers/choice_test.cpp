@@ -6,7 +6,7 @@
 #include "drawing/draw_state.h"
 #include "platform/fake_canvas.h"
 #include "trainers/choice.h"
-#include "trainers/entry_item.h"
+#include "answers/entry_item.h"
 
 namespace trv {
 namespace {

@@ -12,6 +12,7 @@
 #include "answers/answers.h"
 #include "platform/fake_canvas.h"
 #include "answers/entry_item.h"
+#include "trainers/choice.h"
 #include "trainers/geom.h"
 #include "trainers/task_family.h"
 
@@ -143,10 +144,10 @@ TEST_F(GeomTest, AnswerLineBoxesAndClicks) {
     // Inside, on the edge, between two boxes.
     const EntryItem* a = l->Next->Next->Next->Next->Next;  // A
     const EntryItem* b = l->Next->Next->Next->Next;        // B
-    EXPECT_EQ(GeomBoxAt(l, (a->X + a->W) / 2, (a->Y + a->H) / 2), 'A');
-    EXPECT_EQ(GeomBoxAt(l, a->W, a->H), 'A');
-    EXPECT_EQ(GeomBoxAt(l, (a->W + b->X) / 2, a->Y + 1), 0);
-    EXPECT_EQ(GeomBoxAt(l, a->X - 1, a->Y), 0);
+    EXPECT_EQ(ChoiceRegionAt(l, (a->X + a->W) / 2, (a->Y + a->H) / 2), a);
+    EXPECT_EQ(ChoiceRegionAt(l, a->W, a->H), a);
+    EXPECT_EQ(ChoiceRegionAt(l, (a->W + b->X) / 2, a->Y + 1), nullptr);
+    EXPECT_EQ(ChoiceRegionAt(l, a->X - 1, a->Y), nullptr);
 
     EntryItem* n = Typed(1, 1, "");
     EXPECT_EQ(n->Max, 0);
@@ -164,10 +165,11 @@ TEST_F(GeomTest, ReadingAndGradingTypedAnswers) {
     const Case cases[] = {
         {4, 1, "D", 0, 0},       {4, 1, " d ", 0, 0},    {4, 1, "A", 0, -1},
         {4, 1, "", -1, -1},      {4, 1, "   ", -1, -1}, {4, 1, "F", 1, -1},
-        {4, 1, "5", 1, -1},      {4, 1, "DD", 1, -1},   {4, 1, "AB", 1, -1},
-        {4, 1, longText, 1, -1}, {4, 1, "+", 1, -1},    {4, 1, "-", 1, -1},
+        {4, 1, "5", 1, -1},      {4, 1, "EE", 1, -1},   {4, 1, "DD", 0, -1},  // sorts below "E"
+        {4, 1, longText, 0, -1}, {4, 1, "+", 1, -1},    {4, 1, "-", 1, -1},
         // Cyrillic look-alikes read as Latin in a test.
         {6, 12, "В"_cp, 0, 0},   {6, 12, "в"_cp, 0, 0}, {6, 13, "Д"_cp, 1, -1},
+        {6, 7, "С"_cp, 0, 0},    {4, 1, "Е"_cp, 0, -1}, {4, 1, "А"_cp, 0, -1},
         {1, 1, "15", 0, 0},      {1, 1, " 15 ", 0, 0},  {1, 1, "16", 0, -1},
         {1, 1, "+15", 0, -1},    {1, 1, "-0", 0, -1},   {1, 1, "-", 1, -1},
         {1, 1, "+", 1, -1},      {1, 1, "A", 1, -1},    {1, 1, "1 5", 1, -1},
