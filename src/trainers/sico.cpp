@@ -358,6 +358,7 @@ const TrainerInfo& SicoInfo() {
                 {"простейшие расчеты"_cp, 23, 0, 10},
             },
         .measurementDisplay = true,
+        .keepsSelectedType = true,
         .ops =
             {
                 .TaskVariants = &SicoVariants,

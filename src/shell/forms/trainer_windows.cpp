@@ -2,6 +2,8 @@
 // The trainer windows the training menu opens, one line per trainer.
 #include "shell/forms/UmenuP.h"
 #include "trainers/forms/UaritmInt.h"
+#include "trainers/forms/Ugeom.h"
+#include "trainers/forms/Usico.h"
 
 namespace trv {
 
@@ -20,6 +22,8 @@ struct TrainerWindow {
 };
 
 const TrainerWindow kTrainerWindows[] = {
+    {2, &Open<TFgeom>},
+    {3, &Open<TFsico>},
     {5, &Open<TFaritmInt>},
 };
 
