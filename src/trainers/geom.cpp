@@ -223,7 +223,14 @@ void Frame(int x1, int y1, int x2, int y2) {
     Line(x1, y2, x1, y1);
 }
 
-void Label(Pt p, int size, const ShortString& s) { WriteText(p.x, p.y, size, s); }
+// Labels leave the figure's lines visible where their cells overlap them.
+void Label(Pt p, int size, const ShortString& s) {
+    const BrushStyle old = CurCanvas->GetBrushStyle();
+    CurCanvas->SetBrushStyle(BrushStyle::Clear);
+    WriteText(p.x, p.y, size, s);
+    CurCanvas->SetBrushStyle(old);
+}
+void Label(Pt p, int size, int n) { Label(p, size, IntToStr(n)); }
 
 bool IsNumber(const ShortString& s) { return !s.empty() && s[0] >= '0' && s[0] <= '9'; }
 
@@ -263,8 +270,8 @@ void Type1(const Q& q, int x, int y, const GeomExample& e) {
     const int L = Statement(q, x, y, lines, lines.size() - 2, lines.size() - 1);
     const int W = q.W, H = q.H;
     Frame(L, y + H / 8, L + 11 * W, y + 2 * H + 7 * H / 8);
-    WriteInt(L + W / 2, y + H, q.size, e.m1);
-    WriteInt(L + 5 * W, y + 9 * H / 5, q.size, e.m0);
+    Label({L + W / 2, y + H}, q.size, e.m1);
+    Label({L + 5 * W, y + 9 * H / 5}, q.size, e.m0);
 }
 
 void Type2(const Q& q, int x, int y, const GeomExample& e) {
@@ -279,10 +286,10 @@ void Type2(const Q& q, int x, int y, const GeomExample& e) {
     Line(R, S, R, B);
     Line(R, B, L, B);
     Line(L, B, L, T);
-    WriteInt(L + W / 2, y + H, q.size, e.m1);
-    WriteInt(L + 5 * W, y + 9 * H / 5, q.size, e.m0);
-    WriteInt(M - 3 * W / 2, T + H / 8, q.size, e.m3);
-    WriteInt(M + 2 * W, T + H / 3, q.size, e.m2);
+    Label({L + W / 2, y + H}, q.size, e.m1);
+    Label({L + 5 * W, y + 9 * H / 5}, q.size, e.m0);
+    Label({M - 3 * W / 2, T + H / 8}, q.size, e.m3);
+    Label({M + 2 * W, T + H / 3}, q.size, e.m2);
 }
 
 // The right triangle of types 3 and 4 in orientation s; a is the angle flag.
@@ -424,7 +431,10 @@ void Type4(const Q& q, int x, int y, const GeomExample& e) {
     Label(tr.label[0], q.size, e.N1);
     Label(tr.label[1], q.size, e.N2);
     Label(tr.label[2], q.size, e.N3);
+    const BrushStyle brush = CurCanvas->GetBrushStyle();
+    CurCanvas->SetBrushStyle(BrushStyle::Clear);
     WriteGreekText(tr.greek.x, tr.greek.y, q.size, ShortString("@") + e.g);
+    CurCanvas->SetBrushStyle(brush);
     AngleArc(tr);
 
     int left = x;
@@ -479,13 +489,16 @@ void Type5(const Q& q, int x, int y, const GeomExample& e) {
     static const int places[8][3] = {{2, 4, 3}, {4, 2, 3}, {3, 1, 4}, {1, 3, 4},
                                      {4, 2, 1}, {2, 4, 1}, {3, 1, 2}, {1, 3, 2}};
     const int* pl = places[std::clamp(e.s, 1, 8) - 1];
+    // The shorter base's label goes to the middle of that base: right where the
+    // left corner moved in, left where the right one did.
     Pt p1 = P[pl[1] - 1];
-    if (e.s <= 2 || e.s == 5 || e.s == 6) p1.x += 2 * W;
+    if (e.s <= 2) p1.x += 2 * W;
+    else if (e.s == 5 || e.s == 6) p1.x -= 2 * W;
     else if (e.s <= 4) p1.y -= H / 2;
     else p1.y += H / 2;
-    WriteInt(P[pl[0] - 1].x, P[pl[0] - 1].y, q.size, e.m0);
-    WriteInt(p1.x, p1.y, q.size, e.m1);
-    WriteInt(P[pl[2] - 1].x, P[pl[2] - 1].y, q.size, e.m2);
+    Label(P[pl[0] - 1], q.size, e.m0);
+    Label(p1, q.size, e.m1);
+    Label(P[pl[2] - 1], q.size, e.m2);
 }
 
 // Candidate d of type 6: an integer and the mark-up after it.
