@@ -235,5 +235,46 @@ TEST_F(GeoSicoUiTest, SicoCheckMeasurementDisplayAndSize) {
     EXPECT_EQ(size, 20);
 }
 
+// Every type's question and solution stay inside their images, at every size
+// on both screens (the largest sizes draw an example as large as fits).
+TEST_F(GeoSicoUiTest, ExamplesStayInsideTheirImages) {
+    struct Screen {
+        int w, h;
+    };
+    for (const Screen sc : {Screen{1280, 1024}, Screen{1024, 768}}) {
+        SetScreenSize(sc.w, sc.h);
+        for (int size : {6, 11, 20, 32}) {
+            SCOPED_TRACE(testing::Message() << sc.w << "x" << sc.h << " size " << size);
+            auto sweep = [&](TrainerFrame& w, ImageBox* q, ImageBox* a, int types) {
+                RunModal(w, [&] {
+                    QSpinBox* spin = w.findChild<QSpinBox*>();
+                    ASSERT_NE(spin, nullptr);
+                    spin->setValue(size);
+                    EXPECT_TRUE(w.rect().contains(q->geometry()));
+                    EXPECT_TRUE(w.rect().contains(a->geometry()));
+                    for (int type = 1; type <= types; ++type)
+                        for (int i = 0; i < 4; ++i) {
+                            w.RadioClick(type);
+                            EXPECT_FALSE(InkIn(q->Canvas(), q->width(), 0) || InkIn(q->Canvas(), 0, q->height()))
+                                << "question of type " << type;
+                            w.SolutionClick();
+                            EXPECT_FALSE(InkIn(a->Canvas(), a->width(), 0) || InkIn(a->Canvas(), 0, a->height()))
+                                << "solution of type " << type;
+                        }
+                });
+            };
+            {
+                TFgeom g;
+                sweep(g, g.Image1, g.Image2, kGeomTypes);
+            }
+            {
+                TFsico s;
+                sweep(s, s.Image1, s.Image2, kSicoTypes);
+            }
+        }
+    }
+    SetScreenSize(1280, 1024);
+}
+
 }  // namespace
 }  // namespace trv

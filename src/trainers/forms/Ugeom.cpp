@@ -2,6 +2,7 @@
 #include "trainers/forms/Ugeom.h"
 
 #include <QCheckBox>
+#include <algorithm>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,7 +12,9 @@
 #include "answers/answers.h"
 #include "drawing/composite.h"
 #include "drawing/draw_state.h"
+#include "drawing/extent_canvas.h"
 #include "drawing/forms/place.h"
+#include "foundation/forms/font_spin.h"
 #include "drawing/primitives.h"
 #include "foundation/lang.h"
 #include "platform/cp1251.h"
@@ -92,12 +95,31 @@ void TFgeom::PlaceControls() {
     PlaceLabelAt(Label3, s, 0.71, 0.18);
     const int left3 = RB[0]->x() + ww;
     Image3->setGeometry(left3, RoundHalfEven(0.24 * H), RoundHalfEven(0.7 * (W - left3)), RoundHalfEven(0.73 * H));
+    // The longest type name stays whole: the image reaches as far as it needs,
+    // within the window.
+    {
+        Canvas* old = CurCanvas;
+        CurCanvas = &Image3->Canvas();
+        SaveFont();
+        SetBold();
+        int need = 0;
+        for (const ShortString& name : TypeNames()) need = std::max(need, TextW(s, name));
+        need += 2 * TextW(s, "1");
+        RestoreFont();
+        CurCanvas = old;
+        if (need > Image3->width()) Image3->resize(std::min(need, W - left3), Image3->height());
+    }
     PlaceCheckBox(CB, ShortString("tabl"), s, 0.51, 0.32);
     Image4->setGeometry(RoundHalfEven(0.5 * W), RoundHalfEven(0.38 * H), RoundHalfEven(0.15 * W),
                         RoundHalfEven(0.5 * H));
     DrawSquares();
     PlaceStaticAt(ST2, s, 0.83, 0.02);
     PlaceSpinAt(SpinEdit1, s, 0.9, 0.02);
+    // At the largest sizes "фонт" is wider than the gap before its spin.
+    if (SpinEdit1->x() < ST2->x() + ST2->width()) {
+        SpinEdit1->move(std::min(ST2->x() + ST2->width(), W - SpinEdit1->width()), SpinEdit1->y());
+        ST2->move(std::min(ST2->x(), SpinEdit1->x() - ST2->width()), ST2->y());
+    }
     PlaceButtonAt(Bnext, s, 0.01, 0.1);
     PlaceButtonAt(Bres, s, 0.01, 0.475);
     PlaceButtonAt(Btest, s, 0.444, 0.12);
@@ -111,6 +133,16 @@ void TFgeom::PlaceControls() {
     PlaceLabelAt(Label2, s, 0.02, 0.875);
 }
 
+std::vector<ShortString> TFgeom::TypeNames() {
+    // Items 2..11 of the section: two lines for each of the first four types.
+    const ShortString defaults[10] = {"стандартный"_cp, "прямоугольник"_cp, "прямоугольник"_cp, "с вырезом"_cp,
+                                      "прямоугольный"_cp, "треугольник"_cp, "отношения"_cp, "сторон"_cp,
+                                      "трапеция"_cp, "круг"_cp};
+    std::vector<ShortString> names;
+    for (int i = 0; i < 10; ++i) names.push_back(LangText(defaults[i], 9, i + 2));
+    return names;
+}
+
 void TFgeom::DrawTypeSamples() {
     Canvas* old = CurCanvas;
     CurCanvas = &Image3->Canvas();
@@ -121,17 +153,14 @@ void TFgeom::DrawTypeSamples() {
     const int h = TextH(s, "2");
     const int x = TextW(s, "1");
     // Two-line names sit half a line above their radio button.
-    const ShortString twoLine[4][2] = {{"стандартный"_cp, "прямоугольник"_cp},
-                                       {"прямоугольник"_cp, "с вырезом"_cp},
-                                       {"прямоугольный"_cp, "треугольник"_cp},
-                                       {"отношения"_cp, "сторон"_cp}};
-    for (int k = 0; k < 4; ++k) {
-        const int y = RB[static_cast<std::size_t>(k)]->y() - (Image3->y() + h / 2);
-        WriteText(x, y, s, LangText(twoLine[k][0], 9, 2 + 2 * k));
-        WriteText(x, y + h, s, LangText(twoLine[k][1], 9, 3 + 2 * k));
+    const std::vector<ShortString> names = TypeNames();
+    for (std::size_t k = 0; k < 4; ++k) {
+        const int y = RB[k]->y() - (Image3->y() + h / 2);
+        WriteText(x, y, s, names[2 * k]);
+        WriteText(x, y + h, s, names[2 * k + 1]);
     }
-    WriteText(x, RB[4]->y() - Image3->y(), s, LangText("трапеция"_cp, 9, 10));
-    WriteText(x, RB[5]->y() - Image3->y(), s, LangText("круг"_cp, 9, 11));
+    WriteText(x, RB[4]->y() - Image3->y(), s, names[8]);
+    WriteText(x, RB[5]->y() - Image3->y(), s, names[9]);
     WriteText(x, RB[6]->y() - Image3->y(), s, TxtAny);
     RestoreFont();
     CurCanvas = old;
@@ -166,7 +195,15 @@ void TFgeom::DrawCurrentQuestion() {
     ST4->setVisible(letters);
     Label1->setVisible(letters);
     Label2->setVisible(letters);
-    GeomDrawQuestion(x0_, y0_, WinFontSize, CurType, CurVariant);
+    GeomDrawQuestion(x0_, y0_, FittingSize(Image1, [this](int s) {
+                         GeomDrawQuestion(x0_, y0_, s, CurType, CurVariant);
+                     }), CurType, CurVariant);
+}
+
+int TFgeom::FittingSize(ImageBox* image, const std::function<void(int)>& draw) {
+    // At the largest sizes the figure and the boxes would pass the image's edge:
+    // the example is drawn as large as fits instead.
+    return trv::FittingSize(WinFontSize, kFontMin, image->width(), image->height(), draw);
 }
 
 void TFgeom::CheckAnswer() {
@@ -181,7 +218,8 @@ void TFgeom::CheckAnswer() {
 
 void TFgeom::DrawCurrentSolution() {
     CurCanvas->SetFontColor(clBlack);
-    GeomDrawSolution(x0_, y0_, WinFontSize, CurType, CurVariant);
+    const int size = FittingSize(Image2, [this](int s) { GeomDrawSolution(x0_, y0_, s, CurType, CurVariant); });
+    GeomDrawSolution(x0_, y0_, size, CurType, CurVariant);
 }
 
 }  // namespace trv

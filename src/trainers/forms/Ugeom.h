@@ -3,6 +3,8 @@
 // typed; for the five lettered boxes the pupil types the letter or clicks the box.
 #pragma once
 
+#include <functional>
+
 #include "trainers/forms/choice_clicks.h"
 #include "trainers/forms/trainer_frame.h"
 
@@ -57,7 +59,13 @@ protected:
     void DrawCurrentSolution() override;
     void DrawTypeSamples() override;
 
+    // The window fits its examples by their size, not by a wider image.
+    int QuestionExtent() override { return 0; }
+
 private:
+    int FittingSize(ImageBox* image, const std::function<void(int)>& draw);
+    // The type names beside the radio buttons, in their language.
+    static std::vector<ShortString> TypeNames();
     void DrawSquares();
     // Where messages, the question and the solution start: one digit in and down.
     int x0_ = 0, y0_ = 0;

@@ -6,10 +6,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <algorithm>
+#include <vector>
 
 #include "answers/int_answer.h"
 #include "drawing/draw_state.h"
+#include "drawing/extent_canvas.h"
 #include "drawing/forms/place.h"
+#include "foundation/forms/font_spin.h"
 #include "drawing/primitives.h"
 #include "foundation/lang.h"
 #include "platform/cp1251.h"
@@ -73,16 +77,41 @@ void TFsico::DrawTypeSamples() {
     SaveFont();
     SetBold();
     const int top = RB[0]->y();
+    // The labels stay whole: the image reaches as far as the window allows, and
+    // where even that is too narrow the labels take a smaller size.
+    std::vector<ShortString> labels;
     for (std::size_t k = 0; k < RB.size(); ++k) {
         const int tag = static_cast<int>(k) + 1;
-        WriteText(0, RB[k]->y() - top, WinFontSize, tag <= TypeCount() ? RadioCaption(tag) : TxtAny);
+        labels.push_back(tag <= TypeCount() ? RadioCaption(tag) : TxtAny);
     }
+    auto widest = [&](int s) {
+        int w = 0;
+        for (const ShortString& l : labels) w = std::max(w, TextW(s, l));
+        return w;
+    };
+    const int room = width() - Image3->x();
+    if (widest(WinFontSize) > Image3->width()) Image3->resize(std::min(widest(WinFontSize), room), Image3->height());
+    int size = WinFontSize;
+    while (size > kFontMin && widest(size) > room) --size;
+    for (std::size_t k = 0; k < RB.size(); ++k) WriteText(0, RB[k]->y() - top, size, labels[k]);
     RestoreFont();
     CurCanvas = old;
 }
 
+// At the largest sizes a long example would pass its image's edge: it is drawn
+// as large as fits instead.
 void TFsico::DrawCurrentQuestion() {
-    SicoDrawQuestion(Image1->width() / 25, Image1->height() / 5, WinFontSize, CurType, CurVariant);
+    const int x = Image1->width() / 25, y = Image1->height() / 5;
+    const int size = FittingSize(WinFontSize, kFontMin, Image1->width(), Image1->height(),
+                                 [&](int s) { SicoDrawQuestion(x, y, s, CurType, CurVariant); });
+    SicoDrawQuestion(x, y, size, CurType, CurVariant);
+}
+
+void TFsico::DrawCurrentSolution() {
+    const int x = Image2->width() / 20, y = Image2->height() / 10;
+    const int size = FittingSize(WinFontSize, kFontMin, Image2->width(), Image2->height(),
+                                 [&](int s) { SicoDrawSolution(x, y, s, CurType, CurVariant); });
+    SicoDrawSolution(x, y, size, CurType, CurVariant);
 }
 
 void TFsico::CheckAnswer() {

@@ -40,7 +40,10 @@ protected:
     void PlaceControls() override;
     void CheckAnswer() override;
     void DrawCurrentQuestion() override;
+    void DrawCurrentSolution() override;
     void DrawTypeSamples() override;
+    // The window fits its examples by their size, not by a wider image.
+    int QuestionExtent() override { return 0; }
     void WriteRightAnswer(int x, int y, int size) override;
 };
 
