@@ -9,7 +9,6 @@
 #include "drawing/composite.h"
 #include "drawing/draw_state.h"
 #include "drawing/extent_canvas.h"
-#include "drawing/placement.h"
 #include "drawing/primitives.h"
 #include "foundation/lang.h"
 #include "answers/answers.h"
@@ -324,16 +323,7 @@ ShortString SicoInputErrorText() { return S("Ошибка ввода!"_cp, 13); 
 // The task family --------------------------------------------------------------------
 
 void SicoBuildAnswerEntry(int x, int y, int size, int t, int v, EntryItem*& entries) {
-    const ShortString caption = "  = ";
-    EntryItem* st = AddEntry(entries, ekStatic);
-    st->Text = caption;
-    EntryItem* ed = AddEntry(entries, ekEdit);
-    // The test sheet sizes its controls as the adaptation form's prototypes are sized.
-    PlacedControl& proto = AdpFrm().ST1;
-    proto.Caption = caption;
-    PlaceStaticAt(proto, size, 0, 0);
-    ed->X = proto.Right();
-    ed->W = 3;
+    AddIntAnswerLine(entries, size);
     SicoDrawQuestion(x, y, size, t, v);
 }
 
