@@ -13,6 +13,7 @@
 #include "drawing/composite.h"
 #include "drawing/draw_state.h"
 #include "drawing/extent_canvas.h"
+#include "drawing/forms/UadpFrm.h"
 #include "drawing/forms/place.h"
 #include "foundation/forms/font_spin.h"
 #include "drawing/primitives.h"
@@ -27,6 +28,7 @@
 namespace trv {
 
 TFgeom::TFgeom(QWidget* parent) : TrainerFrame(GeomInfo(), parent) {
+    EnsureAdpForm();
     FontCaption->setText(ToQt("фонт"_cp));
     Image4 = new ImageBox(this);
     Image4->hide();
