@@ -266,6 +266,13 @@ TEST_F(GeoSicoUiTest, ExamplesStayInsideTheirImages) {
             {
                 TFgeom g;
                 sweep(g, g.Image1, g.Image2, kGeomTypes);
+                // The hints stay clear of the radio buttons and "Выход".
+                for (QWidget* hint : std::initializer_list<QWidget*>{g.ST4, g.Label1, g.Label2}) {
+                    EXPECT_TRUE(g.rect().contains(hint->geometry()));
+                    EXPECT_FALSE(hint->geometry().intersects(g.Bexit->geometry()));
+                    for (QRadioButton* r : g.RB) EXPECT_FALSE(hint->geometry().intersects(r->geometry()));
+                }
+                EXPECT_FALSE(g.ST2->geometry().intersects(g.SpinEdit1->geometry()));
             }
             {
                 TFsico s;

@@ -131,8 +131,21 @@ void TFgeom::PlaceControls() {
     PlaceEditAt(Edit1, s, 3, 0.1, 0.22);
     Edit1->move(ST3->x() + ST3->width(), Edit1->y());
     PlaceStaticAt(ST4, s, 0.45, 0.27);
-    PlaceLabelAt(Label1, s, 0.02, 0.83);
     PlaceLabelAt(Label2, s, 0.02, 0.875);
+    PlaceLabelAt(Label1, s, 0.02, 0.83);
+    // At the largest sizes the hints would run under the radio buttons and
+    // "Выход": they take the largest size that keeps them clear.
+    const int column = RB[0]->x() - ww / 4;
+    auto clear = [&](QLabel* l, const std::function<void(int)>& place, const QRect& avoid) {
+        for (int t = s; t > kFontMin; --t) {
+            place(t);
+            if (l->x() + l->width() <= column && !l->geometry().intersects(avoid)) return;
+        }
+        place(kFontMin);
+    };
+    clear(ST4, [&](int t) { PlaceStaticAt(ST4, t, 0.45, 0.27); }, QRect());
+    clear(Label2, [&](int t) { PlaceLabelAt(Label2, t, 0.02, 0.875); }, Bexit->geometry());
+    clear(Label1, [&](int t) { PlaceLabelAt(Label1, t, 0.02, 0.83); }, Label2->geometry());
 }
 
 std::vector<ShortString> TFgeom::TypeNames() {
