@@ -4,8 +4,10 @@
 #include <string_view>
 #include <utility>
 
+#include "answers/answers.h"
 #include "drawing/draw_state.h"
 #include "drawing/primitives.h"
+#include "foundation/lang.h"
 
 namespace trv {
 
@@ -152,6 +154,14 @@ int GradeChoice(const EntryItem* entries, char lastLetter) {
     return GradeChoiceText(ChoiceAnswerText(a), lastLetter, a->RightLetter, a->Key);
 }
 
+void DrawChoiceGivenAnswer(int y, int size, EntryItem* entries) {
+    WriteText(PenX, y, size, ChoiceAnswerText(ChoiceAnswerEntry(entries)));
+}
+
+int ReadFourChoice(EntryItem* entries) { return ReadChoice(entries, 'D'); }
+
+int GradeFourChoice(int, int, EntryItem* entries) { return GradeChoice(entries, 'D'); }
+
 const EntryItem* ChoiceRegionAt(const EntryItem* entries, int x, int y) {
     for (const EntryItem* e = entries; e; e = e->Next)
         if (e->Kind == ekClick && x >= e->X && x <= e->W && y >= e->Y && y <= e->H) return e;
@@ -187,6 +197,26 @@ void KeepChoiceList(ChoiceList& list) {
         return;
     }
     if (EntryItem* a = ChoiceAnswerEntry(list.entries)) a->Control = MakeTextHolder();
+}
+
+void CloseChoiceList(ChoiceList& list) {
+    list.windowClosed = true;
+    FreeEntries(list.entries);
+}
+
+void CheckChoiceAnswer(ChoiceList& list, const ShortString& typed, int x, int y, int size,
+                       char lastLetter) {
+    CurCanvas->SetFontColor(clBlack);
+    EntryItem* answer = ChoiceAnswerEntry(list.entries);
+    if (answer) {
+        if (answer->Control) answer->Control->SetText(typed);
+        else answer->Text = typed;
+    }
+    // Before any example there is nothing to compare with: as if nothing were typed.
+    const int read = answer ? ReadChoice(list.entries, lastLetter) : -1;
+    if (read == -1) WriteText(x, y, size, MsgEnterAnswer);
+    else if (GradeChoice(list.entries, lastLetter) == 0) WriteText(x, y, size, MsgRight);
+    else ShowWrong(x, y, size);
 }
 
 }  // namespace trv

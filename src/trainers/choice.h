@@ -87,6 +87,13 @@ int GradeChoiceText(const ShortString& text, char lastLetter, char rightLetter,
 int ReadChoice(const EntryItem* entries, char lastLetter);
 int GradeChoice(const EntryItem* entries, char lastLetter);
 
+// The task-family operations of a trainer with four boxes A-D whose answer is
+// only the letter (or its alternative answer): the typed text as it stands,
+// ReadChoice and GradeChoice with 'D' as the last letter.
+void DrawChoiceGivenAnswer(int y, int size, EntryItem* entries);
+int ReadFourChoice(EntryItem* entries);
+int GradeFourChoice(int type, int variant, EntryItem* entries);
+
 // The first click region of the list containing (x, y), edges included.
 const EntryItem* ChoiceRegionAt(const EntryItem* entries, int x, int y);
 
@@ -104,5 +111,14 @@ struct ChoiceList {
 // After BuildAnswerEntry into list.entries: attaches a text holder to the answer
 // entry, or frees the list when the window is closed.
 void KeepChoiceList(ChoiceList& list);
+// The window is closed: the list goes, and later DrawQuestion calls free theirs.
+void CloseChoiceList(ChoiceList& list);
+
+// The window's check: the answer field's text goes into the answer entry; then
+// on CurCanvas (the answer image, cleared) in black: nothing typed
+// MsgEnterAnswer at (x, y), the right letter or the alternative MsgRight,
+// anything else a red canvas with MsgWrong in yellow.
+void CheckChoiceAnswer(ChoiceList& list, const ShortString& typed, int x, int y, int size,
+                       char lastLetter = 'D');
 
 }  // namespace trv

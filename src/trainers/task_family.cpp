@@ -9,9 +9,11 @@
 #include "answers/int_answer.h"
 #include "drawing/draw_state.h"
 #include "drawing/primitives.h"
+#include "trainers/alg.h"
 #include "trainers/aritm_int.h"
 #include "trainers/geom.h"
 #include "trainers/sico.h"
+#include "trainers/poten.h"
 #include "trainers/trainer_info.h"
 
 namespace trv {
@@ -27,6 +29,8 @@ const TrainerInfo& (*const kBuiltIns[])() = {
     &GeomInfo,
     &SicoInfo,
     &AritmIntInfo,
+    &PotenInfo,
+    &AlgInfo,
 };
 
 std::array<TaskFamily*, kLastTrainer + 1>& Families() {

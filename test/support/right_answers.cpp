@@ -12,6 +12,8 @@ const TrainerAnswers kAnswers[] = {
     {2, &GeomRight, &GeomWrong},
     {3, &SicoRight, &SicoWrong},
     {5, &AritmIntRight, &AritmIntWrong},
+    {7, &PotenRight, &PotenWrong},
+    {8, &AlgRight, &AlgWrong},
 };
 
 }  // namespace

@@ -42,5 +42,9 @@ AnswerTexts GeomRight(int type, int variant);
 AnswerTexts GeomWrong(int type, int variant);
 AnswerTexts SicoRight(int type, int variant);
 AnswerTexts SicoWrong(int type, int variant);
+AnswerTexts PotenRight(int type, int variant);
+AnswerTexts PotenWrong(int type, int variant);
+AnswerTexts AlgRight(int type, int variant);
+AnswerTexts AlgWrong(int type, int variant);
 
 }  // namespace trv::test
