@@ -128,12 +128,4 @@ void FitBox(const DrawnBox& drawn, int x, int& height, int& width, int& top) {
     height = std::max(height, drawn.bottom + top);
 }
 
-int FittingSize(int size, int minSize, int width, int height, const std::function<void(int size)>& draw) {
-    for (int s = size; s > minSize; --s) {
-        const DrawnBox b = MeasureDrawn([&] { draw(s); });
-        if (b.empty || (b.left >= 0 && b.top >= 0 && b.right <= width && b.bottom <= height)) return s;
-    }
-    return minSize;
-}
-
 }  // namespace trv

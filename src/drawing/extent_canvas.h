@@ -67,8 +67,4 @@ DrawnBox MeasureDrawn(const std::function<void()>& draw);
 // holds the drawing measured at (x, 0).
 void FitBox(const DrawnBox& drawn, int x, int& height, int& width, int& top);
 
-// The largest size from size down to minSize at which draw(size) stays inside
-// [0, width) x [0, height); minSize when none does.
-int FittingSize(int size, int minSize, int width, int height, const std::function<void(int size)>& draw);
-
 }  // namespace trv

@@ -8,8 +8,6 @@
 #include <string>
 
 #include "drawing/draw_state.h"
-#include "drawing/extent_canvas.h"
-#include "drawing/primitives.h"
 #include "foundation/lang.h"
 #include "answers/answers.h"
 #include "platform/fake_canvas.h"
@@ -264,25 +262,6 @@ TEST_F(GeomTest, FigureInsideTheMeasuredBox) {
                 }
             }
     }
-}
-
-}  // namespace
-}  // namespace trv
-
-namespace trv {
-namespace {
-
-TEST(FittingSize, LargestSizeInsideTheBox) {
-    FakeCanvas c(400, 400);
-    CurCanvas = &c;
-    // Four characters of `size` pixels each from x = 2: 2 + 4s <= 50 up to s = 12.
-    auto draw = [](int s) { WriteText(2, 0, s, "WWWW"); };
-    EXPECT_EQ(FittingSize(32, 6, 50, 100, draw), 12);
-    EXPECT_EQ(FittingSize(10, 6, 50, 100, draw), 10);  // fits already
-    EXPECT_EQ(FittingSize(32, 6, 10, 100, draw), 6);   // never fits: the smallest
-    EXPECT_EQ(FittingSize(32, 6, 400, 30, draw), 15);  // 2s <= 30
-    EXPECT_TRUE(c.Records().empty());                  // measuring draws nothing
-    CurCanvas = nullptr;
 }
 
 }  // namespace

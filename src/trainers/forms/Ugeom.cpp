@@ -12,7 +12,6 @@
 #include "answers/answers.h"
 #include "drawing/composite.h"
 #include "drawing/draw_state.h"
-#include "drawing/extent_canvas.h"
 #include "drawing/forms/UadpFrm.h"
 #include "drawing/forms/place.h"
 #include "foundation/forms/font_spin.h"
@@ -22,6 +21,7 @@
 #include "platform/image_box.h"
 #include "platform/system.h"
 #include "trainers/choice.h"
+#include "trainers/forms/fit_size.h"
 #include "trainers/geom.h"
 #include "trainers/trainer_info.h"
 
@@ -218,7 +218,7 @@ void TFgeom::DrawCurrentQuestion() {
 int TFgeom::FittingSize(ImageBox* image, const std::function<void(int)>& draw) {
     // At the largest sizes the figure and the boxes would pass the image's edge:
     // the example is drawn as large as fits instead.
-    return trv::FittingSize(WinFontSize, kFontMin, image->width(), image->height(), draw);
+    return trv::FittingSize(WinFontSize, image->width(), image->height(), draw);
 }
 
 void TFgeom::CheckAnswer() {

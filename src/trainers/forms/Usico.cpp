@@ -11,7 +11,6 @@
 
 #include "answers/int_answer.h"
 #include "drawing/draw_state.h"
-#include "drawing/extent_canvas.h"
 #include "drawing/forms/place.h"
 #include "foundation/forms/font_spin.h"
 #include "drawing/primitives.h"
@@ -19,6 +18,7 @@
 #include "platform/cp1251.h"
 #include "platform/image_box.h"
 #include "platform/system.h"
+#include "trainers/forms/fit_size.h"
 #include "trainers/sico.h"
 #include "trainers/trainer_info.h"
 
@@ -102,14 +102,14 @@ void TFsico::DrawTypeSamples() {
 // as large as fits instead.
 void TFsico::DrawCurrentQuestion() {
     const int x = Image1->width() / 25, y = Image1->height() / 5;
-    const int size = FittingSize(WinFontSize, kFontMin, Image1->width(), Image1->height(),
+    const int size = FittingSize(WinFontSize, Image1->width(), Image1->height(),
                                  [&](int s) { SicoDrawQuestion(x, y, s, CurType, CurVariant); });
     SicoDrawQuestion(x, y, size, CurType, CurVariant);
 }
 
 void TFsico::DrawCurrentSolution() {
     const int x = Image2->width() / 20, y = Image2->height() / 10;
-    const int size = FittingSize(WinFontSize, kFontMin, Image2->width(), Image2->height(),
+    const int size = FittingSize(WinFontSize, Image2->width(), Image2->height(),
                                  [&](int s) { SicoDrawSolution(x, y, s, CurType, CurVariant); });
     SicoDrawSolution(x, y, size, CurType, CurVariant);
 }
