@@ -11,6 +11,8 @@
 #include "drawing/primitives.h"
 #include "trainers/alg.h"
 #include "trainers/aritm_int.h"
+#include "trainers/geom.h"
+#include "trainers/sico.h"
 #include "trainers/poten.h"
 #include "trainers/trainer_info.h"
 
@@ -24,6 +26,8 @@ namespace {
 // Accessors, not descriptions: the table is ready before any static
 // initialisation (benchmarks register by trainer at start-up).
 const TrainerInfo& (*const kBuiltIns[])() = {
+    &GeomInfo,
+    &SicoInfo,
     &AritmIntInfo,
     &PotenInfo,
     &AlgInfo,

@@ -9,6 +9,8 @@ namespace {
 
 // One line per trainer: its number and its suppliers.
 const TrainerAnswers kAnswers[] = {
+    {2, &GeomRight, &GeomWrong},
+    {3, &SicoRight, &SicoWrong},
     {5, &AritmIntRight, &AritmIntWrong},
     {7, &PotenRight, &PotenWrong},
     {8, &AlgRight, &AlgWrong},

@@ -3,6 +3,8 @@
 #include "shell/forms/UmenuP.h"
 #include "trainers/forms/Ualg.h"
 #include "trainers/forms/UaritmInt.h"
+#include "trainers/forms/Ugeom.h"
+#include "trainers/forms/Usico.h"
 #include "trainers/forms/Upoten.h"
 
 namespace trv {
@@ -22,6 +24,8 @@ struct TrainerWindow {
 };
 
 const TrainerWindow kTrainerWindows[] = {
+    {2, &Open<TFgeom>},
+    {3, &Open<TFsico>},
     {5, &Open<TFaritmInt>},
     {7, &Open<TFpoten>},
     {8, &Open<TFalg>},
