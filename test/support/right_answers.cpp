@@ -9,9 +9,13 @@ namespace {
 
 // One line per trainer: its number and its suppliers.
 const TrainerAnswers kAnswers[] = {
+    {2, &GeomRight, &GeomWrong},
+    {3, &SicoRight, &SicoWrong},
     {5, &AritmIntRight, &AritmIntWrong},
     {4, &LineqRight, &LineqWrong},
     {9, &QuadrRight, &QuadrWrong},
+    {7, &PotenRight, &PotenWrong},
+    {8, &AlgRight, &AlgWrong},
 };
 
 }  // namespace

@@ -42,5 +42,13 @@ AnswerTexts LineqRight(int type, int variant);
 AnswerTexts LineqWrong(int type, int variant);
 AnswerTexts QuadrRight(int type, int variant);
 AnswerTexts QuadrWrong(int type, int variant);
+AnswerTexts GeomRight(int type, int variant);
+AnswerTexts GeomWrong(int type, int variant);
+AnswerTexts SicoRight(int type, int variant);
+AnswerTexts SicoWrong(int type, int variant);
+AnswerTexts PotenRight(int type, int variant);
+AnswerTexts PotenWrong(int type, int variant);
+AnswerTexts AlgRight(int type, int variant);
+AnswerTexts AlgWrong(int type, int variant);
 
 }  // namespace trv::test

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The trainer windows the training menu opens, one line per trainer.
 #include "shell/forms/UmenuP.h"
+#include "trainers/forms/Ualg.h"
 #include "trainers/forms/UaritmInt.h"
 #include "trainers/forms/Ulineq.h"
 #include "trainers/forms/Uquadr.h"
+#include "trainers/forms/Ugeom.h"
+#include "trainers/forms/Usico.h"
+#include "trainers/forms/Upoten.h"
 
 namespace trv {
 
@@ -22,9 +26,13 @@ struct TrainerWindow {
 };
 
 const TrainerWindow kTrainerWindows[] = {
+    {2, &Open<TFgeom>},
+    {3, &Open<TFsico>},
     {5, &Open<TFaritmInt>},
     {4, &Open<TFlineq>},
     {9, &Open<TFquadr>},
+    {7, &Open<TFpoten>},
+    {8, &Open<TFalg>},
 };
 
 }  // namespace
