@@ -30,6 +30,7 @@
 #include "shell/forms/UmenuP.h"
 #include "support/fraction_texts.h"
 #include "support/list_fixture.h"
+#include "support/ui_helpers.h"
 #include "trainers/forms/Ulineq.h"
 #include "trainers/forms/Uquadr.h"
 #include "trainers/lineq.h"
@@ -38,31 +39,10 @@
 namespace trv {
 namespace {
 
-void RunModal(Form& form, const std::function<void()>& act) {
-    QTimer::singleShot(0, &form, [&] {
-        act();
-        if (form.isVisible()) form.done(mrCancel);
-    });
-    form.ShowModal();
-}
-
-// Any pixel other than the background at or below the row `from`?
-bool HasInk(QtCanvas& c, Color background = clWhite, int from = 0) {
-    const QImage& img = c.Image();
-    for (int y = from; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            if ((img.pixel(x, y) & 0xFFFFFF) != background) return true;
-    return false;
-}
-
-// Ink right of x or below y?
-bool InkOutside(QtCanvas& c, int width, int height) {
-    const QImage& img = c.Image();
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = y < height ? width : 0; x < img.width(); ++x)
-            if ((img.pixel(x, y) & 0xFFFFFF) != clWhite) return true;
-    return false;
-}
+using test::HasInk;
+using test::InkIn;
+using test::InkOutside;
+using test::RunModal;
 
 // Every control inside the window, and no two of them on each other.
 void ExpectApartAndInside(QWidget& window, const std::vector<QWidget*>& controls) {
@@ -257,7 +237,7 @@ TEST_F(EquationsUiTest, QuadraticCountChoiceAndChecks) {
         QTest::keyClick(Field(w, 6), Qt::Key_Return);
         EXPECT_EQ(VerdictText, MsgRight);
         const int h = answer.TextHeight("2");
-        EXPECT_TRUE(HasInk(answer, clWhite, w.Y0() + h)) << "\"Уравнение имеет 2 корня!\" below";
+        EXPECT_TRUE(InkIn(answer, 0, w.Y0() + h)) << "\"Уравнение имеет 2 корня!\" below";
         // A malformed root: the reading verdict.
         Field(w, 6)->setText(QStringLiteral("-0"));
         w.Button2Click();
@@ -320,7 +300,7 @@ TEST_F(EquationsUiTest, QuadraticWithoutRootsAndOneRoot) {
         // Both lines right, then the reminder that there is one root, lowest.
         EXPECT_EQ(VerdictText, MsgRight);
         QtCanvas& c = w.Image2->Canvas();
-        EXPECT_TRUE(HasInk(c, clWhite, w.Y0() + 4 * c.TextHeight("2")));
+        EXPECT_TRUE(InkIn(c, 0, w.Y0() + 4 * c.TextHeight("2")));
         // Activated again (back from an article, say): the chosen type stays.
         w.ReActivate();
         EXPECT_EQ(w.SelectedTag, 3);
