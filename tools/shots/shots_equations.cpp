@@ -16,6 +16,7 @@
 #include "shots.h"
 #include "trainers/forms/Ulineq.h"
 #include "trainers/forms/Uquadr.h"
+#include "numbers/frac.h"
 #include "trainers/lineq.h"
 #include "trainers/quadr.h"
 
@@ -61,12 +62,21 @@ void LineqAt(shots::Context& ctx, int size, int screenW = 1280, int screenH = 10
         w.Button2Click();
         shots::Settle();
         shots::SavePng(ctx, &w, base + "_right");
+        TFrac more;
+        IntPlusFrac(1, LineqCur.X, more);
+        const Typed wrong = TypedForm(more);
+        w.E1->setText(ToQt(wrong.whole));
+        w.E2->setText(ToQt(wrong.num));
+        w.E3->setText(ToQt(wrong.den));
+        w.Button2Click();
+        shots::Settle();
+        shots::SavePng(ctx, &w, base + "_wrong");
         w.E1->setText(ToQt(ShortString("1")));
         w.E2->setText(ToQt(ShortString("5")));
         w.E3->setText(ToQt(ShortString("3")));
         w.Button2Click();  // a badly written mixed number: the yellow verdict and its link
         shots::Settle();
-        shots::SavePng(ctx, &w, base + "_wrong");
+        shots::SavePng(ctx, &w, base + "_badmixed");
         w.Button3Click();
         shots::Settle();
         shots::SavePng(ctx, &w, base + "_solution");

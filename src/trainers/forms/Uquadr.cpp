@@ -277,7 +277,8 @@ void TFquadr::DrawCurrentQuestion() {
             case ekStatic: {
                 auto* label = new QLabel(ToQt(e->Text), this);
                 SetControlFontStyle(label, fsBold);
-                PlaceStaticAt(label, s + e->H, fx, fy);
+                // The letter and its index stay readable at the smallest sizes.
+                PlaceStaticAt(label, std::max(kFontMin, s + e->H), fx, fy);
                 w = label;
                 break;
             }
@@ -318,22 +319,31 @@ void TFquadr::PlaceAnswerLines() {
         if (w.entry == NthEdit(entries_, 3)) whole2 = w.widget;
         if (w.entry == NthEdit(entries_, 6)) whole1 = w.widget;
     }
-    // The fraction fields right of the whole part, which the real fonts may make
-    // a little wider than the layout measured; the second line moves with the first.
-    auto clear = [&](QWidget* whole, int group, bool alsoLineTwo) {
-        if (!whole) return;
-        int numLeft = -1;
+    // Each piece of a line right of the one before it: the real fonts (and the
+    // smallest readable size of the letter and index) may make a piece a little
+    // wider than the layout measured. The second line moves with the first.
+    auto pushApart = [&](int group, bool alsoLineTwo) {
+        std::vector<QWidget*> line;
         for (const AnswerWidget& w : widgets_)
-            if (w.entry->Group == group && w.widget->x() > whole->x() && (numLeft < 0 || w.widget->x() < numLeft))
-                numLeft = w.widget->x();
-        const int by = whole->x() + whole->width() + 2 - numLeft;
-        if (numLeft < 0 || by <= 0) return;
-        for (const AnswerWidget& w : widgets_)
-            if ((w.entry->Group == group && w.widget->x() > whole->x()) || (alsoLineTwo && w.entry->Group == kTwoRootsMask))
-                w.widget->move(w.widget->x() + by, w.widget->y());
+            if (w.entry->Group == group) line.push_back(w.widget);
+        std::sort(line.begin(), line.end(), [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
+        int right = -1;
+        for (std::size_t k = 0; k < line.size();) {
+            const int x = line[k]->x();
+            const int by = right < 0 ? 0 : right + 1 - x;
+            if (by > 0) {
+                for (std::size_t m = k; m < line.size(); ++m) line[m]->move(line[m]->x() + by, line[m]->y());
+                if (alsoLineTwo)
+                    for (const AnswerWidget& w : widgets_)
+                        if (w.entry->Group == kTwoRootsMask) w.widget->move(w.widget->x() + by, w.widget->y());
+            }
+            // Pieces at one x (numerator, denominator, bar) form one column.
+            const int columnX = line[k]->x();
+            for (; k < line.size() && line[k]->x() == columnX; ++k) right = std::max(right, columnX + line[k]->width());
+        }
     };
-    clear(whole1, kOneRootMask | kTwoRootsMask, true);
-    clear(whole2, kTwoRootsMask, false);
+    pushApart(kOneRootMask | kTwoRootsMask, true);
+    pushApart(kTwoRootsMask, false);
     second = QRect();
     for (const AnswerWidget& w : widgets_)
         if (w.entry->Group == kTwoRootsMask) second = second.united(w.widget->geometry());
