@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the main menu meets the windows of the other activities: each hook opens
 // one of them. A hook left empty keeps its button inert (the test window, the
 // about window and the geometry trainer's tables come later).
@@ -5,6 +6,8 @@
 #include "articles/forms/UmenuH.h"
 #include "shell/forms/Umain.h"
 #include "shell/forms/UmenuP.h"
+#include "shell/forms/Uwait.h"
+#include "tests/forms/UtestMan.h"
 
 namespace trv {
 
@@ -13,6 +16,12 @@ void WireMainMenu() {
     h.OnReference = [] { OpenReferenceMaterials(FZR); };
     h.OnTraining = [] { OpenTrainingMenu(); };
     h.EnsureArticleViewer = [] { EnsureArticleViewer(); };
+    h.OnTest = [](bool timeLimited) {
+        EnsureArticleViewer();
+        if (Fwait) Fwait->show();
+        RunPupilTest(timeLimited);
+        if (Fwait) Fwait->close();
+    };
 }
 
 }  // namespace trv
