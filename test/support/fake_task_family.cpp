@@ -40,9 +40,12 @@ void BoxRect(int x, int y, int size, int k, int& left, int& top, int& right, int
 
 }  // namespace
 
-int FakeTaskFamily::TaskVariants(int type) { return type >= 1 && type <= 3 ? Variants[type] : 0; }
+int FakeAnswerKind(int type) { return type >= 1 ? (type - 1) % 3 + 1 : 0; }
+
+int FakeTaskFamily::TaskVariants(int type) { return type >= 1 ? Variants[FakeAnswerKind(type)] : 0; }
 
 void FakeTaskFamily::MeasureQuestion(int type, int, int size, int& height, int& width, int& top) {
+    type = FakeAnswerKind(type);
     height = TextH(size, "2") * (type == 1 ? 1 : 2);
     width = TextW(size, "2") * 20;
     top = type == 2 ? TextH(size, "2") / 2 : 0;
@@ -57,6 +60,7 @@ void FakeTaskFamily::MeasureAnswer(int, int, int size, int& height, int& width, 
 void FakeTaskFamily::DrawQuestion(int x, int y, int size, int type, int variant) {
     ++Draws;
     WriteText(x, y, size, "Q" + IntToStr(type) + "." + IntToStr(variant));
+    type = FakeAnswerKind(type);
     if (type == 1) return;
     for (int k = 0; k < 2; ++k) {
         int l = 0, t = 0, r = 0, b = 0;
@@ -71,6 +75,7 @@ void FakeTaskFamily::DrawQuestion(int x, int y, int size, int type, int variant)
 
 void FakeTaskFamily::BuildAnswerEntry(int x, int y, int size, int type, int variant, EntryItem*& entries) {
     DrawQuestion(x, y, size, type, variant);
+    type = FakeAnswerKind(type);
     if (type == 1) {
         AddEntry(entries, ekStatic)->Text = "  = ";
         EntryItem* e = AddEntry(entries, ekEdit);
@@ -137,6 +142,7 @@ int FakeTaskFamily::ReadAnswer(EntryItem* entries) {
 
 int FakeTaskFamily::GradeAnswer(int type, int variant, EntryItem* entries) {
     if (ReadAnswer(entries) != 0) return -1;
+    type = FakeAnswerKind(type);
     if (type == 2 && ChosenBox(entries)->Group == 1) return -1;
     const ShortString s = Trim(FirstEdit(entries)->Text);
     const ShortString right = FakeRightAnswer(type, variant);
@@ -146,6 +152,7 @@ int FakeTaskFamily::GradeAnswer(int type, int variant, EntryItem* entries) {
 }
 
 ShortString FakeRightAnswer(int type, int variant) {
+    type = FakeAnswerKind(type);
     if (type == 3) return variant % 2 ? "A" : "B";
     return IntToStr(variant);
 }

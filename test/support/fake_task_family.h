@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A small trainer for the test subsystem's tests, registered in place of a real
-// one while a ScopedFakeFamily lives. Its three task types cover the answer
+// one while a ScopedFakeFamily lives. Its three kinds of task type cover the answer
 // lines the test sheet must handle:
 //   type 1: "  = " and one edit (the answer is the variant number);
 //   type 2: choice boxes "A" (Group 1) and "B" (Group 2); "A" shows the static
@@ -37,6 +37,9 @@ public:
     int Variants[4] = {0, 7, 5, 3};
     int Draws = 0;  // DrawQuestion calls, to see what painting skips
 };
+
+// Types beyond 3 repeat the three kinds: 4 is like 1, 5 like 2, 6 like 3 ...
+int FakeAnswerKind(int type);
 
 // The right answer of (type, variant) as the pupil would type or click it.
 ShortString FakeRightAnswer(int type, int variant);

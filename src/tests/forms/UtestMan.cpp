@@ -101,6 +101,12 @@ private:
 
 }  // namespace
 
+QWidget* SheetControlWidget(const EntryItem* e) {
+    if (!e || !e->Control) return nullptr;
+    auto* w = dynamic_cast<SheetWidget*>(e->Control.get());
+    return w ? w->Widget() : nullptr;
+}
+
 TFtestMan::TFtestMan(QWidget* parent) : Form(parent) {
     setObjectName(QStringLiteral("FtestMan"));
     SetColor(clLime);
@@ -205,7 +211,7 @@ void TFtestMan::OrderTabs() {
         std::vector<QWidget*> edits;
         for (EntryItem* e = list; e; e = e->Next)
             if (e->Kind == ekEdit && e->Control)
-                if (QWidget* w = static_cast<SheetWidget*>(e->Control.get())->Widget()) edits.push_back(w);
+                if (QWidget* w = SheetControlWidget(e)) edits.push_back(w);
         // Left to right; a numerator before its denominator.
         std::stable_sort(edits.begin(), edits.end(), [](QWidget* a, QWidget* b) {
             return a->x() != b->x() ? a->x() < b->x() : a->y() < b->y();

@@ -88,6 +88,9 @@ private:
 
 extern TFtestMan* FtestMan;
 
+// The widget the sheet made for an entry (edit, static text or bar), or nullptr.
+QWidget* SheetControlWidget(const EntryItem* e);
+
 // The main menu's test buttons: a new test window, shown modally and destroyed.
 void RunPupilTest(bool timeLimited);
 

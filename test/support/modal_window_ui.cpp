@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/modal_window.h"
+
+#include <QTimer>
+
+#include "platform/form.h"
+#include "platform/qt_canvas.h"
+
+namespace trv::test {
+
+void RunModal(Form& form, const std::function<void()>& act) {
+    QTimer::singleShot(0, &form, [&] {
+        act();
+        if (form.isVisible()) form.done(mrCancel);
+    });
+    form.ShowModal();
+}
+
+void OnNextModal(const std::function<void()>& act) { QTimer::singleShot(0, act); }
+
+bool HasInk(QtCanvas& c, Color background) {
+    const QImage& img = c.Image();
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if ((img.pixel(x, y) & 0xFFFFFF) != background) return true;
+    return false;
+}
+
+int CountPixels(QtCanvas& c, Color colour) {
+    const QImage& img = c.Image();
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if ((img.pixel(x, y) & 0xFFFFFF) == colour) ++n;
+    return n;
+}
+
+}  // namespace trv::test
