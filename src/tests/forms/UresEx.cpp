@@ -25,6 +25,9 @@ QTableWidget* MakeGrid(QWidget* parent) {
     g->horizontalHeader()->hide();
     g->verticalHeader()->hide();
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A list to read, not to pick from: no highlighted cell.
+    g->setSelectionMode(QAbstractItemView::NoSelection);
+    g->setFocusPolicy(Qt::NoFocus);
     SetControlFont(g, kPlaceFontName, 8, fsBold);
     return g;
 }

@@ -186,6 +186,8 @@ void TFtestMan::FormActivate() {
     ShowTimes();
     Sheet.AnswerOpen.fill(1);
     setUpdatesEnabled(true);
+    // The pupil can type the first answer at once.
+    if (firstEdit_ && !firstEdit_->isHidden()) firstEdit_->setFocus();
 }
 
 void TFtestMan::SetCaptions() {
@@ -218,6 +220,7 @@ void TFtestMan::OrderTabs() {
         });
         order.insert(order.end(), edits.begin(), edits.end());
     }
+    firstEdit_ = order.empty() ? nullptr : order.front();
     order.insert(order.end(), {B3, B2, B1, SpinEdit1});
     for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }

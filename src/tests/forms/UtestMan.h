@@ -83,6 +83,7 @@ private:
     bool handInPending_ = false;  // the time ran out while the results window was open
     Form* subWindow_ = nullptr;
     QPoint lastDown_;
+    QWidget* firstEdit_ = nullptr;  // the first answer field in Tab order
     int wheelRest_ = 0;
 };
 
