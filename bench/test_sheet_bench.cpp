@@ -18,6 +18,7 @@
 #include "tests/forms/UtestMan.h"
 #include "trainers/aritm_int.h"
 #include "trainers/task_family.h"
+#include "trainers/trainer_info.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ void StandIns() {
     for (int t = kFirstTrainer; t <= kLastTrainer; ++t)
         if (!FindTaskFamily(t)) {
             std::fprintf(stderr, "trainer %d: the integer trainer stands in\n", t);
-            RegisterTaskFamily(t, &AritmIntFamily());
+            RegisterTaskFamily(t, &FamilyOf(AritmIntInfo()));
         }
 }
 

@@ -103,14 +103,11 @@ void TestSheet::Build(bool rebuild, int size, int imageRight, int winW, int winH
             switch (e->Kind) {
                 case ekEdit: {
                     auto c = maker.MakeEdit(size, e->W, e->Max, fx, fy);
-                    ShortString text = e->Text;
-                    if (editNo < oldEdits.size()) {
-                        const EntryItem* o = oldEdits[editNo];
-                        text = o->Control ? o->Control->Text() : o->Text;
-                    }
+                    const EntryItem* o = editNo < oldEdits.size() ? oldEdits[editNo] : nullptr;
                     ++editNo;
-                    c->SetText(text);
-                    e->Text = text;
+                    if (o && o->Control) maker.CarryText(*o->Control, *c);
+                    else c->SetText(o ? o->Text : e->Text);
+                    e->Text = c->Text();
                     // An answer whose solution was viewed stays locked through a rebuild.
                     c->SetReadOnly(locked);
                     e->Top = c->Top();

@@ -14,7 +14,7 @@
 #include "platform/canvas.h"
 #include "platform/short_string.h"
 #include "tests/compose.h"
-#include "trainers/entry_item.h"
+#include "answers/entry_item.h"
 
 namespace trv {
 
@@ -49,6 +49,9 @@ public:
                                                       double fy) = 0;
     // A black bar of width x height pixels at (left, top) of the window.
     virtual std::unique_ptr<AnswerControl> MakeBar(int left, int top, int width, int height) = 0;
+    // Gives a new edit the text of the old one it replaces on a rebuild (a window
+    // copies what the field holds, even beyond what a short string holds).
+    virtual void CarryText(const AnswerControl& from, AnswerControl& to) { to.SetText(from.Text()); }
 };
 
 // The grade of a question and what it is worth, in half points.

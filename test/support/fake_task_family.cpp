@@ -3,7 +3,7 @@
 
 #include "drawing/draw_state.h"
 #include "drawing/primitives.h"
-#include "trainers/entry_item.h"
+#include "answers/entry_item.h"
 
 namespace trv::test {
 

@@ -160,7 +160,7 @@ TEST_F(TestWindow, AnswersSurviveFontChangesScrollingAndTheFillingList) {
         QTest::keyClicks(Edits(w, choiceQ)[0], QStringLiteral("5"));
         ClickBox(w, clickQ, "B");
         EXPECT_EQ(Edits(w, clickQ)[0]->text(), QStringLiteral("B"));
-        // 300 pasted characters are kept to what a short string holds.
+        // 300 pasted characters stay as pasted and read as badly written.
         Edits(w, longQ)[0]->setText(QString(300, QLatin1Char('7')));
         const auto check = [&] {
             EXPECT_EQ(Edits(w, typedQ)[0]->text(), QStringLiteral("12"));
@@ -168,7 +168,7 @@ TEST_F(TestWindow, AnswersSurviveFontChangesScrollingAndTheFillingList) {
             EXPECT_FALSE(Edits(w, choiceQ)[0]->isHidden());
             EXPECT_EQ(Edits(w, choiceQ)[0]->text(), QStringLiteral("5"));
             EXPECT_EQ(Edits(w, clickQ)[0]->text(), QStringLiteral("B"));
-            EXPECT_EQ(Edits(w, longQ)[0]->text().size(), 255);
+            EXPECT_EQ(Edits(w, longQ)[0]->text().size(), 300);
         };
         for (int size : {24, 6, 17}) {
             w.SpinEdit1->setValue(size);
@@ -193,7 +193,8 @@ TEST_F(TestWindow, AnswersSurviveFontChangesScrollingAndTheFillingList) {
             EXPECT_FALSE(FresEx->SG1->isHidden());
             EXPECT_EQ(FresEx->SG1->rowCount(), 16);  // all but the four answered
             EXPECT_TRUE(FresEx->Label1->isHidden());
-            EXPECT_TRUE(FresEx->SG2->isHidden());  // 255 sevens read as digits
+            ASSERT_EQ(FresEx->SG2->rowCount(), 1);
+            EXPECT_EQ(FresEx->SG2->item(0, 0)->text(), ToQt("  " + IntToStr(longQ + 1)));
             FresEx->Button1Click();
         });
         w.B3->click();

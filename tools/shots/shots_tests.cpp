@@ -19,6 +19,7 @@
 #include "tests/forms/UtestMan.h"
 #include "trainers/aritm_int.h"
 #include "trainers/task_family.h"
+#include "trainers/trainer_info.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ public:
     StandIns() {
         for (int t = kFirstTrainer; t <= kLastTrainer; ++t)
             if (!FindTaskFamily(t)) {
-                RegisterTaskFamily(t, &AritmIntFamily());
+                RegisterTaskFamily(t, &FamilyOf(AritmIntInfo()));
                 added_.push_back(t);
             }
     }
@@ -47,7 +48,7 @@ private:
 // every third question gets a typed number, right for the integer trainer's
 // questions where q is also even, wrong otherwise.
 int Typed(const SheetItem& it, int q) {
-    if (FindTaskFamily(it.Trainer) == &AritmIntFamily() && q % 2 == 0) return AritmIntExampleOf(it.Type, it.Variant).R;
+    if (FindTaskFamily(it.Trainer) == &FamilyOf(AritmIntInfo()) && q % 2 == 0) return AritmIntExampleOf(it.Type, it.Variant).R;
     return q + 2;
 }
 

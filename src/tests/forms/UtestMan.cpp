@@ -40,8 +40,10 @@ public:
 
     QWidget* Widget() const { return w_.data(); }
 
+    // An answer field reads as the trainers read their own fields: trimmed, and
+    // a text beyond a short string held so every reader rejects it.
     ShortString Text() const override {
-        if (auto* e = qobject_cast<QLineEdit*>(w_.data())) return FromQt(e->text());
+        if (auto* e = qobject_cast<QLineEdit*>(w_.data())) return FieldFromQt(e->text());
         if (auto* l = qobject_cast<QLabel*>(w_.data())) return FromQt(l->text());
         return ShortString();
     }
@@ -76,10 +78,16 @@ public:
 
     std::unique_ptr<AnswerControl> MakeEdit(int size, int chars, int maxLength, double fx, double fy) override {
         QLineEdit* e = MakeBoldEdit(window_);
-        if (maxLength > 0 && maxLength < e->maxLength()) e->setMaxLength(maxLength);
+        if (maxLength > 0) e->setMaxLength(maxLength);
         PlaceEditAt(e, size, chars, fx, fy);
         e->show();
         return std::make_unique<SheetWidget>(e);
+    }
+    void CarryText(const AnswerControl& from, AnswerControl& to) override {
+        auto* a = qobject_cast<QLineEdit*>(static_cast<const SheetWidget&>(from).Widget());
+        auto* b = qobject_cast<QLineEdit*>(static_cast<SheetWidget&>(to).Widget());
+        if (a && b) b->setText(a->text());
+        else to.SetText(from.Text());
     }
     std::unique_ptr<AnswerControl> MakeStatic(int size, const ShortString& text, double fx, double fy) override {
         QLabel* l = MakeBoldLabel(window_, text);

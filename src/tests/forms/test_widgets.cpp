@@ -29,7 +29,6 @@ QPushButton* MakeBoldButton(QWidget* parent, const ShortString& caption) {
 QLineEdit* MakeBoldEdit(QWidget* parent) {
     auto* e = new QLineEdit(parent);
     SetControlFont(e, kPlaceFontName, 8, fsBold);
-    e->setMaxLength(static_cast<int>(ShortString::kMax));
     return e;
 }
 
