@@ -27,6 +27,7 @@
 #include "support/fake_task_family.h"
 #include "support/list_fixture.h"
 #include "support/modal_window.h"
+#include "support/sheet_driver.h"
 #include "tests/forms/Uanalize.h"
 #include "tests/forms/UresEx.h"
 #include "tests/forms/UtestMan.h"
@@ -34,30 +35,10 @@
 namespace trv {
 namespace {
 
-// The edit widgets of question q (0-based), in list order.
-std::vector<QLineEdit*> Edits(TFtestMan& w, int q) {
-    std::vector<QLineEdit*> r;
-    for (EntryItem* e = w.Sheet.Entries[static_cast<std::size_t>(q)]; e; e = e->Next)
-        if (e->Kind == ekEdit)
-            if (auto* l = qobject_cast<QLineEdit*>(SheetControlWidget(e))) r.push_back(l);
-    return r;
-}
-
-EntryItem* Box(TFtestMan& w, int q, const char* letter) {
-    for (EntryItem* e = w.Sheet.Entries[static_cast<std::size_t>(q)]; e; e = e->Next)
-        if ((e->Kind == ekChoice || e->Kind == ekClick) && e->Text == letter) return e;
-    return nullptr;
-}
-
-// Clicks the middle of a lettered box of question q on the sheet, as the pupil
-// would: scrolled into the window first when it lies below.
+std::vector<QLineEdit*> Edits(TFtestMan& w, int q) { return test::SheetEdits(w, q); }
+EntryItem* Box(TFtestMan& w, int q, const char* letter) { return test::SheetBox(w, q, letter[0]); }
 void ClickBox(TFtestMan& w, int q, const char* letter) {
-    EntryItem* e = Box(w, q, letter);
-    ASSERT_TRUE(e) << "no box " << letter << " in question " << q + 1;
-    const auto y = [&] { return e->Top + w.Sheet.SheetOffset + (e->H - e->Y) / 2; };
-    for (int pos = 0; pos <= 100 && (y() < 0 || y() >= w.height()); ++pos) w.ScrollBar1->setValue(pos);
-    const QPoint p((e->X + e->W) / 2, y());
-    QTest::mouseClick(w.Image1, Qt::LeftButton, Qt::NoModifier, p);
+    EXPECT_TRUE(test::ClickSheetBox(w, q, letter[0])) << "no box " << letter << " in question " << q + 1;
 }
 
 void Wheel(QWidget* target, int notches) {
