@@ -151,9 +151,12 @@ TEST_F(TestWindow, AnswersSurviveFontChangesScrollingAndTheFillingList) {
             EXPECT_EQ(Edits(w, clickQ)[0]->text(), QStringLiteral("B"));
             EXPECT_EQ(Edits(w, longQ)[0]->text().size(), 300);
         };
+        // The field the pupil is in keeps the focus through the rebuild.
+        Edits(w, typedQ)[0]->setFocus();
         for (int size : {24, 6, 17}) {
             w.SpinEdit1->setValue(size);
             check();
+            EXPECT_EQ(w.focusWidget(), Edits(w, typedQ)[0]);
         }
         // The wheel moves one step a notch, and stops at the ends.
         const int before = Edits(w, longQ)[0]->y();

@@ -127,6 +127,8 @@ void TFanalize::FormActivate() {
     FontSize = ShownFontSize(SpinEdit1, FontSize);
     CurCanvas = &Image1->Canvas();
     Arrange();
+    // Enter shows the solution of the question in focus: start at the first.
+    Q[0]->setFocus();
 }
 
 void TFanalize::Arrange() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/forms/UtestMan.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -209,9 +210,14 @@ void TFtestMan::SetCaptions() {
 void TFtestMan::BuildSheet(bool rebuild) {
     CurCanvas = &Image1->Canvas();
     RightEdge = Image1->width();
+    // A rebuild replaces every field: the one the pupil was in keeps the focus.
+    const auto at = std::find(tabOrder_.begin(), tabOrder_.end(), focusWidget());
+    const long focused = rebuild && at != tabOrder_.end() ? at - tabOrder_.begin() : -1;
     SheetWidgetMaker maker(this);
     Sheet.Build(rebuild, FontSize, Image1->x() + Image1->width(), width(), height(), maker);
     OrderTabs();
+    if (focused >= 0 && focused < static_cast<long>(tabOrder_.size()))
+        tabOrder_[static_cast<std::size_t>(focused)]->setFocus();
 }
 
 void TFtestMan::OrderTabs() {
@@ -229,6 +235,7 @@ void TFtestMan::OrderTabs() {
         order.insert(order.end(), edits.begin(), edits.end());
     }
     firstEdit_ = order.empty() ? nullptr : order.front();
+    tabOrder_ = order;
     order.insert(order.end(), {B3, B2, B1, SpinEdit1});
     for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QPoint>
+#include <vector>
 
 #include "platform/form.h"
 #include "tests/sheet.h"
@@ -84,6 +85,7 @@ private:
     Form* subWindow_ = nullptr;
     QPoint lastDown_;
     QWidget* firstEdit_ = nullptr;  // the first answer field in Tab order
+    std::vector<QWidget*> tabOrder_;  // the answer fields in Tab order
     int wheelRest_ = 0;
 };
 
