@@ -93,6 +93,21 @@ void Sheet(shots::Context& ctx, int width, int height, int size, bool timed) {
     TimeLimited = false;
 }
 
+// A shown test with FillSome's answers collected; closed at the end.
+struct FilledTest {
+    explicit FilledTest(std::uint32_t seed) {
+        RandSeed(seed);
+        OpenSettings();
+        w.show();
+        FillSome(w);
+        w.Sheet.CollectAnswers();
+    }
+    ~FilledTest() { w.done(mrCancel); }
+    shots::WorkDir dir;
+    StandIns standIns;
+    TFtestMan w;
+};
+
 }  // namespace
 
 SHOT_SCENE(test_sheet) {
@@ -102,14 +117,8 @@ SHOT_SCENE(test_sheet) {
 }
 
 SHOT_SCENE(test_filling) {
-    shots::WorkDir dir;
-    RandSeed(21);
-    OpenSettings();
-    StandIns standIns;
-    TFtestMan w;
-    w.show();
-    FillSome(w);
-    w.Sheet.CollectAnswers();
+    FilledTest test(21);
+    TFtestMan& w = test.w;
     std::vector<int> missing, bad;
     w.Sheet.ReadAnswers(missing, bad);
     if (!bad.empty() || missing.size() < 20) {
@@ -122,18 +131,12 @@ SHOT_SCENE(test_filling) {
     all.show();
     shots::SavePng(ctx, &all, "test_filling_all_accepted");
     all.done(mrCancel);
-    w.done(mrCancel);
 }
 
 SHOT_SCENE(test_analysis) {
-    shots::WorkDir dir;
-    RandSeed(22);
-    OpenSettings();
-    StandIns standIns;
-    TFtestMan w;
-    w.show();
-    FillSome(w);
-    w.Sheet.CollectAnswers();
+    FilledTest test(22);
+    TFtestMan& w = test.w;
+    const StandIns& standIns = test.standIns;
     TFanalize a(w.Sheet);
     a.show();
     shots::SavePng(ctx, &a, "test_analysis_grades");
@@ -153,5 +156,4 @@ SHOT_SCENE(test_analysis) {
     a.SpinEdit1->setValue(20);
     shots::SavePng(ctx, &a, "test_analysis_size20");
     a.done(mrCancel);
-    w.done(mrCancel);
 }
