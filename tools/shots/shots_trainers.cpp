@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scenes of the training menu and the integer trainer: every task type after a
 // new example, after a right, a wrong and a "+" check, with the solution and
-// with the measurement display, at font sizes 8, 11 and 20.
+// with the measurement display, at font sizes 6, 11, 20 and 32 (and 32 on a
+// 1024 x 768 screen); and the focused button on the aqua and the lime window.
 #include <QApplication>
 #include <QPushButton>
 #include <QKeyEvent>
@@ -89,7 +91,6 @@ SHOT_SCENE(aritm_int) {
 }
 
 SHOT_SCENE(aritm_int_1024) { IntegerTrainerAt(ctx, 32, 1024, 768); }
-SHOT_SCENE(aritm_int_32) { IntegerTrainerAt(ctx, 32); }
 
 // The focused button must show on the aqua trainer and the lime menu.
 SHOT_SCENE(focus) {
