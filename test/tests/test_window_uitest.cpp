@@ -384,6 +384,58 @@ TEST_F(TestWindow, MainMenuButtonsStartAFreshTestEachTime) {
     }
 }
 
+TEST_F(TestWindow, EveryControlFitsItsWindowAtEverySizeAndScreen) {
+    struct Screen { int w, h; };
+    const auto inside = [](QWidget& win, std::initializer_list<QWidget*> controls) {
+        for (QWidget* c : controls)
+            if (!c->isHidden()) {
+                EXPECT_TRUE(win.rect().contains(c->geometry()))
+                    << c->metaObject()->className() << " " << FromQt(c->property("text").toString()).str() << " at "
+                    << c->x() << "," << c->y() << " " << c->width() << "x" << c->height();
+            }
+    };
+    for (const Screen sc : {Screen{1280, 1024}, Screen{1024, 768}, Screen{1920, 1080}}) {
+        SetScreenSize(sc.w, sc.h);
+        for (bool timed : {false, true}) {
+            TimeLimited = timed;
+            TFtestMan w;
+            test::RunModal(w, [&] {
+                for (int size : {6, 10, 24}) {
+                    SCOPED_TRACE(testing::Message() << sc.w << "x" << sc.h << " size " << size << " timed " << timed);
+                    w.SpinEdit1->setValue(size);
+                    inside(w, {w.B1, w.B2, w.B3, w.ST1, w.SpinEdit1, w.ST2, w.E1, w.ST3, w.E2, w.ScrollBar1});
+                    EXPECT_LE(w.B3->geometry().bottom(), w.B2->y());
+                    if (!timed) {
+                        EXPECT_LE(w.B2->geometry().bottom(), w.B1->y());
+                    }
+                }
+                test::OnNextModal([&] {
+                    for (int size : {6, 11, 32}) {
+                        SCOPED_TRACE(testing::Message() << sc.w << "x" << sc.h << " analysis size " << size);
+                        Fanalize->SpinEdit1->setValue(size);
+                        inside(*Fanalize, {Fanalize->Label1, Fanalize->Button1, Fanalize->ST1, Fanalize->SpinEdit1,
+                                           Fanalize->ST3, Fanalize->Edit2, Fanalize->P1, Fanalize->Memo1});
+                    }
+                    Fanalize->Button1Click();
+                });
+                w.B2->click();
+                if (timed) return;
+                test::OnNextModal([&] {
+                    for (int size : {6, 11, 32}) {
+                        SCOPED_TRACE(testing::Message() << sc.w << "x" << sc.h << " filling size " << size);
+                        FresEx->SpinEdit1->setValue(size);
+                        inside(*FresEx, {FresEx->Label2, FresEx->Label3, FresEx->SG1, FresEx->SG2, FresEx->Button1,
+                                         FresEx->ST1, FresEx->SpinEdit1});
+                    }
+                    FresEx->Button1Click();
+                });
+                w.B3->click();
+            });
+        }
+    }
+    SetScreenSize(1280, 1024);
+}
+
 TEST(TestScore, WrittenWithTheSystemSeparator) {
     EXPECT_EQ(ScoreText(40, ','), "20");
     EXPECT_EQ(ScoreText(35, ','), "17,5");

@@ -257,10 +257,16 @@ void TFtestMan::PlaceTestControls() {
     PlaceButtonAt(B3, s, 0.8, 0.79);
     PlaceButtonAt(B2, s, 0.8, 0.86);
     PlaceButtonAt(B1, s, 0.8, 0.93);
-    for (QWidget* w : {static_cast<QWidget*>(SpinEdit1), static_cast<QWidget*>(B1), static_cast<QWidget*>(B2),
-                       static_cast<QWidget*>(B3)})
-        KeepInsideWindow(w);
+    for (QWidget* w : std::initializer_list<QWidget*>{ST1, SpinEdit1, ST2, E1, ST3, E2, B3, B2, B1}) KeepInsideWindow(w);
     const int W = width(), H = height();
+    // At the largest sizes on small screens the fractions put the buttons over
+    // one another and past the bottom edge: stack them up from the edge instead.
+    int limit = H - 2;
+    for (QPushButton* b : {B1, B2, B3}) {
+        if (b == B1 && TimeLimited) continue;  // a timed test has no "выход"
+        if (b->y() + b->height() > limit) b->move(b->x(), limit - b->height());
+        limit = b->y() - 2;
+    }
     {
         const QSignalBlocker block(ScrollBar1);
         ScrollBar1->setValue(0);
