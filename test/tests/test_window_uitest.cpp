@@ -224,6 +224,7 @@ TEST_F(TestWindow, FillingListNamesMissingAndBadlyWrittenAnswers) {
             EXPECT_FALSE(FresEx->Label2->isHidden());
             EXPECT_FALSE(FresEx->Label3->isHidden());
             EXPECT_EQ(FresEx->SG1->columnWidth(0), RoundHalfEven(0.6 * FresEx->SG1->width()));
+            FresEx->SpinEdit1->setValue(14);
             FresEx->Button1Click();
         });
         w.B3->click();
@@ -235,6 +236,7 @@ TEST_F(TestWindow, FillingListNamesMissingAndBadlyWrittenAnswers) {
             ASSERT_TRUE(FresEx);
             EXPECT_FALSE(FresEx->Label1->isHidden());
             EXPECT_EQ(FromQt(FresEx->Label1->text()), "Все ответы приняты"_cp);
+            EXPECT_EQ(FresEx->FontSize, 14);  // saved by the last one's "выход"
             EXPECT_TRUE(FresEx->Label2->isHidden());
             EXPECT_TRUE(FresEx->SG1->isHidden());
             EXPECT_TRUE(FresEx->SG2->isHidden());
@@ -279,9 +281,13 @@ TEST_F(TestWindow, GradingColoursScoreAndTheAnalysisLocksAViewedAnswer) {
             QTest::keyClick(a.Q[static_cast<std::size_t>(typed[0])], Qt::Key_Return);
             EXPECT_EQ(a.Shown, typed[0]);
             EXPECT_GT(test::CountPixels(a.Image1->Canvas(), 0xFFFF99), 1000);
+            a.SpinEdit1->setValue(15);
             a.Button1Click();
         });
         w.B2->click();
+        int saved = 0;
+        LoadFontSize("Uanalize", saved);
+        EXPECT_EQ(saved, 15);
         EXPECT_TRUE(w.isVisible());  // without a time limit the pupil goes on
         EXPECT_TRUE(Edits(w, viewed)[0]->isReadOnly());
         EXPECT_TRUE(Edits(w, typed[0])[0]->isReadOnly());
