@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "support/modal_window.h"
+#include "support/ui_modal.h"
 
 #include <QTimer>
 
@@ -8,7 +8,7 @@
 
 namespace trv::test {
 
-void RunModal(Form& form, const std::function<void()>& act) {
+void RunModalWindow(Form& form, const std::function<void()>& act) {
     QTimer::singleShot(0, &form, [&] {
         act();
         if (form.isVisible()) form.done(mrCancel);

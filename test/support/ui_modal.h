@@ -16,7 +16,7 @@ namespace test {
 
 // Shows the form modally, runs act inside its loop, and closes the form
 // afterwards if act left it open (also after a failed assertion).
-void RunModal(Form& form, const std::function<void()>& act);
+void RunModalWindow(Form& form, const std::function<void()>& act);
 
 // Runs act from the event loop as soon as it runs again: inside the modal loop
 // that the very next call opens.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "support/sheet_driver.h"
+#include "support/ui_sheet_driver.h"
 
 #include <QLineEdit>
 #include <QScrollBar>
