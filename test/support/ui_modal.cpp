@@ -18,14 +18,6 @@ void RunModalWindow(Form& form, const std::function<void()>& act) {
 
 void OnNextModal(const std::function<void()>& act) { QTimer::singleShot(0, act); }
 
-bool HasInk(QtCanvas& c, Color background) {
-    const QImage& img = c.Image();
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            if ((img.pixel(x, y) & 0xFFFFFF) != background) return true;
-    return false;
-}
-
 int CountPixels(QtCanvas& c, Color colour) {
     const QImage& img = c.Image();
     int n = 0;

@@ -22,8 +22,6 @@ void RunModalWindow(Form& form, const std::function<void()>& act);
 // that the very next call opens.
 void OnNextModal(const std::function<void()>& act);
 
-// Any pixel of the canvas other than the background?
-bool HasInk(QtCanvas& c, Color background = clWhite);
 // Pixels of exactly that colour.
 int CountPixels(QtCanvas& c, Color colour);
 
