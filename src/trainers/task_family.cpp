@@ -9,7 +9,9 @@
 #include "answers/int_answer.h"
 #include "drawing/draw_state.h"
 #include "drawing/primitives.h"
+#include "trainers/alg.h"
 #include "trainers/aritm_int.h"
+#include "trainers/poten.h"
 #include "trainers/trainer_info.h"
 
 namespace trv {
@@ -23,6 +25,8 @@ namespace {
 // initialisation (benchmarks register by trainer at start-up).
 const TrainerInfo& (*const kBuiltIns[])() = {
     &AritmIntInfo,
+    &PotenInfo,
+    &AlgInfo,
 };
 
 std::array<TaskFamily*, kLastTrainer + 1>& Families() {

@@ -10,6 +10,8 @@ namespace {
 // One line per trainer: its number and its suppliers.
 const TrainerAnswers kAnswers[] = {
     {5, &AritmIntRight, &AritmIntWrong},
+    {7, &PotenRight, &PotenWrong},
+    {8, &AlgRight, &AlgWrong},
 };
 
 }  // namespace

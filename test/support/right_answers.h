@@ -38,5 +38,9 @@ void FillAnswer(EntryItem* entries, const AnswerTexts& answer);
 // The trainers' suppliers.
 AnswerTexts AritmIntRight(int type, int variant);
 AnswerTexts AritmIntWrong(int type, int variant);
+AnswerTexts PotenRight(int type, int variant);
+AnswerTexts PotenWrong(int type, int variant);
+AnswerTexts AlgRight(int type, int variant);
+AnswerTexts AlgWrong(int type, int variant);
 
 }  // namespace trv::test

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The trainer windows the training menu opens, one line per trainer.
 #include "shell/forms/UmenuP.h"
+#include "trainers/forms/Ualg.h"
 #include "trainers/forms/UaritmInt.h"
+#include "trainers/forms/Upoten.h"
 
 namespace trv {
 
@@ -21,6 +23,8 @@ struct TrainerWindow {
 
 const TrainerWindow kTrainerWindows[] = {
     {5, &Open<TFaritmInt>},
+    {7, &Open<TFpoten>},
+    {8, &Open<TFalg>},
 };
 
 }  // namespace

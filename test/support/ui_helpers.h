@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Small helpers for window tests: running a modal window around a test body,
+// and finding ink on an image canvas.
+#pragma once
+
+#include <QImage>
+#include <QTimer>
+#include <functional>
+
+#include "platform/form.h"
+#include "platform/qt_canvas.h"
+
+namespace trv::test {
+
+// Shows the form modally and runs act inside its loop; the form is closed
+// afterwards even when act stopped at a failed assertion.
+inline void RunModal(Form& form, const std::function<void()>& act) {
+    QTimer::singleShot(0, &form, [&] {
+        act();
+        if (form.isVisible()) form.done(mrCancel);
+    });
+    form.ShowModal();
+}
+
+// Any pixel other than the background colour.
+inline bool HasInk(QtCanvas& c, Color background = clWhite) {
+    const QImage& img = c.Image();
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if ((img.pixel(x, y) & 0xFFFFFF) != background) return true;
+    return false;
+}
+
+// Ink right of width or below height: what a widget of that size cuts off.
+inline bool InkOutside(QtCanvas& c, int width, int height) {
+    const QImage& img = c.Image();
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = y < height ? width : 0; x < img.width(); ++x)
+            if ((img.pixel(x, y) & 0xFFFFFF) != clWhite) return true;
+    return false;
+}
+
+}  // namespace trv::test
