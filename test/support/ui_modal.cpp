@@ -3,18 +3,9 @@
 
 #include <QTimer>
 
-#include "platform/form.h"
 #include "platform/qt_canvas.h"
 
 namespace trv::test {
-
-void RunModalWindow(Form& form, const std::function<void()>& act) {
-    QTimer::singleShot(0, &form, [&] {
-        act();
-        if (form.isVisible()) form.done(mrCancel);
-    });
-    form.ShowModal();
-}
 
 void OnNextModal(const std::function<void()>& act) { QTimer::singleShot(0, act); }
 

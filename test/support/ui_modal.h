@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Driving modal windows in window tests: run a step inside the loop of a window
-// shown with exec(), or inside the next one that a button opens.
+// Driving modal windows in window tests beside ui_helpers.h: run a step inside
+// the modal loop that a button opens, count pixels of a colour.
 #pragma once
 
 #include <functional>
@@ -9,14 +9,9 @@
 
 namespace trv {
 
-class Form;
 class QtCanvas;
 
 namespace test {
-
-// Shows the form modally, runs act inside its loop, and closes the form
-// afterwards if act left it open (also after a failed assertion).
-void RunModalWindow(Form& form, const std::function<void()>& act);
 
 // Runs act from the event loop as soon as it runs again: inside the modal loop
 // that the very next call opens.

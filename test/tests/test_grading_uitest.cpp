@@ -24,6 +24,7 @@
 #include "platform/qt_canvas.h"
 #include "platform/system.h"
 #include "support/list_fixture.h"
+#include "support/ui_helpers.h"
 #include "support/ui_modal.h"
 #include "support/right_answers.h"
 #include "support/ui_sheet_driver.h"
@@ -54,7 +55,7 @@ protected:
     // and checks every grade, colour and the score; then views every question.
     void Run(const Plan& plan) {
         TFtestMan w;
-        test::RunModalWindow(w, [&] {
+        test::RunModal(w, [&] {
             std::array<int, kTestQuestions> want{};
             std::map<int, int> seen;
             std::vector<int> missing;
@@ -135,7 +136,7 @@ TEST_P(Grading, WrongAndMissingAnswersCostTheirPoints) {
 
 TEST_P(Grading, TheScoreSurvivesAFontChangeBeforeHandingIn) {
     TFtestMan w;
-    test::RunModalWindow(w, [&] {
+    test::RunModal(w, [&] {
         int right = 0;
         for (int q = 0; q < kTestQuestions; ++q) {
             const SheetItem& it = w.Sheet.Items[static_cast<std::size_t>(q)];

@@ -26,6 +26,7 @@
 #include "shell/forms/Umain.h"
 #include "support/fake_task_family.h"
 #include "support/list_fixture.h"
+#include "support/ui_helpers.h"
 #include "support/ui_modal.h"
 #include "support/ui_sheet_driver.h"
 #include "tests/forms/Uanalize.h"
@@ -84,7 +85,7 @@ protected:
 
 TEST_F(TestWindow, SheetLaysOutTwentyQuestionsWithTheirControlsBeside) {
     TFtestMan w;
-    test::RunModalWindow(w, [&] {
+    test::RunModal(w, [&] {
         EXPECT_EQ(w.geometry(), QRect(0, 0, 1280, 973));
         EXPECT_EQ(w.Image1->geometry(), QRect(0, 0, 576, 1024));
         EXPECT_EQ(w.SpinEdit1->minimum(), 6);
@@ -124,7 +125,7 @@ TEST_F(TestWindow, SheetLaysOutTwentyQuestionsWithTheirControlsBeside) {
 
 TEST_F(TestWindow, AnswersSurviveFontChangesScrollingAndTheFillingList) {
     TFtestMan w;
-    test::RunModalWindow(w, [&] {
+    test::RunModal(w, [&] {
         int choiceQ = -1, clickQ = -1, typedQ = -1, longQ = -1;
         for (int q = 0; q < kTestQuestions; ++q) {
             const int k = FakeKind(w, q);
@@ -205,7 +206,7 @@ TEST_F(TestWindow, AnswersSurviveFontChangesScrollingAndTheFillingList) {
 
 TEST_F(TestWindow, FillingListNamesMissingAndBadlyWrittenAnswers) {
     TFtestMan w;
-    test::RunModalWindow(w, [&] {
+    test::RunModal(w, [&] {
         for (int q = 0; q < kTestQuestions; ++q) Answer(w, q, ShortString(), q == 2 || q == 10);
         // Question 5 badly written: make sure it is a typed one.
         int bad = -1;
@@ -248,7 +249,7 @@ TEST_F(TestWindow, FillingListNamesMissingAndBadlyWrittenAnswers) {
 
 TEST_F(TestWindow, GradingColoursScoreAndTheAnalysisLocksAViewedAnswer) {
     TFtestMan w;
-    test::RunModalWindow(w, [&] {
+    test::RunModal(w, [&] {
         // Right everywhere, then two half right (typed ones) and three wrong or missing.
         std::vector<int> typed;
         for (int q = 0; q < kTestQuestions; ++q)
@@ -316,7 +317,7 @@ TEST_F(TestWindow, TimedTestIsHandedInAfter1200Seconds) {
     TimeLimited = true;
     TFtestMan w;
     bool analysisShown = false;
-    test::RunModalWindow(w, [&] {
+    test::RunModal(w, [&] {
         EXPECT_FALSE(w.E1->isHidden());
         EXPECT_FALSE(w.ST2->isHidden());
         EXPECT_TRUE(w.B1->isHidden());
@@ -354,7 +355,7 @@ TEST_F(TestWindow, TimedTestIsHandedInAfter1200Seconds) {
 TEST_F(TestWindow, TimedHandInByButtonClosesTheWindow) {
     TimeLimited = true;
     TFtestMan w;
-    test::RunModalWindow(w, [&] {
+    test::RunModal(w, [&] {
         for (int t = 0; t < 65; ++t) w.Timer1Timer();
         EXPECT_EQ(w.E1->text(), QStringLiteral("01:05"));
         EXPECT_EQ(w.E2->text(), QStringLiteral("18:55"));
@@ -405,7 +406,7 @@ TEST_F(TestWindow, EveryControlFitsItsWindowAtEverySizeAndScreen) {
         for (bool timed : {false, true}) {
             TimeLimited = timed;
             TFtestMan w;
-            test::RunModalWindow(w, [&] {
+            test::RunModal(w, [&] {
                 for (int size : {6, 10, 24}) {
                     SCOPED_TRACE(testing::Message() << sc.w << "x" << sc.h << " size " << size << " timed " << timed);
                     w.SpinEdit1->setValue(size);
