@@ -98,6 +98,9 @@ void TFanalize::FormCreate() {
         QPalette pal = e->palette();
         const Color c = GradeColor(g);
         pal.setColor(QPalette::Base, QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF));
+        // A focused button's selected text must not hide its grade colour.
+        pal.setColor(QPalette::Highlight, pal.color(QPalette::Base));
+        pal.setColor(QPalette::HighlightedText, QColor(Qt::black));
         e->setPalette(pal);
         e->setText(ToQt(IntToStr(q + 1) + " " + GradeMark(g)));
         e->setProperty("trvQuestion", q);
