@@ -122,12 +122,22 @@ TEST_F(SheetTest, ChoiceBoxesSelectTheirGroupAndToggle) {
     EXPECT_TRUE(Box(1, "B")->Selected);
     EXPECT_FALSE(Box(1, "A")->Selected);
     EXPECT_TRUE(Edit(1)->Control->Visible());
+    // The chosen box is framed on the painted sheet.
+    const auto framed = [&] {
+        canvas.ClearRecords();
+        sheet.Paint(0, 100, kH);
+        for (const FakeCanvas::Record& r : canvas.Records())
+            if (r.op == FakeCanvas::Op::Fill && r.brushColor == clBlue) return true;
+        return false;
+    };
+    EXPECT_TRUE(framed());
     EXPECT_TRUE(ClickBox(1, "A"));
     EXPECT_FALSE(Edit(1)->Control->Visible());
     EXPECT_TRUE(Box(1, "A")->Selected);
     // The chosen box again: nothing chosen, every field hidden.
     EXPECT_TRUE(ClickBox(1, "A"));
     EXPECT_FALSE(Box(1, "A")->Selected);
+    EXPECT_FALSE(framed());
     for (EntryItem* e = sheet.Entries[1]; e; e = e->Next) {
         if (e->Control) {
             EXPECT_FALSE(e->Control->Visible());
