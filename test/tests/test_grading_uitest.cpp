@@ -50,6 +50,7 @@ protected:
         OpenSettings();
         TimeLimited = false;
     }
+    void TearDown() override { test::CloseStrayModals(); }
 
     // Answers the test on the window by the plan, checks "заполнение", hands it in
     // and checks every grade, colour and the score; then views every question.
@@ -75,7 +76,7 @@ protected:
                 want[static_cast<std::size_t>(q)] = f == Fill::Right ? kGradeRight : kGradeWrong;
             }
             // "заполнение" lists exactly the questions left empty.
-            test::OnNextModal([&] {
+            test::InModal([&] {
                 ASSERT_TRUE(FresEx);
                 std::vector<int> listed;
                 for (int r = 0; r < FresEx->SG1->rowCount(); ++r)
@@ -89,7 +90,7 @@ protected:
 
             int score = 0;
             for (int g : want) score += GradeHalfPoints(g);
-            test::OnNextModal([&] {
+            test::InModal([&] {
                 ASSERT_TRUE(Fanalize);
                 TFanalize& an = *Fanalize;
                 for (int q = 0; q < kTestQuestions; ++q) {
@@ -154,7 +155,7 @@ TEST_P(Grading, TheScoreSurvivesAFontChangeBeforeHandingIn) {
             }
         }
         for (int size : {24, 6, 11}) w.SpinEdit1->setValue(size);
-        test::OnNextModal([&] {
+        test::InModal([&] {
             ASSERT_TRUE(Fanalize);
             EXPECT_EQ(Fanalize->Score, 2 * right);
             Fanalize->Button1Click();

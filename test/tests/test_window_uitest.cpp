@@ -77,7 +77,10 @@ protected:
         OpenSettings();
         TimeLimited = false;
     }
-    void TearDown() override { TimeLimited = false; }
+    void TearDown() override {
+        test::CloseStrayModals();
+        TimeLimited = false;
+    }
 
     test::TempDir dir;
     test::ScopedFakeFamily fake{2, 3, 4, 5, 6, 7, 8, 9, 10};
@@ -173,7 +176,7 @@ TEST_F(TestWindow, AnswersSurviveFontChangesScrollingAndTheFillingList) {
         QTest::mouseClick(w.Image1, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
         check();
         // "заполнение": the list, and the answers stay.
-        test::OnNextModal([&] {
+        test::InModal([&] {
             ASSERT_TRUE(FresEx);
             EXPECT_FALSE(FresEx->SG1->isHidden());
             EXPECT_EQ(FresEx->SG1->rowCount(), 16);  // all but the four answered
@@ -213,7 +216,7 @@ TEST_F(TestWindow, FillingListNamesMissingAndBadlyWrittenAnswers) {
         for (int q = 0; q < kTestQuestions && bad < 0; ++q)
             if (FakeKind(w, q) == 1 && q != 2 && q != 10) bad = q;
         Edits(w, bad)[0]->setText(QStringLiteral("+-"));
-        test::OnNextModal([&] {
+        test::InModal([&] {
             ASSERT_TRUE(FresEx);
             EXPECT_EQ(FresEx->geometry(), QRect(0, 0, 1280, 973));
             ASSERT_EQ(FresEx->SG1->rowCount(), 2);
@@ -233,7 +236,7 @@ TEST_F(TestWindow, FillingListNamesMissingAndBadlyWrittenAnswers) {
         Answer(w, 2);
         Answer(w, 10);
         Answer(w, bad);
-        test::OnNextModal([&] {
+        test::InModal([&] {
             ASSERT_TRUE(FresEx);
             EXPECT_FALSE(FresEx->Label1->isHidden());
             EXPECT_EQ(FromQt(FresEx->Label1->text()), "Все ответы приняты"_cp);
@@ -262,7 +265,7 @@ TEST_F(TestWindow, GradingColoursScoreAndTheAnalysisLocksAViewedAnswer) {
         Edits(w, typed[3])[0]->setText(QStringLiteral("abc"));
         Edits(w, typed[4])[0]->clear();
         const int viewed = typed[2];
-        test::OnNextModal([&] {
+        test::InModal([&] {
             ASSERT_TRUE(Fanalize);
             TFanalize& a = *Fanalize;
             EXPECT_EQ(a.Score, 32);
@@ -301,7 +304,7 @@ TEST_F(TestWindow, GradingColoursScoreAndTheAnalysisLocksAViewedAnswer) {
         for (int q = 0; q < kTestQuestions; ++q)
             if (FakeKind(w, q) == 3) {
                 const QString was = Edits(w, q)[0]->text();
-                test::OnNextModal([&] {
+                test::InModal([&] {
                     QTest::mouseDClick(Fanalize->Q[static_cast<std::size_t>(q)], Qt::LeftButton);
                     Fanalize->Button1Click();
                 });
@@ -331,9 +334,9 @@ TEST_F(TestWindow, TimedTestIsHandedInAfter1200Seconds) {
         EXPECT_EQ(w.E1->text(), QStringLiteral("20:00"));
         EXPECT_EQ(w.E2->text(), QStringLiteral("00:00"));
         // The last tick hands the test in, while the "заполнение" list is open.
-        test::OnNextModal([&] {
+        test::InModal([&] {
             ASSERT_TRUE(FresEx);
-            test::OnNextModal([&] {
+            test::InModal([&] {
                 ASSERT_TRUE(Fanalize);
                 analysisShown = true;
                 EXPECT_FALSE(FresEx);  // the list was closed first
@@ -359,7 +362,7 @@ TEST_F(TestWindow, TimedHandInByButtonClosesTheWindow) {
         for (int t = 0; t < 65; ++t) w.Timer1Timer();
         EXPECT_EQ(w.E1->text(), QStringLiteral("01:05"));
         EXPECT_EQ(w.E2->text(), QStringLiteral("18:55"));
-        test::OnNextModal([&] {
+        test::InModal([&] {
             ASSERT_TRUE(Fanalize);
             EXPECT_FALSE(w.Timer1->isActive());
             Fanalize->Button1Click();
@@ -373,7 +376,7 @@ TEST_F(TestWindow, MainMenuButtonsStartAFreshTestEachTime) {
     WireMainMenu();
     ComposedTestItems first;
     for (bool timed : {false, true, false}) {
-        test::OnNextModal([&, timed] {
+        test::InModal([&, timed] {
             ASSERT_TRUE(FtestMan);
             EXPECT_EQ(TimeLimited, timed);
             EXPECT_EQ(LineW, 1);
@@ -416,7 +419,7 @@ TEST_F(TestWindow, EveryControlFitsItsWindowAtEverySizeAndScreen) {
                         EXPECT_LE(w.B2->geometry().bottom(), w.B1->y());
                     }
                 }
-                test::OnNextModal([&] {
+                test::InModal([&] {
                     for (int size : {6, 11, 32}) {
                         SCOPED_TRACE(testing::Message() << sc.w << "x" << sc.h << " analysis size " << size);
                         Fanalize->SpinEdit1->setValue(size);
@@ -427,7 +430,7 @@ TEST_F(TestWindow, EveryControlFitsItsWindowAtEverySizeAndScreen) {
                 });
                 w.B2->click();
                 if (timed) return;
-                test::OnNextModal([&] {
+                test::InModal([&] {
                     for (int size : {6, 11, 32}) {
                         SCOPED_TRACE(testing::Message() << sc.w << "x" << sc.h << " filling size " << size);
                         FresEx->SpinEdit1->setValue(size);
