@@ -317,7 +317,7 @@ void WriteCancelFrac(int size, int y, int topA1, int topC1, int topA2, int topC2
     PenX = o + v;
 }
 
-void WriteReduceSteps(int y, int size, int num1, int den1, int num2, int den2) {
+int WriteReduceSteps(int y, int size, int num1, int den1, int num2, int den2) {
     const int g1 = Gcd(num1, den2), g2 = Gcd(num2, den1);
     int w = 0, h = 0;
     TextSize(size, "1234567890", w, h);
@@ -352,14 +352,13 @@ void WriteReduceSteps(int y, int size, int num1, int den1, int num2, int den2) {
         WriteText(at, y, size, LangText("   или   "_cp, 7, 15));
         WriteMixed(PenX, y, size, negative ? -rn : rn, rd);
     }
+    return y;
 }
 
-void WriteProductSteps(int y, int size, int p, int q, int r) {
+int WriteProductSteps(int y, int size, int p, int q, int r) {
     const int f = Gcd(p, r);
-    if (r / f == 1)
-        WriteReduceSteps(y, size, q, r, p, 1);
-    else
-        WriteReduceSteps(y, size, p, r / f, q, f);
+    if (r / f == 1) return WriteReduceSteps(y, size, q, r, p, 1);
+    return WriteReduceSteps(y, size, p, r / f, q, f);
 }
 
 }  // namespace trv

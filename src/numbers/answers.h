@@ -93,9 +93,10 @@ void WriteCancelFrac(int size, int y, int topA1, int topC1, int topA2, int topC2
                      int botC1, int botA2, int botC2);
 // Continues a line that shows (num1/den1)·(num2/den2): the cancellation, the
 // reduced result and the mixed form, wrapping below when RightEdge is reached.
-void WriteReduceSteps(int y, int size, int num1, int den1, int num2, int den2);
-// Continues a line that shows p·q/r.
-void WriteProductSteps(int y, int size, int p, int q, int r);
+// Returns the y of the line it ended on, so a caller's next line goes below it.
+int WriteReduceSteps(int y, int size, int num1, int den1, int num2, int den2);
+// Continues a line that shows p·q/r; returns as WriteReduceSteps.
+int WriteProductSteps(int y, int size, int p, int q, int r);
 
 // FreeEntries (entry_item.h) frees an EntryItem list and its controls.
 

@@ -3,6 +3,8 @@
 #include <array>
 
 #include "trainers/aritm_int.h"
+#include "trainers/frc_int.h"
+#include "trainers/procent.h"
 
 namespace trv {
 
@@ -16,6 +18,8 @@ struct BuiltIn {
 // The trainers' own families, one line per trainer.
 const BuiltIn kBuiltIns[] = {
     {kAritmIntTrainer, &AritmIntFamily},
+    {kFrcIntTrainer, &FrcIntFamily},
+    {kProcentTrainer, &ProcentFamily},
 };
 
 std::array<TaskFamily*, kLastTrainer + 1>& Families() {
