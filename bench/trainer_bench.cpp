@@ -1,18 +1,21 @@
-// The integer trainer's drawing as the pupil waits on it: the question and the
-// worked solution of one example on a real canvas at size 11; and how often the
-// drawn question stays inside the box MeasureQuestion reports (the test sheet
-// reserves exactly that box).
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The trainers' drawing as the pupil waits on it: the question and the worked
+// solution of one example on a real canvas at size 11; and how often the drawn
+// question stays inside the box MeasureQuestion reports (the test sheet
+// reserves exactly that box). Every registered trainer is measured (the first
+// argument is its number).
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <cstdio>
+#include <initializer_list>
 #include <vector>
 
 #include "drawing/draw_state.h"
 #include "platform/qt_canvas.h"
 #include "platform/system.h"
-#include "trainers/aritm_int.h"
 #include "trainers/task_family.h"
+#include "trainers/trainer_info.h"
 
 namespace {
 
@@ -22,29 +25,40 @@ struct Example {
     int type, variant;
 };
 
-std::vector<Example> AllExamples() {
+std::vector<Example> AllExamples(int trainer) {
     std::vector<Example> all;
-    for (int t = 1; t <= kAritmIntTypes; ++t)
-        for (int v = 1; v <= TaskVariants(kAritmIntTrainer, t); ++v) all.push_back({t, v});
+    const TrainerInfo* info = FindTrainer(trainer);
+    for (int t = 1; info && t <= info->TypeCount(); ++t)
+        for (int v = 1; v <= TaskVariants(trainer, t); ++v) all.push_back({t, v});
     return all;
 }
 
+// Every registered trainer, with the given further arguments.
+void ForEachTrainer(benchmark::internal::Benchmark* b, std::initializer_list<int> sizes) {
+    for (const TrainerInfo* info : AllTrainers())
+        for (int size : sizes) b->Args({info->number, size});
+}
+
 void BM_DrawQuestionAndSolution(benchmark::State& state) {
-    const auto all = AllExamples();
+    const int trainer = static_cast<int>(state.range(0));
+    const int size = static_cast<int>(state.range(1));
+    const auto all = AllExamples(trainer);
     QtCanvas canvas(853, 512);
     CurCanvas = &canvas;
     RightEdge = 576;
     std::size_t i = 0;
     for (auto _ : state) {
         const Example e = all[i++ % all.size()];
-        DrawQuestion(kAritmIntTrainer, 16, 1, 11, e.type, e.variant);
-        DrawSolution(kAritmIntTrainer, 32, 50, 11, e.type, e.variant);
+        DrawQuestion(trainer, 16, 1, size, e.type, e.variant);
+        DrawSolution(trainer, 32, 50, size, e.type, e.variant);
         benchmark::DoNotOptimize(PenX);
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
     CurCanvas = nullptr;
 }
-BENCHMARK(BM_DrawQuestionAndSolution)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawQuestionAndSolution)
+    ->Apply([](benchmark::internal::Benchmark* b) { ForEachTrainer(b, {11}); })
+    ->Unit(benchmark::kMicrosecond);
 
 // The share of all variants whose drawn question has no ink outside the
 // measured box (x0 .. x0 + width, y0 - top .. y0 - top + height).
@@ -52,8 +66,8 @@ struct Share {
     int inside = 0, total = 0, worstOverW = 0, worstOverH = 0;
 };
 
-Share MeasureShare(int size) {
-    const auto all = AllExamples();
+Share MeasureShare(int trainer, int size) {
+    const auto all = AllExamples(trainer);
     const int x0 = 10, y0 = 10;
     QtCanvas canvas(60 * size, 6 * size);
     CurCanvas = &canvas;
@@ -64,8 +78,8 @@ Share MeasureShare(int size) {
         canvas.FillRect(0, 0, canvas.Width(), canvas.Height());
         canvas.SetFontStyle(fsNone);
         int h = 0, w = 0, top = 0;
-        MeasureQuestion(kAritmIntTrainer, e.type, e.variant, size, h, w, top);
-        DrawQuestion(kAritmIntTrainer, x0, y0 + top, size, e.type, e.variant);
+        MeasureQuestion(trainer, e.type, e.variant, size, h, w, top);
+        DrawQuestion(trainer, x0, y0 + top, size, e.type, e.variant);
         const QImage& img = canvas.Image();
         int overW = 0, overH = 0;
         for (int y = 0; y < img.height(); ++y) {
@@ -88,15 +102,19 @@ Share MeasureShare(int size) {
 }
 
 void BM_QuestionInsideMeasuredBox(benchmark::State& state) {
-    const int size = static_cast<int>(state.range(0));
+    const int trainer = static_cast<int>(state.range(0));
+    const int size = static_cast<int>(state.range(1));
     Share s;
-    for (auto _ : state) s = MeasureShare(size);
+    for (auto _ : state) s = MeasureShare(trainer, size);
     state.counters["share_inside"] = static_cast<double>(s.inside) / s.total;
     state.counters["variants"] = s.total;
     state.counters["worst_px_right"] = s.worstOverW;
     state.counters["worst_px_below"] = s.worstOverH;
 }
-BENCHMARK(BM_QuestionInsideMeasuredBox)->Arg(11)->Arg(20)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuestionInsideMeasuredBox)
+    ->Apply([](benchmark::internal::Benchmark* b) { ForEachTrainer(b, {11, 20}); })
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -20,7 +20,8 @@ struct ListSection {
 // UTF-8 <-> cp1251 without Qt. Utf8ToCp1251 fails on invalid UTF-8 or a character
 // outside cp1251; badOffset receives the byte offset of the first bad character.
 bool Utf8ToCp1251(std::string_view utf8, std::string& out, std::size_t* badOffset = nullptr);
-// Byte 0x98 (unassigned in cp1251) becomes U+FFFD.
+// Byte 0x98 (no character in cp1251) becomes U+0098, so unpacking and packing
+// again gives the same bytes.
 std::string Cp1251ToUtf8(std::string_view cp);
 
 // Parses a source; on a fault error reads "NAME:LINE: reason" and false is returned.

@@ -14,6 +14,8 @@ unsigned char UnicodeToCp1251(char16_t u);
 QString ToQt(const ShortString& s);
 QString ToQt(std::string_view s);
 ShortString FromQt(const QString& s);
+// An answer field's text: trimmed before the 255 cut (see FieldText).
+ShortString FieldFromQt(const QString& s);
 
 // The Symbol font's character codes as Unicode: Greek letters on Latin keys and
 // the few signs the formulas use (45 minus, 43 plus, 163, 179, 180, 182, 189).

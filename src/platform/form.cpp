@@ -58,7 +58,6 @@ void Form::keyPressEvent(QKeyEvent* e) {
 void SetWidgetColor(QWidget* w, Color c) {
     QPalette pal = w->palette();
     pal.setColor(QPalette::Window, ToQColor(c));
-    pal.setColor(QPalette::Button, ToQColor(c));
     w->setPalette(pal);
     w->setAutoFillBackground(true);
 }
@@ -66,7 +65,6 @@ void SetWidgetColor(QWidget* w, Color c) {
 void SetWidgetFontColor(QWidget* w, Color c) {
     QPalette pal = w->palette();
     pal.setColor(QPalette::WindowText, ToQColor(c));
-    pal.setColor(QPalette::ButtonText, ToQColor(c));
     pal.setColor(QPalette::Text, ToQColor(c));
     w->setPalette(pal);
 }

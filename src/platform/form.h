@@ -47,6 +47,9 @@ protected:
 };
 
 // Sets a widget's background colour (labels, static texts, the form itself).
+// Buttons keep the standard button face and text whatever the window's colours:
+// a button in the window's colour loses its edge (and a disabled one its text)
+// on lime, aqua, yellow or red.
 void SetWidgetColor(QWidget* w, Color c);
 void SetWidgetFontColor(QWidget* w, Color c);
 

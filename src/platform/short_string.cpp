@@ -11,6 +11,16 @@ ShortString Trim(const ShortString& s) {
     return s.substr(b, e - b);
 }
 
+ShortString FieldText(std::string_view raw) {
+    std::size_t b = 0, e = raw.size();
+    while (b < e && static_cast<unsigned char>(raw[b]) <= ' ') ++b;
+    while (e > b && static_cast<unsigned char>(raw[e - 1]) <= ' ') --e;
+    if (e - b <= ShortString::kMax) return ShortString(raw.substr(b, e - b));
+    std::string s(raw.substr(b, ShortString::kMax - 1));
+    s += kOverlong;
+    return ShortString(s);
+}
+
 ShortString IntToStr(long long n) { return ShortString(std::to_string(n)); }
 
 int Val(const ShortString& s, int& errorPos) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/cp1251_table.h"
+
 namespace trv {
 
 class ShortString {
@@ -99,6 +101,13 @@ inline ShortString operator+(const char* a, const ShortString& b) { ShortString 
 
 // Blank-trimmed copy (blanks and control characters), as the edit fields are read.
 ShortString Trim(const ShortString& s);
+// A typed answer field as the readers take it: trimmed first, then held as a
+// short string. A text still longer than 255 characters once trimmed is badly
+// written; it is held as its first 254 characters and kOverlong, a byte that no
+// number, sign, letter or answer key contains, so every reader judges it badly
+// written in its own words (cutting first judged "5", 300 blanks, "x" right).
+inline constexpr char kOverlong = '\x7F';
+ShortString FieldText(std::string_view raw);
 // Decimal text of n ("-" for negatives).
 ShortString IntToStr(long long n);
 // The standard decimal conversion: optional blanks are not skipped; an optional
@@ -120,18 +129,9 @@ struct Utf8Lit {
 };
 
 consteval unsigned char Cp1251FromUnicode(char32_t c) {
-    if (c < 0x80) return static_cast<unsigned char>(c);
-    if (c >= 0x410 && c <= 0x44F) return static_cast<unsigned char>(0xC0 + (c - 0x410));
-    constexpr char32_t high[64] = {
-        0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021, 0x20AC, 0x2030, 0x0409,
-        0x2039, 0x040A, 0x040C, 0x040B, 0x040F, 0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0xFFFF, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F, 0x00A0,
-        0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7, 0x0401, 0x00A9, 0x0404, 0x00AB,
-        0x00AC, 0x00AD, 0x00AE, 0x0407, 0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6,
-        0x00B7, 0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457};
-    for (int i = 0; i < 64; ++i)
-        if (high[i] == c) return static_cast<unsigned char>(0x80 + i);
-    throw "character outside code page 1251 in a _cp literal";
+    const int b = cp1251::FromUnicode(c);
+    if (b < 0) throw "character outside code page 1251 in a _cp literal";
+    return static_cast<unsigned char>(b);
 }
 
 template <std::size_t N>

@@ -1,16 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "trainers/aritm_int.h"
 
 #include <cstdlib>
 
+#include "answers/answers.h"
+#include "answers/entry_item.h"
+#include "answers/int_answer.h"
 #include "drawing/draw_state.h"
 #include "drawing/markup.h"
 #include "drawing/placement.h"
 #include "drawing/primitives.h"
 #include "foundation/lang.h"
-#include "numbers/answers.h"
 #include "platform/canvas.h"
-#include "trainers/entry_item.h"
-#include "trainers/task_family.h"
+#include "trainers/trainer_info.h"
 
 namespace trv {
 
@@ -274,127 +276,65 @@ void AritmIntDrawSolution(int x, int y, int size, int t, int v) {
     }
 }
 
-// The check ---------------------------------------------------------------------
+// The check and the description ------------------------------------------------
 
-IntVerdict CheckIntAnswer(const ShortString& text, int right) {
-    const ShortString s = Trim(text);
-    if (s.empty()) return IntVerdict::Empty;
-    int err = 0;
-    const int value = Val(s, err);
-    if (err == 0 && s[0] == '+' && value == right) return IntVerdict::Plus;
-    if (err != 0) return IntVerdict::InputError;
-    return value == right ? IntVerdict::Right : IntVerdict::Wrong;
+ShortString AritmIntInputError() { return LangText("Ошибка ввода!"_cp, 15, 8); }
+
+void AritmIntBuildAnswerEntry(int x, int y, int size, int t, int v, EntryItem*& entries) {
+    const ShortString caption = "  = ";
+    EntryItem* st = AddEntry(entries, ekStatic);
+    st->Text = caption;
+    EntryItem* ed = AddEntry(entries, ekEdit);
+    // The test sheet sizes its controls as the adaptation form's prototypes are sized.
+    PlacedControl& proto = AdpFrm().ST1;
+    proto.Caption = caption;
+    PlaceStaticAt(proto, size, 0, 0);
+    ed->X = proto.Right();
+    ed->W = 3;
+    AritmIntDrawQuestion(x, y, size, t, v);
 }
 
-ShortString IntVerdictText(IntVerdict v) {
-    switch (v) {
-        case IntVerdict::Empty: return MsgEnterAnswer;
-        case IntVerdict::Plus: return MsgNoPlus;
-        case IntVerdict::InputError: return LangText("Ошибка ввода!"_cp, 15, 8);
-        case IntVerdict::Right: return MsgRight;
-        case IntVerdict::Wrong: return MsgWrong;
-    }
-    return ShortString();
+int AritmIntReadAnswer(EntryItem* entries) {
+    int value = 0;
+    return ReadIntEntry(entries, value);
 }
 
-void WriteIntVerdict(IntVerdict v, int x, int y, int size) {
-    VerdictText = IntVerdictText(v);
-    if (v == IntVerdict::Wrong) ShowWrong(x, y, size);
-    else WriteText(x, y, size, VerdictText);
+int AritmIntGradeAnswer(int t, int v, EntryItem* entries) {
+    return GradeIntEntry(entries, AritmIntMake(t, v).R);
 }
 
-void AritmIntArticle(int type, int& article, int& anchor) {
-    switch (type) {
-        case 1: article = 2; anchor = 2; break;
-        case 2:
-        case 3: article = 2; anchor = 3; break;
-        case 4:
-        case 5: article = 2; anchor = 4; break;
-        case 6: article = 2; anchor = 6; break;
-        default: article = 31; anchor = 0; break;
-    }
-}
-
-ShortString AritmIntSample(int type) {
-    switch (type) {
-        case 1: return "-11 + 17";
-        case 2: return "-9 - 13";
-        case 3: return "7 - 19";
-        case 4: return "12$.(-4)";
-        case 5: return "-8$.(-6)";
-        case 6: return "21:(-7)";
-        case 7: return "(11-16)$.(-3)";
-        case 8: return "(-5)$.(-2) - 12";
-        default: return TxtAny;
-    }
-}
-
-// The task family ---------------------------------------------------------------
-
-namespace {
-
-EntryItem* FirstEdit(EntryItem* entries) {
-    for (EntryItem* e = entries; e; e = e->Next)
-        if (e->Kind == ekEdit) return e;
-    return nullptr;
-}
-
-class AritmIntTasks final : public TaskFamily {
-public:
-    int TaskVariants(int type) override { return AritmIntVariants(type); }
-    void MeasureQuestion(int t, int v, int size, int& h, int& w, int& top) override {
-        AritmIntMeasureQuestion(t, v, size, h, w, top);
-    }
-    void MeasureAnswer(int t, int v, int size, int& h, int& w, int& top) override {
-        AritmIntMeasureAnswer(t, v, size, h, w, top);
-    }
-    void DrawQuestion(int x, int y, int size, int t, int v) override { AritmIntDrawQuestion(x, y, size, t, v); }
-    void BuildAnswerEntry(int x, int y, int size, int t, int v, EntryItem*& entries) override {
-        const ShortString caption = "  = ";
-        EntryItem* st = AddEntry(entries, ekStatic);
-        st->Text = caption;
-        st->X = 0;
-        st->Y = 0;
-        st->H = 0;
-        EntryItem* ed = AddEntry(entries, ekEdit);
-        // The test sheet sizes its controls as the adaptation form's prototypes are sized.
-        PlacedControl& proto = AdpFrm().ST1;
-        proto.Caption = caption;
-        PlaceStaticAt(proto, size, 0, 0);
-        ed->X = proto.Right();
-        ed->Y = 0;
-        ed->W = 3;
-        ed->Max = 0;
-        AritmIntDrawQuestion(x, y, size, t, v);
-    }
-    void DrawSolution(int x, int y, int size, int t, int v) override { AritmIntDrawSolution(x, y, size, t, v); }
-    void DrawGivenAnswer(int y, int size, EntryItem* entries) override {
-        if (EntryItem* e = FirstEdit(entries)) WriteText(PenX, y, size, e->Text);
-    }
-    int ReadAnswer(EntryItem* entries) override {
-        int value = 0;
-        return Read(entries, value);
-    }
-    int GradeAnswer(int t, int v, EntryItem* entries) override {
-        int value = 0;
-        if (Read(entries, value) != 0) return -1;
-        return value == AritmIntMake(t, v).R ? 0 : -1;
-    }
-
-private:
-    static int Read(EntryItem* entries, int& value) {
-        EntryItem* e = FirstEdit(entries);
-        const ShortString s = e ? Trim(e->Text) : ShortString();
-        if (s.empty()) return -1;
-        return TryStrToInt(s, value) ? 0 : 1;
-    }
-};
-
-}  // namespace
-
-TaskFamily& AritmIntFamily() {
-    static AritmIntTasks family;
-    return family;
+const TrainerInfo& AritmIntInfo() {
+    static const TrainerInfo info{
+        .number = kAritmIntTrainer,
+        .windowKey = "UaritmInt",
+        .section = 15,
+        .title = "Операции с целыми числами"_cp,
+        .captions = {.title = 2, .types = 3, .next = 4, .check = 5, .solution = 6, .exit = 7},
+        .types =
+            {
+                {"-11 + 17", 2, 2},
+                {"-9 - 13", 2, 3},
+                {"7 - 19", 2, 3},
+                {"12$.(-4)", 2, 4},
+                {"-8$.(-6)", 2, 4},
+                {"21:(-7)", 2, 6},
+                {"(11-16)$.(-3)", 31, 0},
+                {"(-5)$.(-2) - 12", 31, 0},
+            },
+        .measurementDisplay = true,
+        .ops =
+            {
+                .TaskVariants = &AritmIntVariants,
+                .MeasureQuestion = &AritmIntMeasureQuestion,
+                .MeasureAnswer = &AritmIntMeasureAnswer,
+                .DrawQuestion = &AritmIntDrawQuestion,
+                .BuildAnswerEntry = &AritmIntBuildAnswerEntry,
+                .DrawSolution = &AritmIntDrawSolution,
+                .ReadAnswer = &AritmIntReadAnswer,
+                .GradeAnswer = &AritmIntGradeAnswer,
+            },
+    };
+    return info;
 }
 
 }  // namespace trv

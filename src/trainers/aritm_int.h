@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The integer trainer's core: sums, differences, products and quotients of
 // signed integers in eight task types. Every example follows from (type,
 // variant) by fixed arithmetic; the task family registers as trainer 5.
@@ -10,7 +11,8 @@
 
 namespace trv {
 
-class TaskFamily;
+struct EntryItem;
+struct TrainerInfo;
 
 inline constexpr int kAritmIntTrainer = 5;
 inline constexpr int kAritmIntTypes = 8;
@@ -46,28 +48,17 @@ void AritmIntDrawSolution(int x, int y, int size, int type, int variant);
 void AritmIntMeasureQuestion(int type, int variant, int size, int& height, int& width, int& top);
 void AritmIntMeasureAnswer(int type, int variant, int size, int& height, int& width, int& top);
 
-// The check of a typed answer against the right value, over the field's text.
-enum class IntVerdict {
-    Empty,       // nothing typed: MsgEnterAnswer
-    Plus,        // "+" before the right value: MsgNoPlus
-    InputError,  // not a number (or beyond 32 bits): "Ошибка ввода!"
-    Right,       // MsgRight
-    Wrong        // red canvas, MsgWrong
-};
-IntVerdict CheckIntAnswer(const ShortString& text, int right);
-// The verdict's text (language-dependent).
-ShortString IntVerdictText(IntVerdict v);
-// Writes the verdict on CurCanvas at (x, y) (red canvas for Wrong) and sets
-// VerdictText.
-void WriteIntVerdict(IntVerdict v, int x, int y, int size);
+// The test sheet's answer line ("  = " and one edit of 3 characters), and the
+// reading and grading of it.
+void AritmIntBuildAnswerEntry(int x, int y, int size, int type, int variant, EntryItem*& entries);
+int AritmIntReadAnswer(EntryItem* entries);
+int AritmIntGradeAnswer(int type, int variant, EntryItem* entries);
 
-// The reference article and anchor that explain a type.
-void AritmIntArticle(int type, int& article, int& anchor);
+// The check's message for a text that is not a number.
+ShortString AritmIntInputError();
 
-// The type samples shown beside the task-type radio buttons (mark-up).
-ShortString AritmIntSample(int type);
-
-// The nine operations of trainer 5.
-TaskFamily& AritmIntFamily();
+// The trainer's description: types, samples, articles, captions, flags, and
+// the core functions of trainer 5.
+const TrainerInfo& AritmIntInfo();
 
 }  // namespace trv

@@ -9,10 +9,10 @@
 #include "drawing/placement.h"
 #include "drawing/primitives.h"
 #include "foundation/lang.h"
-#include "numbers/answers.h"
+#include "answers/answers.h"
 #include "platform/system.h"
-#include "trainers/entry_item.h"
-#include "trainers/task_family.h"
+#include "answers/entry_item.h"
+#include "trainers/trainer_info.h"
 
 namespace trv {
 
@@ -264,11 +264,6 @@ int FrcIntCheck(const ShortString& whole, const ShortString& num, const ShortStr
     return status;
 }
 
-void FrcIntArticle(int type, int& article, int& anchor) {
-    article = type >= 5 && type <= 8 ? 10 : 9;
-    anchor = 0;
-}
-
 void FrcIntDrawSample(int type, int y, int size) {
     SaveFont();
     SetBold();
@@ -413,32 +408,31 @@ int FrcIntGradeAnswer(int t, int v, EntryItem* entries) {
     return GradeFracEntries(entries, FrcIntMake(t, v).R);
 }
 
-namespace {
-
-class FrcIntTasks final : public TaskFamily {
-public:
-    int TaskVariants(int t) override { return FrcIntVariants(t); }
-    void MeasureQuestion(int t, int v, int s, int& h, int& w, int& top) override {
-        FrcIntMeasureQuestion(t, v, s, h, w, top);
-    }
-    void MeasureAnswer(int t, int v, int s, int& h, int& w, int& top) override {
-        FrcIntMeasureAnswer(t, v, s, h, w, top);
-    }
-    void DrawQuestion(int x, int y, int s, int t, int v) override { FrcIntDrawQuestion(x, y, s, t, v); }
-    void BuildAnswerEntry(int x, int y, int s, int t, int v, EntryItem*& e) override {
-        FrcIntBuildAnswerEntry(x, y, s, t, v, e);
-    }
-    void DrawSolution(int x, int y, int s, int t, int v) override { FrcIntDrawSolution(x, y, s, t, v); }
-    void DrawGivenAnswer(int y, int s, EntryItem* e) override { FrcIntDrawGivenAnswer(y, s, e); }
-    int ReadAnswer(EntryItem* e) override { return FrcIntReadAnswer(e); }
-    int GradeAnswer(int t, int v, EntryItem* e) override { return FrcIntGradeAnswer(t, v, e); }
-};
-
-}  // namespace
-
-TaskFamily& FrcIntFamily() {
-    static FrcIntTasks family;
-    return family;
+const TrainerInfo& FrcIntInfo() {
+    // The samples are fractions and mixed numbers, drawn by FrcIntDrawSample.
+    static const TrainerInfo info{
+        .number = kFrcIntTrainer,
+        .windowKey = "UfrcInt",
+        .section = 16,
+        .title = "Операции с дробными числами"_cp,
+        .captions = {.title = 2, .types = 3, .next = 4, .check = 5, .solution = 6, .exit = 7},
+        .types = {{"", 9, 0}, {"", 9, 0}, {"", 9, 0}, {"", 9, 0},
+                  {"", 10, 0}, {"", 10, 0}, {"", 10, 0}, {"", 10, 0}},
+        .referenceLinks = true,
+        .ops =
+            {
+                .TaskVariants = &FrcIntVariants,
+                .MeasureQuestion = &FrcIntMeasureQuestion,
+                .MeasureAnswer = &FrcIntMeasureAnswer,
+                .DrawQuestion = &FrcIntDrawQuestion,
+                .BuildAnswerEntry = &FrcIntBuildAnswerEntry,
+                .DrawSolution = &FrcIntDrawSolution,
+                .DrawGivenAnswer = &FrcIntDrawGivenAnswer,
+                .ReadAnswer = &FrcIntReadAnswer,
+                .GradeAnswer = &FrcIntGradeAnswer,
+            },
+    };
+    return info;
 }
 
 }  // namespace trv

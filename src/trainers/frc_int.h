@@ -10,8 +10,8 @@
 
 namespace trv {
 
-class TaskFamily;
 struct EntryItem;
+struct TrainerInfo;
 
 inline constexpr int kFrcIntTrainer = 6;
 inline constexpr int kFrcIntTypes = 8;
@@ -47,7 +47,9 @@ void FrcIntDrawSolution(int x, int y, int size, int type, int variant);
 void FrcIntDrawGivenAnswer(int y, int size, EntryItem* entries);
 int FrcIntReadAnswer(EntryItem* entries);
 int FrcIntGradeAnswer(int type, int variant, EntryItem* entries);
-TaskFamily& FrcIntFamily();
+// The trainer's description: types, articles, captions, flags, and the core
+// functions of trainer 6.
+const TrainerInfo& FrcIntInfo();
 
 // The window's check of the whole, numerator and denominator fields against the
 // current example, on CurCanvas at (x, y): CheckFracAnswer's verdicts, and for
@@ -56,8 +58,6 @@ TaskFamily& FrcIntFamily();
 int FrcIntCheck(const ShortString& whole, const ShortString& num, const ShortString& den, int x,
                 int y, int size);
 
-// The reference article of a type ("?").
-void FrcIntArticle(int type, int& article, int& anchor);
 // The sample of a type (1..8; 9 = any) at (0, y) on CurCanvas, bold.
 void FrcIntDrawSample(int type, int y, int size);
 // The ways of writing an answer on CurCanvas (width x height): lime, the

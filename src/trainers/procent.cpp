@@ -6,11 +6,11 @@
 #include "drawing/placement.h"
 #include "drawing/primitives.h"
 #include "foundation/lang.h"
-#include "numbers/answers.h"
+#include "answers/answers.h"
 #include "platform/system.h"
-#include "trainers/aritm_int.h"
-#include "trainers/entry_item.h"
-#include "trainers/task_family.h"
+#include "answers/int_answer.h"
+#include "answers/entry_item.h"
+#include "trainers/trainer_info.h"
 
 namespace trv {
 
@@ -73,18 +73,6 @@ ProcentExample ProcentExampleOf(int t, int v) {
 const ProcentExample& ProcentMake(int type, int variant) {
     ProcentCur = ProcentExampleOf(type, variant);
     return ProcentCur;
-}
-
-ShortString ProcentTypeCaption(int type) {
-    switch (type) {
-        case 1: return T17("Вычисление числа по %"_cp, 7);
-        case 2: return T17("Увеличение числа на %"_cp, 8);
-        case 3: return T17("Уменьшение числа на %"_cp, 9);
-        case 4: return T17("Вычисление % по числам"_cp, 10);
-        case 5: return T17("Вычисление % увеличения"_cp, 11);
-        case 6: return T17("Вычисление % уменьшения"_cp, 12);
-        default: return T17("Произвольный тип задания"_cp, 13);
-    }
 }
 
 ShortString ProcentSentence(const ProcentExample& e) {
@@ -234,12 +222,9 @@ void ProcentDrawSolution(int x, int y, int size, int t, int v) {
 }
 
 bool ProcentCheck(const ShortString& text, int x, int y, int size) {
-    IntVerdict v = CheckIntAnswer(text, ProcentCur.Z);
-    // Here a "+" before the right number is accepted.
-    if (v == IntVerdict::Plus) v = IntVerdict::Right;
-    VerdictText = v == IntVerdict::InputError ? T17("Ошибка ввода!"_cp, 27) : IntVerdictText(v);
-    if (v == IntVerdict::Wrong) ShowWrong(x, y, size);
-    else WriteText(x, y, size, VerdictText);
+    // Here a "+" before the number is read, not refused.
+    const IntVerdict v = CheckIntAnswer(text, ProcentCur.Z, false);
+    WriteIntVerdict(v, T17("Ошибка ввода!"_cp, 27), x, y, size);
     return v == IntVerdict::Right;
 }
 
@@ -247,20 +232,7 @@ bool ProcentCheck(const ShortString& text, int x, int y, int size) {
 
 namespace {
 
-EntryItem* FirstEdit(EntryItem* entries) {
-    for (EntryItem* e = entries; e; e = e->Next)
-        if (e->Kind == ekEdit) return e;
-    return nullptr;
-}
-
 const ShortString kPercentSign = " %";
-
-int ReadValue(EntryItem* entries, int& value) {
-    EntryItem* e = FirstEdit(entries);
-    const ShortString s = e ? Trim(e->Text) : ShortString();
-    if (s.empty()) return -1;
-    return TryStrToInt(s, value) ? 0 : 1;
-}
 
 }  // namespace
 
@@ -286,7 +258,7 @@ void ProcentBuildAnswerEntry(int x, int y, int size, int t, int v, EntryItem*& e
 }
 
 void ProcentDrawGivenAnswer(int y, int size, EntryItem* entries) {
-    EntryItem* ed = FirstEdit(entries);
+    EntryItem* ed = NthEdit(entries);
     ShortString s = ed ? Trim(ed->Text) : ShortString();
     if (s.empty()) return;
     for (EntryItem* e = entries; e; e = e->Next)
@@ -299,41 +271,47 @@ void ProcentDrawGivenAnswer(int y, int size, EntryItem* entries) {
 
 int ProcentReadAnswer(EntryItem* entries) {
     int value = 0;
-    return ReadValue(entries, value);
+    return ReadIntEntry(entries, value);
 }
 
 int ProcentGradeAnswer(int t, int v, EntryItem* entries) {
-    int value = 0;
-    if (ReadValue(entries, value) != 0) return -1;
-    return value == ProcentMake(t, v).Z ? 0 : -1;
+    return GradeIntEntry(entries, ProcentMake(t, v).Z);
 }
 
-namespace {
-
-class ProcentTasks final : public TaskFamily {
-public:
-    int TaskVariants(int t) override { return ProcentVariants(t); }
-    void MeasureQuestion(int t, int v, int s, int& h, int& w, int& top) override {
-        ProcentMeasureQuestion(t, v, s, h, w, top);
-    }
-    void MeasureAnswer(int t, int v, int s, int& h, int& w, int& top) override {
-        ProcentMeasureAnswer(t, v, s, h, w, top);
-    }
-    void DrawQuestion(int x, int y, int s, int t, int v) override { ProcentDrawQuestion(x, y, s, t, v); }
-    void BuildAnswerEntry(int x, int y, int s, int t, int v, EntryItem*& e) override {
-        ProcentBuildAnswerEntry(x, y, s, t, v, e);
-    }
-    void DrawSolution(int x, int y, int s, int t, int v) override { ProcentDrawSolution(x, y, s, t, v); }
-    void DrawGivenAnswer(int y, int s, EntryItem* e) override { ProcentDrawGivenAnswer(y, s, e); }
-    int ReadAnswer(EntryItem* e) override { return ProcentReadAnswer(e); }
-    int GradeAnswer(int t, int v, EntryItem* e) override { return ProcentGradeAnswer(t, v, e); }
-};
-
-}  // namespace
-
-TaskFamily& ProcentFamily() {
-    static ProcentTasks family;
-    return family;
+const TrainerInfo& ProcentInfo() {
+    static const TrainerInfo info{
+        .number = kProcentTrainer,
+        .windowKey = "Uprocent",
+        .section = 17,
+        .title = "Действия с процентами"_cp,
+        .captions = {.title = 2, .types = 26, .next = 3, .check = 4, .solution = 5, .exit = 6},
+        .types =
+            {
+                {"Вычисление числа по %"_cp, kProcentArticle, 0, 7},
+                {"Увеличение числа на %"_cp, kProcentArticle, 0, 8},
+                {"Уменьшение числа на %"_cp, kProcentArticle, 0, 9},
+                {"Вычисление % по числам"_cp, kProcentArticle, 0, 10},
+                {"Вычисление % увеличения"_cp, kProcentArticle, 0, 11},
+                {"Вычисление % уменьшения"_cp, kProcentArticle, 0, 12},
+            },
+        .anyCaption = "Произвольный тип задания"_cp,
+        .anyCaptionItem = 13,
+        .captionedRadios = true,
+        .keepsSelectedType = true,
+        .ops =
+            {
+                .TaskVariants = &ProcentVariants,
+                .MeasureQuestion = &ProcentMeasureQuestion,
+                .MeasureAnswer = &ProcentMeasureAnswer,
+                .DrawQuestion = &ProcentDrawQuestion,
+                .BuildAnswerEntry = &ProcentBuildAnswerEntry,
+                .DrawSolution = &ProcentDrawSolution,
+                .DrawGivenAnswer = &ProcentDrawGivenAnswer,
+                .ReadAnswer = &ProcentReadAnswer,
+                .GradeAnswer = &ProcentGradeAnswer,
+            },
+    };
+    return info;
 }
 
 }  // namespace trv

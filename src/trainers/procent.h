@@ -11,8 +11,8 @@
 
 namespace trv {
 
-class TaskFamily;
 struct EntryItem;
+struct TrainerInfo;
 
 inline constexpr int kProcentTrainer = 10;
 inline constexpr int kProcentTypes = 6;
@@ -55,14 +55,14 @@ void ProcentDrawSolution(int x, int y, int size, int type, int variant);
 void ProcentDrawGivenAnswer(int y, int size, EntryItem* entries);
 int ProcentReadAnswer(EntryItem* entries);
 int ProcentGradeAnswer(int type, int variant, EntryItem* entries);
-TaskFamily& ProcentFamily();
+// The trainer's description: radio captions, article, captions, flags, and the
+// core functions of trainer 10.
+const TrainerInfo& ProcentInfo();
 
 // The window's check of the typed answer against the current example, on
 // CurCanvas at (x, y); a leading "+" is accepted. Returns true when right.
 bool ProcentCheck(const ShortString& text, int x, int y, int size);
 
-// The radio caption of a type (1..6; 7 = any type).
-ShortString ProcentTypeCaption(int type);
 // " %" follows the answer field for the types whose answer is a percentage.
 inline bool ProcentAnswerIsPercent(int type) { return type >= 4 && type <= 6; }
 // "?" opens this article.

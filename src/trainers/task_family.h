@@ -1,15 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The task family: the nine operations every trainer offers the test system,
 // reached through a dispatch on the trainer number (2 geometry, 3 sin/cos,
 // 4 linear equations, 5 integers, 6 fractions, 7 powers, 8 algebra,
 // 9 quadratic equations, 10 percent).
 //
-// A trainer implements TaskFamily once (in its core file, with an accessor such
-// as `TaskFamily& FrcIntFamily()`) and adds one line for it to the table of
-// built-in families in task_family.cpp. The table names the accessor, so the
-// trainer's object file is always linked wherever the dispatch is (a
-// self-registering static object alone would be dropped from the static library
-// when nothing else refers to its file). RegisterTaskFamily replaces a family
-// at run time (tests).
+// A trainer does not implement TaskFamily itself: it names its core functions
+// in the TaskOps of its description (trainer_info.h), and the family is built
+// from them. RegisterTaskFamily replaces a family at run time (tests).
 #pragma once
 
 namespace trv {
@@ -37,6 +34,40 @@ public:
     virtual int ReadAnswer(EntryItem* entries) = 0;
     // 0 right, 1 partly right, -1 wrong, unreadable or empty.
     virtual int GradeAnswer(int type, int variant, EntryItem* entries) = 0;
+};
+
+// A trainer's core functions, one per operation, with the operation's
+// signature. DrawGivenAnswer may be left null: the first edit field's Text is
+// then written at (PenX, y).
+struct TaskOps {
+    int (*TaskVariants)(int type) = nullptr;
+    void (*MeasureQuestion)(int type, int variant, int size, int& height, int& width, int& top) = nullptr;
+    void (*MeasureAnswer)(int type, int variant, int size, int& height, int& width, int& top) = nullptr;
+    void (*DrawQuestion)(int x, int y, int size, int type, int variant) = nullptr;
+    void (*BuildAnswerEntry)(int x, int y, int size, int type, int variant, EntryItem*& entries) = nullptr;
+    void (*DrawSolution)(int x, int y, int size, int type, int variant) = nullptr;
+    void (*DrawGivenAnswer)(int y, int size, EntryItem* entries) = nullptr;
+    int (*ReadAnswer)(EntryItem* entries) = nullptr;
+    int (*GradeAnswer)(int type, int variant, EntryItem* entries) = nullptr;
+};
+
+// The family over a trainer's core functions (an operation left null does
+// nothing, as for an unknown trainer, except DrawGivenAnswer above).
+class OpsFamily final : public TaskFamily {
+public:
+    explicit OpsFamily(const TaskOps& ops) : ops_(ops) {}
+    int TaskVariants(int type) override;
+    void MeasureQuestion(int type, int variant, int size, int& height, int& width, int& top) override;
+    void MeasureAnswer(int type, int variant, int size, int& height, int& width, int& top) override;
+    void DrawQuestion(int x, int y, int size, int type, int variant) override;
+    void BuildAnswerEntry(int x, int y, int size, int type, int variant, EntryItem*& entries) override;
+    void DrawSolution(int x, int y, int size, int type, int variant) override;
+    void DrawGivenAnswer(int y, int size, EntryItem* entries) override;
+    int ReadAnswer(EntryItem* entries) override;
+    int GradeAnswer(int type, int variant, EntryItem* entries) override;
+
+private:
+    TaskOps ops_;
 };
 
 inline constexpr int kFirstTrainer = 2;

@@ -1,7 +1,7 @@
 // A plain answer control for core tests: holds its text and flags, no widget.
 #pragma once
 
-#include "trainers/entry_item.h"
+#include "answers/entry_item.h"
 
 namespace trv {
 

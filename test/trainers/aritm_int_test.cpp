@@ -7,13 +7,15 @@
 #include <string>
 #include <utility>
 
+#include "answers/answers.h"
+#include "answers/entry_item.h"
+#include "answers/int_answer.h"
 #include "drawing/draw_state.h"
 #include "foundation/lang.h"
-#include "numbers/answers.h"
 #include "platform/fake_canvas.h"
 #include "trainers/aritm_int.h"
-#include "trainers/entry_item.h"
 #include "trainers/task_family.h"
+#include "trainers/trainer_info.h"
 
 namespace trv {
 namespace {
@@ -266,7 +268,7 @@ TEST_F(AritmIntTest, VerdictsOnTheAnswerImage) {
         FakeCanvas image(300, 100);
         CurCanvas = &image;
         ClearCanvas();
-        WriteIntVerdict(c.v, 15, 20, 11);
+        WriteIntVerdict(c.v, AritmIntInputError(), 15, 20, 11);
         EXPECT_EQ(VerdictText, c.text);
         ASSERT_EQ(image.Texts().size(), 1u);
         EXPECT_EQ(image.Texts()[0].text, c.text);
@@ -358,9 +360,8 @@ TEST_F(AritmIntTest, UnknownTrainerNumbersDoNothing) {
 TEST_F(AritmIntTest, ReferenceArticles) {
     const std::pair<int, int> want[] = {{2, 2}, {2, 3}, {2, 3}, {2, 4}, {2, 4}, {2, 6}, {31, 0}, {31, 0}};
     for (int t = 1; t <= 8; ++t) {
-        int a = 0, b = 0;
-        AritmIntArticle(t, a, b);
-        EXPECT_EQ(std::make_pair(a, b), want[t - 1]) << t;
+        const TrainerType& type = AritmIntInfo().Type(t);
+        EXPECT_EQ(std::make_pair(type.article, type.anchor), want[t - 1]) << t;
     }
 }
 

@@ -13,11 +13,11 @@
 #include <functional>
 #include <set>
 
+#include "answers/answers.h"
 #include "articles/show_article.h"
 #include "drawing/draw_state.h"
 #include "foundation/lang.h"
 #include "foundation/settings.h"
-#include "numbers/answers.h"
 #include "platform/cp1251.h"
 #include "platform/image_box.h"
 #include "platform/system.h"

@@ -7,11 +7,12 @@
 
 #include "drawing/draw_state.h"
 #include "foundation/lang.h"
-#include "numbers/answers.h"
+#include "answers/answers.h"
 #include "platform/fake_canvas.h"
-#include "trainers/entry_item.h"
+#include "answers/entry_item.h"
 #include "trainers/frc_int.h"
 #include "trainers/task_family.h"
+#include "trainers/trainer_info.h"
 
 namespace trv {
 namespace {
@@ -342,12 +343,15 @@ TEST_F(FrcIntTest, TaskFamilyAnswerLineReadAndGrade) {
 }
 
 TEST_F(FrcIntTest, ReferenceArticles) {
+    const TrainerInfo* info = FindTrainer(kFrcIntTrainer);
+    ASSERT_NE(info, nullptr);
+    ASSERT_EQ(info->TypeCount(), kFrcIntTypes);
     for (int t = 1; t <= 8; ++t) {
-        int a = 0, b = -1;
-        FrcIntArticle(t, a, b);
-        EXPECT_EQ(a, t <= 4 ? 9 : 10) << t;
-        EXPECT_EQ(b, 0);
+        EXPECT_EQ(info->Type(t).article, t <= 4 ? 9 : 10) << t;
+        EXPECT_EQ(info->Type(t).anchor, 0);
     }
+    EXPECT_TRUE(info->referenceLinks);
+    EXPECT_FALSE(info->measurementDisplay);
 }
 
 TEST_F(FrcIntTest, AnswerSamplesShowSixWaysOfWriting) {

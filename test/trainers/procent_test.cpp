@@ -8,11 +8,12 @@
 
 #include "drawing/draw_state.h"
 #include "foundation/lang.h"
-#include "numbers/answers.h"
+#include "answers/answers.h"
 #include "platform/fake_canvas.h"
-#include "trainers/entry_item.h"
+#include "answers/entry_item.h"
 #include "trainers/procent.h"
 #include "trainers/task_family.h"
+#include "trainers/trainer_info.h"
 
 namespace trv {
 namespace {
@@ -71,7 +72,12 @@ TEST_F(ProcentTest, ExamplesAndSentencesOfEntryOne) {
         EXPECT_EQ(e.Z, c.Z) << c.t;
         EXPECT_EQ(ProcentSentence(e), c.sentence) << c.t;
     }
-    EXPECT_EQ(ProcentTypeCaption(7), "Произвольный тип задания"_cp);
+    const TrainerInfo* info = FindTrainer(kProcentTrainer);
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->TypeCount(), kProcentTypes);
+    EXPECT_EQ(info->anyCaption, "Произвольный тип задания"_cp);
+    EXPECT_TRUE(info->captionedRadios);
+    EXPECT_TRUE(info->keepsSelectedType);
 }
 
 // Words one blank width apart; numbers and percentages bold, a trailing "?" or

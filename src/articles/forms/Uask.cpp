@@ -18,6 +18,7 @@
 #include "drawing/forms/place.h"
 #include "drawing/primitives.h"
 #include "foundation/lang.h"
+#include "foundation/forms/font_spin.h"
 #include "foundation/settings.h"
 #include "platform/cp1251.h"
 #include "platform/image_box.h"
@@ -71,7 +72,6 @@ QPushButton* MakeButton(QWidget* parent, const ShortString& caption, bool bold) 
     auto* b = new QPushButton(ToQt(caption), parent);
     // Enter in the font spin edit must not press a history button.
     b->setAutoDefault(false);
-    SetButtonFace(b);
     SetControlFont(b, kPlaceFontName, 11, bold ? fsBold : fsNone);
     return b;
 }
@@ -93,7 +93,7 @@ TFask::TFask(QWidget* parent) : Form(parent) {
     ST1 = new QLabel(ToQt(ShortString("font ")), this);
     SetControlFont(ST1, kPlaceFontName, 11, fsBold);
     SE1 = new QSpinBox(this);
-    SE1->setRange(6, 32);
+    SetupFontSpin(SE1);
     SetControlFont(SE1, kPlaceFontName, 11, fsBold);
     SE2 = new QSpinBox(this);
     SE2->setRange(1, 200);
@@ -179,11 +179,7 @@ void TFask::ShowArticle(int article, int anchor) {
 }
 
 void TFask::FormActivate() {
-    ViewerSize = 11;
-    LoadFontSize("Uask", ViewerSize);
-    SE1->setValue(ViewerSize);
-    // A saved size beyond the spin edit's limits shows as the nearest limit.
-    ViewerSize = SE1->value();
+    ViewerSize = LoadFontSpin(SE1, "Uask");
     Image1->Canvas().SetFontSize(ViewerSize);
 
     PlaceViewerControls();
@@ -427,7 +423,7 @@ void TFask::BclsClick() {
 }
 
 void TFask::BexClick() {
-    SaveFontSize(SE1->value(), "Uask");
+    SaveFontSpin(SE1, "Uask");
     FreeHistory();
     SetModalResult(mrOk);
 }

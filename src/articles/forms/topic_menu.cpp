@@ -1,26 +1,16 @@
 #include "articles/forms/topic_menu.h"
 
-#include <QApplication>
 #include <QLabel>
-#include <QPalette>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
 
 #include "drawing/forms/place.h"
 #include "foundation/lang.h"
-#include "foundation/settings.h"
+#include "foundation/forms/font_spin.h"
 #include "platform/cp1251.h"
 
 namespace trv {
-
-void SetButtonFace(QWidget* button) {
-    QPalette pal = button->palette();
-    const QPalette standard = QApplication::palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        pal.setColor(group, QPalette::Button, standard.color(group, QPalette::Button));
-    button->setPalette(pal);
-}
 
 TopicMenu::TopicMenu(QWidget* parent, const char* key, int section, const ShortString& fontCaption)
     : Form(parent), key_(key), section_(section) {
@@ -28,8 +18,7 @@ TopicMenu::TopicMenu(QWidget* parent, const char* key, int section, const ShortS
     ST1 = new QLabel(ToQt(fontCaption), this);
     SetControlFont(ST1, kPlaceFontName, size_, fsNone);
     SpinEdit1 = new QSpinBox(this);
-    SpinEdit1->setRange(6, 32);
-    SpinEdit1->setValue(11);
+    SetupFontSpin(SpinEdit1);
     SetControlFont(SpinEdit1, kPlaceFontName, size_, fsNone);
     connect(SpinEdit1, &QSpinBox::valueChanged, this, [this] { SpinEdit1Change(); });
 }
@@ -37,7 +26,6 @@ TopicMenu::TopicMenu(QWidget* parent, const char* key, int section, const ShortS
 QPushButton* TopicMenu::AddButton(const ShortString& text, int item, double fy, std::function<void()> onClick) {
     auto* b = new QPushButton(ToQt(text), this);
     b->setAutoDefault(false);
-    SetButtonFace(b);
     SetControlFont(b, kPlaceFontName, size_, fsBold);
     if (onClick) connect(b, &QPushButton::clicked, this, [f = std::move(onClick)] { f(); });
     entries_.push_back({b, text, item, fy});
@@ -49,16 +37,8 @@ void TopicMenu::AddExit(const ShortString& text, int item, double fy) {
 }
 
 void TopicMenu::FormActivate() {
-    size_ = 11;
     PlaceFullScreen();
-    LoadFontSize(ShortString(key_), size_);
-    {
-        const QSignalBlocker block(SpinEdit1);
-        SpinEdit1->setValue(size_);
-    }
-    // A saved size beyond the spin edit's limits shows as the nearest limit, and
-    // the window then uses what it shows.
-    size_ = SpinEdit1->value();
+    size_ = LoadFontSpin(SpinEdit1, ShortString(key_));
     TextsAndLayout();
 }
 
@@ -77,7 +57,7 @@ void TopicMenu::SpinEdit1Change() {
 }
 
 void TopicMenu::BexClick() {
-    SaveFontSize(SpinEdit1->value(), ShortString(key_));
+    SaveFontSpin(SpinEdit1, ShortString(key_));
     SetModalResult(mrOk);
 }
 

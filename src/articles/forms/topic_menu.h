@@ -54,10 +54,6 @@ private:
     bool applying_ = false;
 };
 
-// Buttons keep the toolkit's button face whatever the window's colour, so that
-// a disabled button stays readable on lime.
-void SetButtonFace(QWidget* button);
-
 // Opens a sub-menu window of type M modally and destroys it when it closes.
 template <class M>
 void RunMenu(QWidget* parent) {

@@ -41,7 +41,6 @@ TFYN::TFYN(QWidget* parent) : Form(parent) {
     Button2->setGeometry(328, 232, 81, 25);
     for (QPushButton* b : {Button1, Button2}) {
         b->setFont(QuestionFont());
-        SetWidgetFontColor(b, clYellow);
         b->setAutoDefault(true);
         connect(b, &QPushButton::clicked, this, [this, b] { Button1Click(b); });
     }

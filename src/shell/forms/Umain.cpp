@@ -14,6 +14,7 @@
 #include "foundation/dialogs.h"
 #include "foundation/forms/KdYesNo.h"
 #include "foundation/forms/Troubles.h"
+#include "foundation/forms/font_spin.h"
 #include "foundation/lang.h"
 #include "foundation/settings.h"
 #include "foundation/star.h"
@@ -63,7 +64,7 @@ TFZR::TFZR(QWidget* parent) : Form(parent) {
     B5 = MakeButton(this, "выход"_cp);
     ST2 = MakeStatic(this, "font ");
     SpinEdit1 = new QSpinBox(this);
-    SpinEdit1->setRange(6, 32);
+    SetupFontSpin(SpinEdit1);
     SpinEdit1->setValue(11);
     ST3 = MakeStatic(this, " Следует освоить решение всех примеров без калькулятора ! "_cp);
     SetWidgetColor(ST3, clYellow);
@@ -102,18 +103,9 @@ void TFZR::FormCreate() {
 }
 
 void TFZR::FormActivate() {
-    FontSize = 11;
     OpenSettings();
     PlaceFullScreen();
-    LoadFontSize("Umain", FontSize);
-    {
-        // Showing the saved size is not a change of the pupil's.
-        const QSignalBlocker block(SpinEdit1);
-        SpinEdit1->setValue(FontSize);
-    }
-    // A saved size beyond the spin's limits shows as the nearest limit; the window
-    // uses what it shows.
-    FontSize = SpinEdit1->value();
+    FontSize = LoadFontSpin(SpinEdit1, "Umain");
     CMBChange();
     Arrange();
     if (Fwait) Fwait->setGeometry(0, 0, width(), height());
@@ -173,7 +165,7 @@ void TFZR::B3Click(QPushButton* sender) {
 }
 
 void TFZR::B5Click() {
-    SaveFontSize(SpinEdit1->value(), "Umain");
+    SaveFontSpin(SpinEdit1, "Umain");
     done(mrOk);
 }
 

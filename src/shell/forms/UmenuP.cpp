@@ -3,44 +3,18 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
-#include <array>
 
 #include "articles/forms/Uask.h"
 #include "drawing/draw_state.h"
 #include "drawing/forms/place.h"
 #include "foundation/lang.h"
+#include "foundation/forms/font_spin.h"
 #include "foundation/settings.h"
 #include "platform/cp1251.h"
-#include "trainers/forms/UaritmInt.h"
 
 namespace trv {
 
 TFmenuP* FmenuP = nullptr;
-
-namespace {
-
-std::array<TrainerOpener, 9>& Openers() {
-    static std::array<TrainerOpener, 9> table{};
-    return table;
-}
-
-// Each opening starts the trainer afresh: a new window, destroyed when it closes.
-void OpenAritmInt() {
-    TFaritmInt w;
-    w.ShowModal();
-}
-
-void Open(TrainerButton b) {
-    const auto i = static_cast<std::size_t>(b);
-    if (Openers()[i]) Openers()[i]();
-    else if (b == TrainerButton::Bint) OpenAritmInt();
-}
-
-}  // namespace
-
-void SetTrainerOpener(TrainerButton button, TrainerOpener open) {
-    Openers()[static_cast<std::size_t>(button)] = std::move(open);
-}
 
 TFmenuP::TFmenuP(QWidget* parent) : Form(parent) {
     SetColor(clLime);
@@ -61,8 +35,7 @@ TFmenuP::TFmenuP(QWidget* parent) : Form(parent) {
     Bex = button("Выход"_cp);
     ST1 = new QLabel(ToQt(ShortString("font")), this);
     SpinEdit1 = new QSpinBox(this);
-    SpinEdit1->setRange(6, 32);
-    SpinEdit1->setValue(11);
+    SetupFontSpin(SpinEdit1);
 
     connect(Bint, &QPushButton::clicked, this, [this] { BintClick(); });
     connect(Bfrc, &QPushButton::clicked, this, [this] { BfrcClick(); });
@@ -78,16 +51,8 @@ TFmenuP::TFmenuP(QWidget* parent) : Form(parent) {
 }
 
 void TFmenuP::FormActivate() {
-    MenuFontSize = 11;
     PlaceFullScreen();
-    LoadFontSize("UmenuP", MenuFontSize);
-    {
-        const QSignalBlocker block(SpinEdit1);
-        SpinEdit1->setValue(MenuFontSize);
-    }
-    // A saved size beyond the spin's limits shows as the nearest limit; the menu
-    // uses what it shows.
-    MenuFontSize = SpinEdit1->value();
+    MenuFontSize = LoadFontSpin(SpinEdit1, "UmenuP");
     TextsAndLayout();
 }
 
@@ -123,18 +88,19 @@ void TFmenuP::SpinEdit1Change(int value) {
     TextsAndLayout();
 }
 
-void TFmenuP::BintClick() { Open(TrainerButton::Bint); }
-void TFmenuP::BfrcClick() { Open(TrainerButton::Bfrc); }
-void TFmenuP::BprocClick() { Open(TrainerButton::Bproc); }
-void TFmenuP::BpotClick() { Open(TrainerButton::Bpot); }
-void TFmenuP::BlinClick() { Open(TrainerButton::Blin); }
-void TFmenuP::BquadrClick() { Open(TrainerButton::Bquadr); }
-void TFmenuP::BalgClick() { Open(TrainerButton::Balg); }
-void TFmenuP::BgeomClick() { Open(TrainerButton::Bgeom); }
-void TFmenuP::BtrigClick() { Open(TrainerButton::Btrig); }
+// The buttons by trainer number (2 geometry ... 10 percent).
+void TFmenuP::BintClick() { OpenTrainerWindow(5); }
+void TFmenuP::BfrcClick() { OpenTrainerWindow(6); }
+void TFmenuP::BprocClick() { OpenTrainerWindow(10); }
+void TFmenuP::BpotClick() { OpenTrainerWindow(7); }
+void TFmenuP::BlinClick() { OpenTrainerWindow(4); }
+void TFmenuP::BquadrClick() { OpenTrainerWindow(9); }
+void TFmenuP::BalgClick() { OpenTrainerWindow(8); }
+void TFmenuP::BgeomClick() { OpenTrainerWindow(2); }
+void TFmenuP::BtrigClick() { OpenTrainerWindow(3); }
 
 void TFmenuP::BexClick() {
-    SaveFontSize(SpinEdit1->value(), "UmenuP");
+    SaveFontSpin(SpinEdit1, "UmenuP");
     SetModalResult(mrCancel);
 }
 

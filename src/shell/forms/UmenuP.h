@@ -2,8 +2,6 @@
 // one of the nine trainers. Created on first use and kept to the end of the run.
 #pragma once
 
-#include <functional>
-
 #include "platform/form.h"
 
 class QLabel;
@@ -12,14 +10,10 @@ class QSpinBox;
 
 namespace trv {
 
-// The trainer buttons of the menu, in their order on screen.
-enum class TrainerButton { Bint, Bfrc, Bproc, Bpot, Blin, Bquadr, Balg, Bgeom, Btrig };
-
-// What a trainer button does: create the trainer window, show it modally and
-// destroy it. Bint opens TFaritmInt; the others do nothing until their trainer
-// installs its opener here (at start-up, before or after the menu exists).
-using TrainerOpener = std::function<void()>;
-void SetTrainerOpener(TrainerButton button, TrainerOpener open);
+// Opens the window of a trainer number from the table of trainer windows
+// (trainer_windows.cpp): a fresh window shown modally and destroyed when it
+// closes. False when the trainer has no window yet.
+bool OpenTrainerWindow(int trainer);
 
 class TFmenuP : public Form {
     Q_OBJECT

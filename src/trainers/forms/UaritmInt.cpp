@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "trainers/forms/UaritmInt.h"
 
 #include <QLabel>
@@ -6,68 +7,32 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
+#include "answers/int_answer.h"
 #include "drawing/draw_state.h"
 #include "drawing/forms/place.h"
 #include "drawing/primitives.h"
-#include "foundation/lang.h"
 #include "platform/cp1251.h"
 #include "platform/image_box.h"
 #include "platform/system.h"
 #include "trainers/aritm_int.h"
+#include "trainers/trainer_info.h"
 
 namespace trv {
 
-TFaritmInt::TFaritmInt(QWidget* parent)
-    : TrainerFrame(AritmIntFamily(), kAritmIntTypes, "UaritmInt", parent) {
-    SetColor(clAqua);
-    ST1 = new QLabel(ToQt("Операции с целыми числами"_cp), this);
-    Image1 = new ImageBox(this);
+TFaritmInt::TFaritmInt(QWidget* parent) : TrainerFrame(AritmIntInfo(), parent) {
     ST3 = new QLabel(ToQt(ShortString("  = ")), this);
     Edit1 = new QLineEdit(this);
     SetControlFontStyle(Edit1, fsBold);
-    B1 = new QPushButton(ToQt("Следующий пример"_cp), this);
-    Button2 = new QPushButton(ToQt("Проверить ответ"_cp), this);
-    Button3 = new QPushButton(ToQt("Дать правильное решение"_cp), this);
-    Button4 = new QPushButton(ToQt("Выход"_cp), this);
-    Image2 = new ImageBox(this);
-    ST5 = new QLabel(ToQt("типы заданий:"_cp), this);
-    for (QRadioButton*& r : RB) r = new QRadioButton(this);
-    RB[0]->setChecked(true);
-    Image3 = new ImageBox(this);
-    ST4 = new QLabel(ToQt(ShortString("font")), this);
-    SpinEdit1 = new QSpinBox(this);
-    Binf = new QPushButton(ToQt(ShortString("?")), this);
-
+    AddAnswerEdit(Edit1);
     SetupImage(Image1, ScreenWidth() / 2, ScreenHeight() / 4);
     SetupImage(Image2, ScreenWidth() * 2 / 3, ScreenHeight() / 2);
     SetupImage(Image3, ScreenWidth() / 5, ScreenHeight() * 2 / 3);
-
-    QuestionImage = Image1;
-    AnswerImage = Image2;
-    SamplesImage = Image3;
-    FontSpin = SpinEdit1;
-    Radios.assign(RB.begin(), RB.end());
-    AnswerEdits = {Edit1};
-    ConnectFrame();
-
-    connect(B1, &QPushButton::clicked, this, [this] { B1Click(); });
-    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
-    connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
-    connect(Binf, &QPushButton::clicked, this, [this] { BinfClick(); });
 }
 
-void TFaritmInt::ArrangeControls() {
+void TFaritmInt::PlaceControls() {
     const int s = WinFontSize;
     const int W = width();
     const int H = height();
-
-    ST1->setText(ToQt(LangText("Операции с целыми числами"_cp, 15, 2)));
-    ST5->setText(ToQt(LangText("типы заданий:"_cp, 15, 3)));
-    B1->setText(ToQt(LangText("Следующий пример"_cp, 15, 4)));
-    Button2->setText(ToQt(LangText("Проверить ответ"_cp, 15, 5)));
-    Button3->setText(ToQt(LangText("Дать правильное решение"_cp, 15, 6)));
-    Button4->setText(ToQt(LangText("Выход"_cp, 15, 7)));
 
     PlaceStaticCentred(ST1, s, 0.5, 0.06);
     PlaceButtonAt(B1, s, 0.05, 0.11);
@@ -116,13 +81,9 @@ void TFaritmInt::DrawCurrentQuestion() {
 void TFaritmInt::CheckAnswer() {
     // The module's current example: a task-family call may have made another
     // example current, and the check judges that one.
-    const IntVerdict v = CheckIntAnswer(FromQt(Edit1->text()), AritmCur.R);
-    WriteIntVerdict(v, Image2->width() / 20, Image2->height() / 5, WinFontSize);
+    const IntVerdict v = CheckIntAnswer(FieldText(Edit1), AritmCur.R);
+    WriteIntVerdict(v, AritmIntInputError(), Image2->width() / 20, Image2->height() / 5, WinFontSize);
 }
-
-void TFaritmInt::ArticleOf(int type, int& article, int& anchor) { AritmIntArticle(type, article, anchor); }
-
-ShortString TFaritmInt::TypeSample(int type) { return AritmIntSample(type); }
 
 void TFaritmInt::WriteRightAnswer(int x, int y, int size) { WriteInt(x, y, size, AritmCur.R); }
 

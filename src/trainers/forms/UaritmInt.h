@@ -1,40 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TFaritmInt: the integer operations trainer window (window key "UaritmInt").
 #pragma once
 
-#include <array>
-
 #include "trainers/forms/trainer_frame.h"
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QSpinBox;
-
 namespace trv {
-
-class ImageBox;
 
 class TFaritmInt : public TrainerFrame {
     Q_OBJECT
 public:
     explicit TFaritmInt(QWidget* parent = nullptr);
 
-    QLabel* ST1;
-    ImageBox* Image1;
+    // The frame's controls under this window's names.
+    QLabel* const& ST1 = TitleText;
+    ImageBox* const& Image1 = QuestionImage;
+    ImageBox* const& Image2 = AnswerImage;
+    ImageBox* const& Image3 = SamplesImage;
+    QPushButton* const& B1 = NextButton;
+    QPushButton* const& Button2 = CheckButton;
+    QPushButton* const& Button3 = SolutionButton;
+    QPushButton* const& Button4 = ExitButton;
+    QPushButton* const& Binf = InfoButton;
+    QLabel* const& ST5 = TypesCaption;
+    const std::vector<QRadioButton*>& RB = Radios;  // RB[0] = RB1 ... RB[8] = RB9 (any type)
+    QLabel* const& ST4 = FontCaption;
+    QSpinBox* const& SpinEdit1 = FontSpin;
+    // Its own answer controls.
     QLabel* ST3;
     QLineEdit* Edit1;
-    QPushButton* B1;
-    QPushButton* Button2;
-    QPushButton* Button3;
-    QPushButton* Button4;
-    ImageBox* Image2;
-    QLabel* ST5;
-    std::array<QRadioButton*, 9> RB;  // RB[0] = RB1 ... RB[8] = RB9 (any type)
-    ImageBox* Image3;
-    QLabel* ST4;
-    QSpinBox* SpinEdit1;
-    QPushButton* Binf;
 
     void B1Click() { NextExample(); }
     void Button2Click() { CheckClick(); }
@@ -44,10 +37,8 @@ public:
     void SpinEdit1Change(int value) { SpinChange(value); }
 
 protected:
-    void ArrangeControls() override;
+    void PlaceControls() override;
     void CheckAnswer() override;
-    void ArticleOf(int type, int& article, int& anchor) override;
-    ShortString TypeSample(int type) override;
     void DrawCurrentQuestion() override;
     void WriteRightAnswer(int x, int y, int size) override;
 };

@@ -1,28 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "trainers/forms/trainer_frame.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <algorithm>
 
+#include "answers/answers.h"
 #include "articles/show_article.h"
 #include "drawing/draw_state.h"
 #include "drawing/forms/place.h"
 #include "drawing/markup.h"
 #include "drawing/primitives.h"
+#include "foundation/forms/font_spin.h"
 #include "foundation/lang.h"
-#include "foundation/settings.h"
-#include "numbers/answers.h"
 #include "platform/cp1251.h"
 #include "platform/image_box.h"
 #include "platform/system.h"
 #include "trainers/task_family.h"
+#include "trainers/trainer_info.h"
 
 namespace trv {
 
-TrainerFrame::TrainerFrame(TaskFamily& family, int typeCount, const ShortString& windowKey,
-                           QWidget* parent)
-    : Form(parent), family_(family), typeCount_(typeCount), windowKey_(windowKey) {}
+namespace {
+
+const ShortString kNextText = "Следующий пример"_cp;
+const ShortString kCheckText = "Проверить ответ"_cp;
+const ShortString kSolutionText = "Дать правильное решение"_cp;
+const ShortString kExitText = "Выход"_cp;
+const ShortString kTypesText = "типы заданий:"_cp;
+
+ShortString Caption(const ShortString& text, int section, int item) {
+    return item > 0 ? LangText(text, section, item) : text;
+}
+
+}  // namespace
+
+TrainerFrame::TrainerFrame(const TrainerInfo& info, QWidget* parent)
+    : Form(parent), info_(info), family_(FamilyOf(info)) {
+    SetColor(clAqua);
+    TitleText = new QLabel(ToQt(info.title), this);
+    QuestionImage = new ImageBox(this);
+    AnswerImage = new ImageBox(this);
+    NextButton = new QPushButton(ToQt(kNextText), this);
+    CheckButton = new QPushButton(ToQt(kCheckText), this);
+    SolutionButton = new QPushButton(ToQt(kSolutionText), this);
+    ExitButton = new QPushButton(ToQt(kExitText), this);
+    InfoButton = new QPushButton(ToQt(ShortString("?")), this);
+    TypesCaption = new QLabel(ToQt(kTypesText), this);
+    for (int tag = 1; tag <= info.TypeCount() + 1; ++tag) {
+        auto* r = new QRadioButton(this);
+        SetTag(r, tag);
+        connect(r, &QRadioButton::clicked, this, [this, tag] { RadioClick(tag); });
+        Radios.push_back(r);
+    }
+    Radios[0]->setChecked(true);
+    if (!info.captionedRadios) SamplesImage = new ImageBox(this);
+    FontCaption = new QLabel(ToQt(ShortString("font")), this);
+    FontSpin = new QSpinBox(this);
+    SetupFontSpin(FontSpin);
+
+    connect(NextButton, &QPushButton::clicked, this, [this] { NextExample(); });
+    connect(CheckButton, &QPushButton::clicked, this, [this] { CheckClick(); });
+    connect(SolutionButton, &QPushButton::clicked, this, [this] { SolutionClick(); });
+    connect(ExitButton, &QPushButton::clicked, this, [this] { ExitClick(); });
+    connect(InfoButton, &QPushButton::clicked, this, [this] { InfoClick(); });
+    connect(FontSpin, &QSpinBox::valueChanged, this, [this](int v) { SpinChange(v); });
+}
 
 TrainerFrame::~TrainerFrame() {
     // The drawing state must not keep pointing at this window's canvases.
@@ -30,26 +77,33 @@ TrainerFrame::~TrainerFrame() {
         if (img && CurCanvas == &img->Canvas()) CurCanvas = nullptr;
 }
 
+int TrainerFrame::TypeCount() const { return info_.TypeCount(); }
+
 void TrainerFrame::SetupImage(ImageBox* image, int width, int height) {
     image->SetCanvasSize(width, height);
     image->Canvas().SetFontName("Times New Roman");
 }
 
-void TrainerFrame::ConnectFrame() {
-    for (std::size_t i = 0; i < Radios.size(); ++i) {
-        const int tag = static_cast<int>(i) + 1;
-        SetTag(Radios[i], tag);
-        connect(Radios[i], &QRadioButton::clicked, this, [this, tag] { RadioClick(tag); });
-    }
-    for (QLineEdit* e : AnswerEdits) {
-        connect(e, &QLineEdit::textChanged, this, [this] { AnswerChange(); });
-        e->installEventFilter(this);
-    }
-    if (FontSpin) {
-        FontSpin->setRange(FontSpinMin(), FontSpinMax());
-        FontSpin->setValue(WinFontSize);
-        connect(FontSpin, &QSpinBox::valueChanged, this, [this](int v) { SpinChange(v); });
-    }
+ShortString TrainerFrame::FieldText(const QLineEdit* edit) { return FieldFromQt(edit->text()); }
+
+void TrainerFrame::AddAnswerEdit(QLineEdit* edit) {
+    AnswerEdits.push_back(edit);
+    connect(edit, &QLineEdit::textChanged, this, [this] { AnswerChange(); });
+    edit->installEventFilter(this);
+    UpdateTabOrder();
+}
+
+void TrainerFrame::UpdateTabOrder() {
+    for (std::size_t i = 1; i < AnswerEdits.size(); ++i) setTabOrder(AnswerEdits[i - 1], AnswerEdits[i]);
+    if (!AnswerEdits.empty()) setTabOrder(AnswerEdits.back(), CheckButton);
+    setTabOrder(CheckButton, SolutionButton);
+    setTabOrder(SolutionButton, NextButton);
+}
+
+ShortString TrainerFrame::RadioCaption(int tag) const {
+    if (tag > TypeCount()) return Caption(info_.anyCaption, info_.section, info_.anyCaptionItem);
+    const TrainerType& t = info_.Type(tag);
+    return Caption(t.sample, info_.section, t.captionItem);
 }
 
 void TrainerFrame::ClearImage(ImageBox* image) {
@@ -61,40 +115,49 @@ void TrainerFrame::ClearImage(ImageBox* image) {
 }
 
 void TrainerFrame::FormActivate() {
-    WinFontSize = 11;
     PlaceFullScreen();
-    LoadFontSize(windowKey_, WinFontSize);
-    // The settings file is not range-checked; keep the window in step with its spin.
-    if (WinFontSize < FontSpinMin()) WinFontSize = FontSpinMin();
-    if (WinFontSize > FontSpinMax()) WinFontSize = FontSpinMax();
-    SelectedTag = 1;
-    if (!Radios.empty()) Radios[0]->setChecked(true);
-    if (QuestionImage) CurCanvas = &QuestionImage->Canvas();
-    if (FontSpin) {
-        const QSignalBlocker block(FontSpin);
-        FontSpin->setValue(WinFontSize);
+    WinFontSize = LoadFontSpin(FontSpin, info_.windowKey);
+    if (!info_.keepsSelectedType) {
+        SelectedTag = 1;
+        Radios[0]->setChecked(true);
     }
+    CurCanvas = &QuestionImage->Canvas();
+    Activated();
     Arrange();
     CurVariant = 0;
     NextExample();
 }
 
+void TrainerFrame::SetCaptions() {
+    const int s = info_.section;
+    const FrameCaptions& c = info_.captions;
+    TitleText->setText(ToQt(Caption(info_.title, s, c.title)));
+    TypesCaption->setText(ToQt(Caption(kTypesText, s, c.types)));
+    NextButton->setText(ToQt(Caption(kNextText, s, c.next)));
+    CheckButton->setText(ToQt(Caption(kCheckText, s, c.check)));
+    SolutionButton->setText(ToQt(Caption(kSolutionText, s, c.solution)));
+    ExitButton->setText(ToQt(Caption(kExitText, s, c.exit)));
+    if (info_.captionedRadios)
+        for (std::size_t i = 0; i < Radios.size(); ++i)
+            Radios[i]->setText(ToQt(RadioCaption(static_cast<int>(i) + 1)));
+}
+
 void TrainerFrame::Arrange() {
-    ArrangeControls();
-    DrawTypeSamples();
+    SetCaptions();
+    PlaceControls();
+    if (SamplesImage) DrawTypeSamples();
 }
 
 void TrainerFrame::DrawTypeSamples() {
-    if (!SamplesImage || Radios.empty()) return;
     Canvas* old = CurCanvas;
     CurCanvas = &SamplesImage->Canvas();
     PaintCanvas(clAqua);
     SaveFont();
     SetBold();
     const int top = Radios[0]->y();
-    for (int k = 1; k <= typeCount_ + 1 && k <= static_cast<int>(Radios.size()); ++k) {
+    for (int k = 1; k <= static_cast<int>(Radios.size()); ++k) {
         const int y = Radios[static_cast<std::size_t>(k - 1)]->y() - top;
-        const ShortString s = k <= typeCount_ ? TypeSample(k) : TxtAny;
+        const ShortString s = k <= TypeCount() ? info_.Type(k).sample : TxtAny;
         if (s.find('$') != std::string::npos) WriteMarkup(0, y, WinFontSize, s);
         else WriteText(0, y, WinFontSize, s);
     }
@@ -106,8 +169,8 @@ void TrainerFrame::NextExample() {
     for (QLineEdit* e : AnswerEdits) e->clear();
     ClearImage(AnswerImage);
     ClearImage(QuestionImage);
-    if (UsesReferenceLinks()) RefArticle = 0;
-    const int type = SelectedTag > typeCount_ ? 1 + Random(typeCount_) : SelectedTag;
+    if (info_.referenceLinks) RefArticle = 0;
+    const int type = SelectedTag > TypeCount() ? 1 + Random(TypeCount()) : SelectedTag;
     int v = family_.TaskVariants(type);
     if (v < 1) v = 1;
     int variant = 1 + Random(v);
@@ -115,7 +178,7 @@ void TrainerFrame::NextExample() {
     while (v > 1 && type == CurType && variant == CurVariant) variant = 1 + Random(v);
     CurType = type;
     CurVariant = variant;
-    if (QuestionImage) CurCanvas = &QuestionImage->Canvas();
+    CurCanvas = &QuestionImage->Canvas();
     DrawCurrentQuestion();
 }
 
@@ -126,16 +189,15 @@ void TrainerFrame::RadioClick(int tag) {
 
 void TrainerFrame::AnswerChange() {
     ClearImage(AnswerImage);
-    if (QuestionImage) CurCanvas = &QuestionImage->Canvas();
-    if (UsesReferenceLinks()) RefArticle = 0;
+    CurCanvas = &QuestionImage->Canvas();
+    if (info_.referenceLinks) RefArticle = 0;
 }
 
 void TrainerFrame::CheckClick() {
-    if (!AnswerImage) return;
     CurCanvas = &AnswerImage->Canvas();
     ClearCanvas();
     CheckAnswer();
-    if (QuestionImage) CurCanvas = &QuestionImage->Canvas();
+    CurCanvas = &QuestionImage->Canvas();
 }
 
 void TrainerFrame::DrawCurrentSolution() {
@@ -144,38 +206,37 @@ void TrainerFrame::DrawCurrentSolution() {
 }
 
 void TrainerFrame::SolutionClick() {
-    if (!AnswerImage || CurVariant == 0) return;
+    if (CurVariant == 0) return;
     CurCanvas = &AnswerImage->Canvas();
     ClearCanvas();
     DrawCurrentSolution();
-    if (QuestionImage) CurCanvas = &QuestionImage->Canvas();
+    CurCanvas = &QuestionImage->Canvas();
 }
 
 void TrainerFrame::SpinChange(int value) {
-    if (value < FontSpinMin() || value > FontSpinMax()) return;
+    if (value < kFontMin || value > kFontMax) return;
     WinFontSize = value;
     Arrange();
     ClearImage(QuestionImage);
     ClearImage(AnswerImage);
-    if (QuestionImage) CurCanvas = &QuestionImage->Canvas();
+    CurCanvas = &QuestionImage->Canvas();
     if (CurVariant > 0) DrawCurrentQuestion();
 }
 
 void TrainerFrame::InfoClick() {
-    int article = 0, anchor = 0;
-    ArticleOf(CurType, article, anchor);
-    ShowArticle(article, anchor);
+    const TrainerType& t = info_.Type(CurType);
+    ShowArticle(t.article, t.anchor);
 }
 
 void TrainerFrame::ExitClick() {
-    SaveFontSize(FontSpin ? FontSpin->value() : WinFontSize, windowKey_);
+    SaveFontSpin(FontSpin, info_.windowKey);
     SetModalResult(mrCancel);
 }
 
 void TrainerFrame::WriteRightAnswer(int, int, int) {}
 
 void TrainerFrame::ShowMeasurement() {
-    if (!AnswerImage || CurVariant == 0) return;
+    if (CurVariant == 0) return;
     CurCanvas = &AnswerImage->Canvas();
     ClearCanvas();
     const int s = WinFontSize;
@@ -191,19 +252,25 @@ void TrainerFrame::ShowMeasurement() {
     family_.MeasureAnswer(CurType, CurVariant, s, h2, w2, top2);
     HLine(0, c + h2, w2);
     VLine(w2, c, c + h2);
-    if (QuestionImage) CurCanvas = &QuestionImage->Canvas();
+    CurCanvas = &QuestionImage->Canvas();
 }
 
 bool TrainerFrame::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && HasMeasurementDisplay()) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* edit = qobject_cast<QLineEdit*>(watched);
+        const bool answerField =
+            edit && std::find(AnswerEdits.begin(), AnswerEdits.end(), edit) != AnswerEdits.end();
         auto* key = static_cast<QKeyEvent*>(event);
         const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
-        if (key->key() == Qt::Key_F5 && mods == Qt::ShiftModifier) {
-            for (QLineEdit* e : AnswerEdits)
-                if (e == watched && FromQt(e->text()) == "kim tur") {
-                    ShowMeasurement();
-                    return true;
-                }
+        if (answerField && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            mods == Qt::NoModifier) {
+            CheckClick();
+            return true;
+        }
+        if (answerField && info_.measurementDisplay && key->key() == Qt::Key_F5 &&
+            mods == Qt::ShiftModifier && FromQt(edit->text()) == "kim tur") {
+            ShowMeasurement();
+            return true;
         }
     }
     return Form::eventFilter(watched, event);

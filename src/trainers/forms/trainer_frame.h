@@ -1,15 +1,20 @@
-// What every trainer window shares: the example on display, the task-type radio
-// buttons and their samples, "next example", check, solution, the font spin,
-// "?", exit, and the measurement display. A trainer window derives from
-// TrainerFrame, creates its controls, hands the shared ones to the frame
-// (QuestionImage, AnswerImage, SamplesImage, FontSpin, Radios, AnswerEdits) and
-// fills in the hooks: its captions and placements, its check, its article table.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What every trainer window shares, built from the trainer's description
+// (trainer_info.h): the title, the question and answer images, "Следующий
+// пример", "Проверить ответ", "Дать правильное решение", "Выход", "?", the
+// task-type radio buttons with "типы заданий:" and their samples image (or
+// their captions), "font" with its spin, and the measurement display where the
+// trainer has it. The frame creates, names, wires and captions these controls.
 //
-// Wiring done by the frame once the controls are handed over (call
-// ConnectFrame() at the end of the window's constructor): every radio button's
-// click goes to RadioClick(tag of the button = its place + 1), every answer
-// field's change to AnswerChange(), Shift+F5 in the answer fields to the
-// measurement display, and the font spin's change to SpinChange().
+// A trainer window derives from TrainerFrame and adds only its answer controls
+// (AddAnswerEdit for each answer field), their placement and its check:
+//   PlaceControls()        every placement at WinFontSize (captions are set)
+//   CheckAnswer()          the check; the answer image is cleared and CurCanvas
+//   DrawCurrentQuestion()  the example on display on the question image
+// and, where it differs from the frame's default, DrawCurrentSolution,
+// DrawTypeSamples, WriteRightAnswer (measurement display) and Activated.
+// The window gives the shared controls their system names as reference
+// members (QPushButton* const& B1 = NextButton;).
 #pragma once
 
 #include <QObject>
@@ -18,7 +23,9 @@
 #include "platform/form.h"
 #include "platform/short_string.h"
 
+class QLabel;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 class QSpinBox;
 
@@ -26,13 +33,12 @@ namespace trv {
 
 class ImageBox;
 class TaskFamily;
+struct TrainerInfo;
 
 class TrainerFrame : public Form {
     Q_OBJECT
 public:
-    // typeCount = n: the radio buttons are n + 1, the last one standing for any type.
-    TrainerFrame(TaskFamily& family, int typeCount, const ShortString& windowKey,
-                 QWidget* parent = nullptr);
+    explicit TrainerFrame(const TrainerInfo& info, QWidget* parent = nullptr);
     ~TrainerFrame() override;
 
     // The example on display (variant 0 before the first one), the Tag of the
@@ -42,15 +48,15 @@ public:
     int SelectedTag = 1;
     int WinFontSize = 11;
 
-    int TypeCount() const { return typeCount_; }
-    const ShortString& WindowKey() const { return windowKey_; }
+    const TrainerInfo& Info() const { return info_; }
+    int TypeCount() const;
     TaskFamily& Family() { return family_; }
 
     // The shared handlers (also the buttons' click handlers).
     void NextExample();          // "Следующий пример"
     void RadioClick(int tag);    // any task-type radio button
     void AnswerChange();         // any answer field changed
-    void CheckClick();           // "Проверить ответ"
+    void CheckClick();           // "Проверить ответ" (also Enter in an answer field)
     void SolutionClick();        // "Дать правильное решение"
     void SpinChange(int value);  // the font spin; values outside 6..32 are ignored
     void InfoClick();            // "?"
@@ -60,53 +66,64 @@ public:
     void Arrange();
 
 protected:
-    // Shared controls, created by the trainer window.
-    ImageBox* QuestionImage = nullptr;
-    ImageBox* AnswerImage = nullptr;
-    ImageBox* SamplesImage = nullptr;
-    QSpinBox* FontSpin = nullptr;
-    std::vector<QRadioButton*> Radios;     // Tag = place + 1
-    std::vector<QLineEdit*> AnswerEdits;   // cleared by "next example"
+    // The shared controls, created by the frame.
+    QLabel* TitleText;
+    ImageBox* QuestionImage;
+    ImageBox* AnswerImage;
+    QPushButton* NextButton;
+    QPushButton* CheckButton;
+    QPushButton* SolutionButton;
+    QPushButton* ExitButton;
+    QPushButton* InfoButton;                // "?"
+    QLabel* TypesCaption;                   // "типы заданий:"
+    std::vector<QRadioButton*> Radios;      // Tag = place + 1; the last = any type
+    ImageBox* SamplesImage = nullptr;       // none with captioned radios
+    QLabel* FontCaption;                    // "font"
+    QSpinBox* FontSpin;
+    std::vector<QLineEdit*> AnswerEdits;    // in Tab order
 
-    void ConnectFrame();
+    // Makes edit an answer field: cleared by a new example, its change clears
+    // the answer image, Enter in it checks the answer, Tab goes on through the
+    // answer fields to "Проверить ответ", "Дать правильное решение" and
+    // "Следующий пример".
+    void AddAnswerEdit(QLineEdit* edit);
     // Gives an image its canvas size and the formula font.
     static void SetupImage(ImageBox* image, int width, int height);
+    // An answer field's text as the checks read it (trimmed before the 255 cut).
+    static ShortString FieldText(const QLineEdit* edit);
+    // The caption of a radio button (tag 1..n+1) for captioned radios.
+    ShortString RadioCaption(int tag) const;
+    void ClearImage(ImageBox* image);
     void FormActivate() override;
 
     // Hooks ----------------------------------------------------------------------
-    // Captions from LangText and every placement at WinFontSize.
-    virtual void ArrangeControls() = 0;
+    // Every placement at WinFontSize; the shared captions are already set.
+    virtual void PlaceControls() = 0;
     // The trainer's check of the typed answer; the answer image is already
     // cleared and is CurCanvas.
     virtual void CheckAnswer() = 0;
-    // Reference article of a task type.
-    virtual void ArticleOf(int type, int& article, int& anchor) = 0;
-    // The sample of a type (1..n) for the samples image, in formula mark-up.
-    virtual ShortString TypeSample(int type) = 0;
     // Draws the current example on the question image (CurCanvas).
     virtual void DrawCurrentQuestion() = 0;
     // Draws the solution on the answer image (CurCanvas); by default at
     // (width/20, height/10) of the answer image.
     virtual void DrawCurrentSolution();
+    // Paints the samples image and writes each type's sample beside its radio
+    // button (bold, window size; TxtAny for the last one).
+    virtual void DrawTypeSamples();
     // The right answer for the measurement display, at (x, y).
     virtual void WriteRightAnswer(int x, int y, int size);
-    // Trainers without the measurement display return false.
-    virtual bool HasMeasurementDisplay() const { return true; }
-    // Trainers that show reference links reset RefArticle on a new example.
-    virtual bool UsesReferenceLinks() const { return false; }
-
-    // Helpers for the hooks.
-    void ClearImage(ImageBox* image);
-    void DrawTypeSamples();
-    int FontSpinMin() const { return 6; }
-    int FontSpinMax() const { return 32; }
+    // Runs at every activation after the font size is loaded, before the
+    // controls are arranged and the first example is drawn.
+    virtual void Activated() {}
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void SetCaptions();
+    void UpdateTabOrder();
+
+    const TrainerInfo& info_;
     TaskFamily& family_;
-    int typeCount_;
-    ShortString windowKey_;
 };
 
 }  // namespace trv

@@ -7,10 +7,10 @@
 
 #include <cstdint>
 
+#include "answers/entry_item.h"
 #include "numbers/frac.h"
 #include "platform/canvas.h"
 #include "platform/short_string.h"
-#include "trainers/entry_item.h"
 
 namespace trv {
 

@@ -1,4 +1,4 @@
-#include "trainers/entry_item.h"
+#include "answers/entry_item.h"
 
 namespace trv {
 

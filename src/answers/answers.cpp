@@ -1,4 +1,4 @@
-#include "numbers/answers.h"
+#include "answers/answers.h"
 
 #include <cstdlib>
 

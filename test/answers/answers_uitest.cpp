@@ -4,10 +4,10 @@
 
 #include <QString>
 
+#include "answers/answers.h"
 #include "drawing/composite.h"
 #include "drawing/draw_state.h"
 #include "drawing/markup.h"
-#include "numbers/answers.h"
 #include "platform/qt_canvas.h"
 
 namespace trv {

@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "answers/int_answer.h"
+
+#include "answers/answers.h"
+#include "drawing/primitives.h"
+#include "foundation/lang.h"
+
+namespace trv {
+
+IntVerdict CheckIntAnswer(const ShortString& text, int right, bool refusePlus) {
+    const ShortString s = Trim(text);
+    if (s.empty()) return IntVerdict::Empty;
+    int err = 0;
+    const int value = Val(s, err);
+    if (err != 0) return IntVerdict::InputError;
+    if (refusePlus && s[0] == '+' && value == right) return IntVerdict::Plus;
+    return value == right ? IntVerdict::Right : IntVerdict::Wrong;
+}
+
+ShortString IntVerdictText(IntVerdict v, const ShortString& inputError) {
+    switch (v) {
+        case IntVerdict::Empty: return MsgEnterAnswer;
+        case IntVerdict::Plus: return MsgNoPlus;
+        case IntVerdict::InputError: return inputError;
+        case IntVerdict::Right: return MsgRight;
+        case IntVerdict::Wrong: return MsgWrong;
+    }
+    return ShortString();
+}
+
+void WriteIntVerdict(IntVerdict v, const ShortString& inputError, int x, int y, int size) {
+    VerdictText = IntVerdictText(v, inputError);
+    if (v == IntVerdict::Wrong) ShowWrong(x, y, size);
+    else WriteText(x, y, size, VerdictText);
+}
+
+const EntryItem* NthEdit(const EntryItem* entries, int n) {
+    for (const EntryItem* e = entries; e; e = e->Next)
+        if (e->Kind == ekEdit && --n == 0) return e;
+    return nullptr;
+}
+
+EntryItem* NthEdit(EntryItem* entries, int n) {
+    return const_cast<EntryItem*>(NthEdit(static_cast<const EntryItem*>(entries), n));
+}
+
+int ReadIntEntry(const EntryItem* entries, int& value, int n) {
+    const EntryItem* e = NthEdit(entries, n);
+    const ShortString s = e ? Trim(e->Text) : ShortString();
+    if (s.empty()) return -1;
+    return TryStrToInt(s, value) ? 0 : 1;
+}
+
+int GradeIntEntry(const EntryItem* entries, int right, int n) {
+    int value = 0;
+    if (ReadIntEntry(entries, value, n) != 0) return -1;
+    return value == right ? 0 : -1;
+}
+
+}  // namespace trv

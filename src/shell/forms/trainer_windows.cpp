@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The trainer windows the training menu opens, one line per trainer.
+#include "shell/forms/UmenuP.h"
+#include "trainers/forms/UaritmInt.h"
+
+namespace trv {
+
+namespace {
+
+// Each opening starts the trainer afresh: a new window, destroyed when it closes.
+template <class W>
+void Open() {
+    W w;
+    w.ShowModal();
+}
+
+struct TrainerWindow {
+    int trainer;
+    void (*open)();
+};
+
+const TrainerWindow kTrainerWindows[] = {
+    {5, &Open<TFaritmInt>},
+};
+
+}  // namespace
+
+bool OpenTrainerWindow(int trainer) {
+    for (const TrainerWindow& w : kTrainerWindows)
+        if (w.trainer == trainer) {
+            w.open();
+            return true;
+        }
+    return false;
+}
+
+}  // namespace trv

@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A trainer described in one place: its number, task types, window key,
+// language section, the caption items of the controls every trainer window has,
+// the sample and the reference article of each type, its flags, and its core
+// functions. The task family and the trainer window frame are built from it.
+//
+// A new trainer fills one TrainerInfo in its core file (an accessor such as
+// `const TrainerInfo& FrcIntInfo()`) and adds that accessor to the table of
+// built-in trainers in task_family.cpp.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "platform/short_string.h"
+#include "trainers/task_family.h"
+
+namespace trv {
+
+struct TrainerType {
+    // Beside its radio button: formula mark-up on the samples image (text with
+    // "$" is mark-up, other text is written as it is), or the radio's own
+    // caption when the trainer has captioned radio buttons.
+    ShortString sample;
+    // The reference article and anchor "?" opens for the type.
+    int article = 0;
+    int anchor = 0;
+    // Captioned radio buttons: the caption's item in the trainer's section.
+    int captionItem = 0;
+};
+
+// Items of the trainer's language section holding the captions of the shared
+// controls (0: the default text is used as it is).
+struct FrameCaptions {
+    int title = 0;     // the window's title (ST1)
+    int types = 0;     // "типы заданий:"
+    int next = 0;      // "Следующий пример"
+    int check = 0;     // "Проверить ответ"
+    int solution = 0;  // "Дать правильное решение"
+    int exit = 0;      // "Выход"
+};
+
+struct TrainerInfo {
+    int number = 0;         // in the task-family dispatch (2..10)
+    ShortString windowKey;  // the font-size key: the unit name, "UaritmInt"
+    int section = 0;        // the trainer's section of the language file
+    ShortString title;      // default of the title caption
+    FrameCaptions captions;
+    std::vector<TrainerType> types;  // type t is types[t - 1]
+    // The any-type radio's caption for captioned radios (the samples image
+    // writes TxtAny instead).
+    ShortString anyCaption;
+    int anyCaptionItem = 0;
+
+    // "kim tur" + Shift+F5 in an answer field shows the boxes the test sheet
+    // reserves (integers and sin/cos only).
+    bool measurementDisplay = false;
+    // The check may write a reference link; a new example or an edit removes it.
+    bool referenceLinks = false;
+    // The radio buttons carry captions; there is no samples image.
+    bool captionedRadios = false;
+    // The selected type survives a new activation of the window.
+    bool keepsSelectedType = false;
+
+    TaskOps ops;
+
+    int TypeCount() const { return static_cast<int>(types.size()); }
+    // Type t (1..n); a type outside that range gives the last one.
+    const TrainerType& Type(int t) const;
+};
+
+// The built-in trainers, one line each in task_family.cpp.
+std::span<const TrainerInfo* const> AllTrainers();
+// The description of a trainer number, or nullptr.
+const TrainerInfo* FindTrainer(int number);
+// The family built from the description's core functions (one object per
+// description); the dispatch starts out with these.
+TaskFamily& FamilyOf(const TrainerInfo& info);
+
+}  // namespace trv
