@@ -72,9 +72,13 @@ void ShowWrong(int x, int y, int size) {
     CurCanvas->SetFontColor(clBlack);
 }
 
+namespace {
+// The first letter is a Latin "C", as the pupils have always seen it; not translated.
+const ShortString kSeeReference = "Cмотри \"Справочные материалы\""_cp;
+}  // namespace
+
 void WriteSeeReference(int /*width*/, int height, int size, int article, int anchor) {
-    // The first letter is a Latin "C", as the pupils have always seen it; not translated.
-    static const ShortString link = "Cмотри \"Справочные материалы\""_cp;
+    const ShortString& link = kSeeReference;
     const int style = CurCanvas->FontStyle();
     CurCanvas->SetFontStyle(fsItalic | fsUnderline);
     const int y = height - TextH(size, link) * 5 / 4;
@@ -83,6 +87,18 @@ void WriteSeeReference(int /*width*/, int height, int size, int article, int anc
     RefLinkW = LastW;
     RefArticle = article;
     RefAnchor = anchor;
+    CurCanvas->SetFontStyle(style);
+}
+
+bool OverRefLink(int x, int y) { return RefArticle != 0 && y > RefLinkY && x < RefLinkW; }
+
+void RedrawRefLink(int size, Color colour) {
+    const int style = CurCanvas->FontStyle();
+    const Color font = CurCanvas->FontColor();
+    CurCanvas->SetFontStyle(fsItalic | fsUnderline);
+    CurCanvas->SetFontColor(colour);
+    WriteText(0, RefLinkY, size, kSeeReference);
+    CurCanvas->SetFontColor(font);
     CurCanvas->SetFontStyle(style);
 }
 

@@ -44,6 +44,10 @@ void ShowWrong(int x, int y, int size);
 // The italic underlined link to the reference materials at the bottom left of
 // the answer image (width x height); sets RefLinkY/W and RefArticle/Anchor.
 void WriteSeeReference(int width, int height, int size, int article, int anchor);
+// Is (x, y) of the answer image over the link on show?
+bool OverRefLink(int x, int y);
+// Writes the link again at (0, RefLinkY) in colour (red while the pointer is over it).
+void RedrawRefLink(int size, Color colour);
 
 // Trainer-side checks ---------------------------------------------------------
 

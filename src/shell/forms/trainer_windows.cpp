@@ -2,6 +2,8 @@
 // The trainer windows the training menu opens, one line per trainer.
 #include "shell/forms/UmenuP.h"
 #include "trainers/forms/UaritmInt.h"
+#include "trainers/forms/UfrcInt.h"
+#include "trainers/forms/Uprocent.h"
 
 namespace trv {
 
@@ -21,6 +23,8 @@ struct TrainerWindow {
 
 const TrainerWindow kTrainerWindows[] = {
     {5, &Open<TFaritmInt>},
+    {6, &Open<TFfrcInt>},
+    {10, &Open<TFprocent>},
 };
 
 }  // namespace

@@ -1,0 +1,154 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "trainers/forms/UfrcInt.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+
+#include "answers/answers.h"
+#include "articles/show_article.h"
+#include "drawing/draw_state.h"
+#include "drawing/forms/place.h"
+#include "drawing/primitives.h"
+#include "platform/cp1251.h"
+#include "platform/image_box.h"
+#include "platform/system.h"
+#include "trainers/frc_int.h"
+#include "trainers/trainer_info.h"
+
+namespace trv {
+
+TFfrcInt::TFfrcInt(QWidget* parent) : TrainerFrame(FrcIntInfo(), parent) {
+    ST3 = new QLabel(ToQt(ShortString(" = ")), this);
+    E1 = new QLineEdit(this);
+    E2 = new QLineEdit(this);
+    E3 = new QLineEdit(this);
+    for (QLineEdit* e : {E1, E2, E3}) {
+        SetControlFontStyle(e, fsBold);
+        AddAnswerEdit(e);
+    }
+    Shape1 = new QFrame(this);
+    Shape1->setAutoFillBackground(true);
+    SetWidgetColor(Shape1, clBlack);
+    Image4 = new ImageBox(this);
+
+    SetupImage(Image1, ScreenWidth() / 2, ScreenHeight() / 4);
+    SetupImage(Image2, ScreenWidth() * 4 / 5, ScreenHeight() * 3 / 4);
+    SetupImage(Image3, ScreenWidth() / 4, ScreenHeight() * 9 / 10);
+    SetupImage(Image4, ScreenWidth() / 2, ScreenHeight() / 3);
+    x0_ = Image2->Canvas().Width() / 50;
+    y0_ = Image2->Canvas().Height() / 30;
+
+    Image2->OnMouseMove = [this](int x, int y) { Image2MouseMove(x, y); };
+    Image2->OnClick = [this](int, int) { Image2Click(); };
+    Image2->OnDblClick = [this](int, int) { Image2Click(); };
+}
+
+void TFfrcInt::FormActivate() {
+    drawnType_ = drawnVariant_ = 0;
+    TrainerFrame::FormActivate();
+}
+
+void TFfrcInt::PlaceControls() {
+    const int s = WinFontSize;
+    const int W = width();
+    const int H = height();
+
+    PlaceStaticAt(ST1, s, 0.03, 0.01);
+    Image1->setGeometry(RoundHalfEven(0.01 * W), RoundHalfEven(0.08 * H), RoundHalfEven(0.45 * W),
+                        2 * ST1->height());
+    RightEdge = Image1->width();
+    const double g = (Image1->y() + 1.1 * Image1->height()) / H;
+    PlaceButtonAt(Button1, s, 0.01, g);
+    PlaceButtonAt(Button2, s, 0.4, g);
+    Image2->setGeometry(RoundHalfEven(0.01 * W), RoundHalfEven(Button1->y() + 1.4 * Button1->height()),
+                        RoundHalfEven(0.5 * W), RoundHalfEven(0.31 * H));
+    // The link to the reference materials goes at the bottom of what is shown.
+    Image2->SetCanvasSize(std::max(Image2->width(), Image2->Canvas().Width()), Image2->height());
+
+    PlaceStaticAt(ST3, s + 2, 0.1, 0.1);
+    ST3->move(Image1->x() + Image1->width(), ST3->y());
+    PlaceEditAt(E1, s, 2, 0.1, 0.1);
+    E1->move(ST3->x() + ST3->width(), E1->y());
+    PlaceEditAt(E2, s, 2, 0, 0);
+    PlaceEditAt(E3, s, 2, 0, 0);
+    E2->move(E1->x() + RoundHalfEven(1.1 * E1->width()), E1->y() - RoundHalfEven(0.65 * E1->height()));
+    E3->move(E2->x(), E1->y() + RoundHalfEven(0.72 * E1->height()));
+    Shape1->setGeometry(E2->x(), (E2->y() + E2->height() + E3->y()) / 2, E2->width(), 2);
+
+    PlaceButtonAt(Button3, s, 0, 0);
+    Button3->move(Image2->x(), Image2->y() + Image2->height() + Button3->height() / 10);
+    PlaceStaticAt(ST4, s, 0.03, 0.71);
+    PlaceSpinAt(SpinEdit1, s, 0.03, 0.77);
+    PlaceButtonAt(Button4, s, 0.03, 0.88);
+    PlaceButtonAt(Button5, s, 0.9, 0.02);
+
+    for (std::size_t k = 0; k < RB.size(); ++k) {
+        PlaceRadio(RB[k], ShortString(), s, 0.73, 0.2 + 0.09 * static_cast<double>(k));
+        RB[k]->resize(ST3->width() / 2, RB[k]->height());
+    }
+    PlaceStaticAt(ST5, s, 0.73, 0.13);
+    const int w = PlaceTextWidth(kPlaceFontName, s, fsNone, "WW");
+    Image3->setGeometry(RB[0]->x() + w, ST5->y() + ST5->height(), 12 * w, RoundHalfEven(0.79 * H));
+
+    Image4->setGeometry(RoundHalfEven(0.2 * W), RoundHalfEven(0.7 * H), RoundHalfEven(0.45 * W),
+                        RoundHalfEven(0.29 * H));
+    Canvas* old = CurCanvas;
+    CurCanvas = &Image4->Canvas();
+    FrcIntDrawAnswerSamples(Image4->width(), Image4->height(), s);
+    CurCanvas = old;
+}
+
+void TFfrcInt::DrawTypeSamples() {
+    Canvas* old = CurCanvas;
+    CurCanvas = &Image3->Canvas();
+    PaintCanvas(clAqua);
+    for (std::size_t k = 0; k < RB.size(); ++k)
+        FrcIntDrawSample(static_cast<int>(k) + 1, RB[k]->y() - Image3->y() + RB[1]->height() / 6,
+                         WinFontSize);
+    CurCanvas = old;
+}
+
+void TFfrcInt::DrawCurrentQuestion() {
+    if (CurType != drawnType_ || CurVariant != drawnVariant_) {
+        // A new example: the whole part starts as three blanks.
+        E1->setText(QStringLiteral("   "));
+        drawnType_ = CurType;
+        drawnVariant_ = CurVariant;
+    }
+    SaveFont();
+    SetBold();
+    TextSize(WinFontSize, "2", DigitW, DigitH);
+    RestoreFont();
+    FrcIntDrawQuestion(DigitW, Image1->height() / 4, WinFontSize, CurType, CurVariant);
+}
+
+void TFfrcInt::CheckAnswer() {
+    // The module's current example: a task-family call may have made another
+    // example current, and the check judges that one.
+    FrcIntCheck(FieldText(E1), FieldText(E2), FieldText(E3), x0_, y0_, WinFontSize);
+}
+
+void TFfrcInt::DrawCurrentSolution() {
+    RefArticle = 0;
+    FrcIntDrawSolution(x0_, y0_, WinFontSize, CurType, CurVariant);
+}
+
+void TFfrcInt::Image2MouseMove(int x, int y) {
+    if (RefArticle == 0) return;
+    mouseX_ = x;
+    mouseY_ = y;
+    Canvas* old = CurCanvas;
+    CurCanvas = &Image2->Canvas();
+    RedrawRefLink(WinFontSize, OverRefLink(x, y) ? clRed : clBlack);
+    CurCanvas = old;
+}
+
+void TFfrcInt::Image2Click() {
+    if (RefArticle > 0 && OverRefLink(mouseX_, mouseY_)) ShowArticle(RefArticle, RefAnchor);
+}
+
+}  // namespace trv

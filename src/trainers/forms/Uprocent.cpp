@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "trainers/forms/Uprocent.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "drawing/draw_state.h"
+#include "drawing/forms/place.h"
+#include "platform/cp1251.h"
+#include "platform/image_box.h"
+#include "platform/system.h"
+#include "trainers/procent.h"
+#include "trainers/trainer_info.h"
+
+namespace trv {
+
+TFprocent::TFprocent(QWidget* parent) : TrainerFrame(ProcentInfo(), parent) {
+    ST3 = new QLabel(ToQt(ShortString(" = ")), this);
+    Edit1 = new QLineEdit(this);
+    SetControlFontStyle(Edit1, fsBold);
+    AddAnswerEdit(Edit1);
+    ST2 = new QLabel(ToQt(ShortString(" %")), this);
+    ST2->setVisible(false);
+    SetupImage(Image1, ScreenWidth() * 4 / 5, ScreenHeight() / 4);
+    SetupImage(Image2, ScreenWidth() * 2 / 3, ScreenHeight() / 2);
+}
+
+void TFprocent::Activated() { RebuildProcentTable(); }
+
+void TFprocent::PlaceControls() {
+    const int s = WinFontSize;
+    const int W = width();
+    const int H = height();
+
+    PlaceStaticCentred(ST1, s, 0.5, 0.06);
+    Image1->setGeometry(RoundHalfEven(0.01 * W), RoundHalfEven(0.21 * H), RoundHalfEven(0.45 * W),
+                        3 * ST1->height());
+    RightEdge = Image1->width();
+    QuestionLeft = Image1->width() / 40;
+    Image2->setGeometry(Image1->x(), Image1->y() + Image1->height() * 7 / 6, Image1->width(),
+                        Image1->height());
+    PlaceButtonAt(Button1, s, 0.05, 0.13);
+
+    PlaceStaticAt(ST3, s + 2, 0.1, 0.21);
+    ST3->move(Image1->x() + Image1->width() + ST3->width() / 6, ST3->y());
+    PlaceEditAt(Edit1, s, 2, 0.1, 0.21);
+    Edit1->move(ST3->x() + ST3->width(), Edit1->y());
+    PlaceStaticAt(ST2, s + 2, 0.1, 0.21);
+    ST2->move(Edit1->x() + Edit1->width(), ST2->y());
+    PlaceButtonAt(Button2, s, 0.1, 0.13);
+    Button2->move(Edit1->x(), Button2->y());
+    PlaceButtonAt(Button3, s, 0, 0);
+    Button3->move(Image2->x(), Image2->y() + Image2->height() + Button3->height() / 6);
+    PlaceButtonAt(Button4, s, 0.25, 0.88);
+    PlaceButtonAt(Button5, s, 0.86, 0.28);
+    PlaceStaticAt(ST4, s, 0.03, 0.82);
+    PlaceSpinAt(SpinEdit1, s, 0.03, 0.88);
+
+    const double fx = (Image2->x() + 1.06 * Image2->width()) / W;
+    const double fy = (Image2->y() - Button4->height() / 3.0) / H;
+    for (std::size_t k = 0; k < RB.size(); ++k)
+        PlaceRadio(RB[k], RadioCaption(static_cast<int>(k) + 1), s, fx, fy + 0.07 * static_cast<double>(k));
+    PlaceStaticAt(ST5, s, 0, 0);
+    ST5->move(RB[0]->x(), RB[0]->y() - ST5->height() * 5 / 4);
+}
+
+void TFprocent::DrawCurrentQuestion() {
+    ST2->setVisible(ProcentAnswerIsPercent(CurType));
+    ProcentDrawQuestion(Image1->width() / 40, Image1->height() / 20, WinFontSize, CurType, CurVariant);
+}
+
+void TFprocent::CheckAnswer() {
+    // The module's current example: a task-family call may have made another
+    // example current, and the check judges that one.
+    ProcentCheck(FieldText(Edit1), Image2->width() / 20, Image2->height() / 5, WinFontSize);
+}
+
+void TFprocent::DrawCurrentSolution() {
+    ProcentDrawSolution(Image2->width() / 20, Image2->height() / 8, WinFontSize, CurType, CurVariant);
+}
+
+}  // namespace trv
