@@ -1,0 +1,213 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The fraction and the percent trainers as the pupil uses them, opened from the
+// training menu, offscreen on a 1280 x 1024 screen in a fresh working directory.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+#include <cstdlib>
+#include <functional>
+#include <utility>
+
+#include "answers/answers.h"
+#include "articles/show_article.h"
+#include "foundation/lang.h"
+#include "foundation/settings.h"
+#include "platform/cp1251.h"
+#include "platform/image_box.h"
+#include "platform/system.h"
+#include "shell/forms/UmenuP.h"
+#include "support/list_fixture.h"
+#include "trainers/forms/UfrcInt.h"
+#include "trainers/forms/Uprocent.h"
+#include "trainers/frc_int.h"
+#include "trainers/procent.h"
+
+namespace trv {
+namespace {
+
+// Opens the training menu, presses a trainer button and runs act in the trainer
+// window; the trainer and the menu are closed afterwards.
+template <class W>
+void FromTrainingMenu(QPushButton* TFmenuP::*button, const std::function<void(W&)>& act) {
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        ASSERT_NE(FmenuP, nullptr);
+        TFmenuP& m = *FmenuP;
+        QTimer::singleShot(0, [&] {
+            auto* w = qobject_cast<W*>(QApplication::activeModalWidget());
+            ASSERT_NE(w, nullptr);
+            seen = true;
+            act(*w);
+            if (w->isVisible()) w->Button4Click();
+        });
+        QTest::mouseClick(m.*button, Qt::LeftButton);
+        if (m.isVisible()) m.done(mrCancel);
+    });
+    OpenTrainingMenu();
+    EXPECT_TRUE(seen);
+}
+
+Color PixelAt(ImageBox* img, int x, int y) { return img->Canvas().Pixel(x, y); }
+
+// Ink of colour c anywhere in the rows y0..y1 of the image.
+bool HasColourInRows(ImageBox* img, Color c, int y0, int y1) {
+    const QImage& im = img->Canvas().Image();
+    for (int y = std::max(0, y0); y < std::min(im.height(), y1); ++y)
+        for (int x = 0; x < im.width(); ++x)
+            if ((im.pixel(x, y) & 0xFFFFFF) == c) return true;
+    return false;
+}
+
+class FracPctUiTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RandSeed(4321);
+        OpenSettings();
+    }
+    test::TempDir dir;
+};
+
+void TypeFraction(TFfrcInt& w, const ShortString& whole, const ShortString& num, const ShortString& den) {
+    for (QLineEdit* e : {w.E1, w.E2, w.E3}) e->clear();
+    QTest::keyClicks(w.E1, ToQt(whole));
+    QTest::keyClicks(w.E2, ToQt(num));
+    QTest::keyClicks(w.E3, ToQt(den));
+    QTest::keyClick(w.E3, Qt::Key_Return);  // Enter checks the answer
+}
+
+TEST_F(FracPctUiTest, FractionTrainerChecksSolvesLinksAndKeepsItsSize) {
+    FromTrainingMenu<TFfrcInt>(&TFmenuP::Bfrc, [](TFfrcInt& w) {
+        EXPECT_EQ(w.geometry(), QRect(0, 0, 1280, 973));
+        EXPECT_EQ(w.ST1->text(), ToQt("Операции с дробными числами"_cp));
+        EXPECT_EQ(w.RB.size(), 9u);
+        EXPECT_EQ(PixelAt(w.Image4, 2, w.Image4->height() - 2), clLime);
+        EXPECT_EQ(w.E1->text(), QStringLiteral("   "));  // the whole part starts as three blanks
+
+        w.RB[0]->click();  // type 1: a fraction and an integer
+        ASSERT_EQ(w.CurType, 1);
+        const TFrac r = FrcCur.R;
+        const int n = std::abs(r.Num);
+        const ShortString sign = r.Num < 0 ? "-" : "";
+        const int white = w.Image2->width() - 2;
+
+        TypeFraction(w, n > r.Den ? sign + IntToStr(n / r.Den) : sign, IntToStr(n % r.Den), IntToStr(r.Den));
+        EXPECT_EQ(VerdictText, MsgRight);
+        EXPECT_EQ(PixelAt(w.Image2, white, 2), clWhite);
+
+        TypeFraction(w, sign, IntToStr(2 * n), IntToStr(2 * r.Den));
+        EXPECT_EQ(VerdictText, "Ответ не сокращен !"_cp);
+        EXPECT_EQ(PixelAt(w.Image2, white, 2), clFuchsia);
+
+        TypeFraction(w, sign, IntToStr(n + 1), IntToStr(r.Den));
+        EXPECT_EQ(VerdictText, MsgWrong);
+        EXPECT_EQ(PixelAt(w.Image2, white, 2), clRed);
+
+        TypeFraction(w, "", "x", "3");
+        EXPECT_EQ(VerdictText, "Ошибочно записан числитель!"_cp);
+        TypeFraction(w, "", "1", "0");
+        EXPECT_EQ(VerdictText, "знаменатель должен быть > 0"_cp);
+        TypeFraction(w, "+1", "", "");
+        EXPECT_EQ(VerdictText, MsgNoPlus);
+        TypeFraction(w, "", "", "");
+        EXPECT_EQ(VerdictText, MsgEnterAnswer);
+
+        // A badly written mixed number: yellow, with a link at the bottom of what
+        // is shown; red under the pointer; a click opens article 3, anchor 5.
+        TypeFraction(w, "1", "5", "3");
+        EXPECT_EQ(PixelAt(w.Image2, white, 2), clYellow);
+        ASSERT_EQ(RefArticle, 3);
+        EXPECT_LT(RefLinkY, w.Image2->height());
+        EXPECT_GT(RefLinkY, w.Image2->height() / 2);
+        EXPECT_FALSE(HasColourInRows(w.Image2, clRed, RefLinkY, w.Image2->height()));
+        QTest::mouseMove(w.Image2, QPoint(5, RefLinkY + 4));
+        EXPECT_TRUE(HasColourInRows(w.Image2, clRed, RefLinkY, w.Image2->height()));
+        std::pair<int, int> opened{0, 0};
+        ArticleOpener previous = SetArticleOpener([&](int a, int b) { opened = {a, b}; });
+        QTest::mouseClick(w.Image2, Qt::LeftButton, {}, QPoint(5, RefLinkY + 4));
+        EXPECT_EQ(opened, std::make_pair(3, 5));
+        // Editing the answer takes the link away.
+        QTest::keyClicks(w.E1, QStringLiteral("2"));
+        EXPECT_EQ(RefArticle, 0);
+        opened = {0, 0};
+        QTest::mouseClick(w.Image2, Qt::LeftButton, {}, QPoint(5, RefLinkY + 4));
+        EXPECT_EQ(opened, std::make_pair(0, 0));
+
+        // The solution, and "?" for a division type.
+        QTest::mouseClick(w.Button3, Qt::LeftButton);
+        EXPECT_EQ(PixelAt(w.Image2, white, 2), clWhite);
+        EXPECT_TRUE(HasColourInRows(w.Image2, clBlack, 0, w.Image2->height()));
+        w.RB[5]->click();
+        QTest::mouseClick(w.Button5, Qt::LeftButton);
+        EXPECT_EQ(opened, std::make_pair(10, 0));
+        SetArticleOpener(previous);
+
+        w.SpinEdit1->setValue(14);
+        EXPECT_EQ(w.WinFontSize, 14);
+        QTest::mouseClick(w.Button4, Qt::LeftButton);
+        EXPECT_FALSE(w.isVisible());
+    });
+    int size = 0;
+    LoadFontSize("UfrcInt", size);
+    EXPECT_EQ(size, 14);
+}
+
+TEST_F(FracPctUiTest, PercentTrainerChecksSolvesAndKeepsItsType) {
+    FromTrainingMenu<TFprocent>(&TFmenuP::Bproc, [](TFprocent& w) {
+        EXPECT_EQ(w.ST1->text(), ToQt("Действия с процентами"_cp));
+        ASSERT_EQ(w.RB.size(), 7u);
+        EXPECT_EQ(w.RB[6]->text(), ToQt("Произвольный тип задания"_cp));
+        EXPECT_EQ(w.RB[0]->text(), ToQt("Вычисление числа по %"_cp));
+        EXPECT_FALSE(w.ST2->isVisible());
+
+        w.RB[3]->click();  // what percentage: " %" after the answer
+        EXPECT_EQ(w.CurType, 4);
+        EXPECT_TRUE(w.ST2->isVisible());
+        const int z = ProcentCur.Z;
+        const int white = w.Image2->width() - 2;
+        struct Case { ShortString text; ShortString verdict; Color colour; };
+        const Case cases[] = {
+            {"+" + IntToStr(z), MsgRight, clWhite},
+            {IntToStr(z), MsgRight, clWhite},
+            {IntToStr(z + 1), MsgWrong, clRed},
+            {"abc", "Ошибка ввода!"_cp, clWhite},
+            {"  ", MsgEnterAnswer, clWhite},
+        };
+        for (const Case& c : cases) {
+            w.Edit1->clear();
+            QTest::keyClicks(w.Edit1, ToQt(c.text));
+            QTest::keyClick(w.Edit1, Qt::Key_Return);
+            EXPECT_EQ(VerdictText, c.verdict) << c.text.str();
+            EXPECT_EQ(PixelAt(w.Image2, white, 2), c.colour) << c.text.str();
+        }
+        QTest::mouseClick(w.Button3, Qt::LeftButton);
+        EXPECT_TRUE(HasColourInRows(w.Image2, clBlack, 0, w.Image2->height()));
+        std::pair<int, int> opened{0, 0};
+        ArticleOpener previous = SetArticleOpener([&](int a, int b) { opened = {a, b}; });
+        QTest::mouseClick(w.Button5, Qt::LeftButton);
+        EXPECT_EQ(opened, std::make_pair(16, 0));
+        SetArticleOpener(previous);
+
+        // The chosen type survives a new activation.
+        w.RB[4]->click();
+        w.ReActivate();
+        EXPECT_EQ(w.SelectedTag, 5);
+        EXPECT_TRUE(w.RB[4]->isChecked());
+        EXPECT_EQ(w.CurType, 5);
+        w.RB[0]->click();
+        EXPECT_FALSE(w.ST2->isVisible());
+        w.SpinEdit1->setValue(20);
+    });
+    int size = 0;
+    LoadFontSize("Uprocent", size);
+    EXPECT_EQ(size, 20);
+}
+
+}  // namespace
+}  // namespace trv
