@@ -352,9 +352,18 @@ int WriteReduceSteps(int y, int size, int num1, int den1, int num2, int den2) {
         WriteCancelFrac(size, y, a1 / g1, g1, a2 / g2, g2, den1 / g2, g2, den2 / g1, g1);
     }
 
-    WriteText(PenX, y, size, "  =  ");
-    if (negative) WriteText(PenX, y, size, "- ");
     const int n = a1 * a2, d = den1 * den2;
+    // The result goes on the next line when it would pass the edge.
+    const int pen = PenX;
+    PutFrac(0, y, size, false, n, d);
+    const int resultW = PenX + (negative ? TextW(size, "- ") : 0);
+    PenX = pen;
+    WriteText(PenX, y, size, "  =  ");
+    if (RightEdge < PenX + resultW) {
+        y += step;
+        WriteText(w / 5, y, size, "  =  ");
+    }
+    if (negative) WriteText(PenX, y, size, "- ");
     WriteFrac(PenX, y, size, n, d);
 
     int rn = n, rd = d;

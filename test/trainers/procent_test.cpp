@@ -197,17 +197,21 @@ TEST_F(ProcentTest, WorkedSolutions) {
     EXPECT_EQ(canvas.Texts().back().text, "51");
 }
 
-// When the part's line is continued below, the result line goes below that.
-TEST_F(ProcentTest, SecondSolutionLineBelowAContinuedFirstLine) {
-    RightEdge = 150;
-    ProcentDrawSolution(0, 10, 10, 2, 600);
-    int result = -1, lastLine = 0;
+// A result that would pass RightEdge goes on the next line, and the result
+// line goes below it.
+TEST_F(ProcentTest, ContinuedSolutionLinesStayInsideTheEdge) {
+    RightEdge = 260;
+    ProcentDrawSolution(0, 10, 10, 2, 600);  // 96 + 50% of 96 = 144; the part is 48
+    int part = -1, result = -1;
     for (const auto& r : canvas.Texts()) {
         if (r.text == "результат  =  "_cp) result = r.y1;
-        else if (result < 0 && r.text == "  =  ") lastLine = std::max(lastLine, r.y1);
+        if (result < 0 && r.text == "48") {
+            part = r.y1;
+            EXPECT_LE(r.x2, RightEdge);
+        }
     }
-    ASSERT_EQ(lastLine, 10 + 52);  // the first line was continued one step down
-    EXPECT_EQ(result, lastLine + 40);
+    EXPECT_EQ(part, 10 + 52);  // one step down: "2" is 20 high at size 10
+    EXPECT_EQ(result, part + 40);
 }
 
 TEST_F(ProcentTest, TaskFamilyAnswerLine) {

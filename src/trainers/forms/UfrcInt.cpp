@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <algorithm>
 
 #include "answers/answers.h"
@@ -64,8 +65,11 @@ void TFfrcInt::PlaceControls() {
     const double g = (Image1->y() + 1.1 * Image1->height()) / H;
     PlaceButtonAt(Button1, s, 0.01, g);
     PlaceButtonAt(Button2, s, 0.4, g);
+    // A solution takes up to three lines (the improper fractions or the
+    // reciprocal, the product, the result); at large sizes the image grows for them.
+    const int digitH = PlaceTextHeight("Times New Roman", s, fsBold);
     Image2->setGeometry(RoundHalfEven(0.01 * W), RoundHalfEven(Button1->y() + 1.4 * Button1->height()),
-                        RoundHalfEven(0.5 * W), RoundHalfEven(0.31 * H));
+                        RoundHalfEven(0.5 * W), std::max(RoundHalfEven(0.31 * H), y0_ + 7 * digitH));
     // The link to the reference materials goes at the bottom of what is shown.
     Image2->SetCanvasSize(std::max(Image2->width(), Image2->Canvas().Width()), Image2->height());
 
@@ -84,21 +88,38 @@ void TFfrcInt::PlaceControls() {
     PlaceStaticAt(ST4, s, 0.03, 0.71);
     PlaceSpinAt(SpinEdit1, s, 0.03, 0.77);
     PlaceButtonAt(Button4, s, 0.03, 0.88);
+    const int below = Button3->y() + Button3->height() * 11 / 10;
+    if (ST4->y() < below) {
+        // No room left under the solution button: "font" and its spin share one row.
+        ST4->move(ST4->x(), below);
+        SpinEdit1->move(ST4->x() + ST4->width(), below);
+        Button4->move(Button4->x(), std::max(Button4->y(), below + SpinEdit1->height() * 6 / 5));
+    }
     PlaceButtonAt(Button5, s, 0.9, 0.02);
 
     for (std::size_t k = 0; k < RB.size(); ++k) {
         PlaceRadio(RB[k], ShortString(), s, 0.73, 0.2 + 0.09 * static_cast<double>(k));
-        RB[k]->resize(ST3->width() / 2, RB[k]->height());
+        RB[k]->resize(std::max(ST3->width() / 2, RadioIndicatorWidth(RB[k])), RB[k]->height());
     }
     PlaceStaticAt(ST5, s, 0.73, 0.13);
     const int w = PlaceTextWidth(kPlaceFontName, s, fsNone, "WW");
-    Image3->setGeometry(RB[0]->x() + w, ST5->y() + ST5->height(), 12 * w, RoundHalfEven(0.79 * H));
+    // The samples start beside the radio buttons, never over their indicators.
+    Image3->setGeometry(std::max(RB[0]->x() + w, RB[0]->x() + RB[0]->width()), ST5->y() + ST5->height(),
+                        12 * w, RoundHalfEven(0.79 * H));
 
-    Image4->setGeometry(RoundHalfEven(0.2 * W), RoundHalfEven(0.7 * H), RoundHalfEven(0.45 * W),
-                        RoundHalfEven(0.29 * H));
+    // Below the solution button when a grown answer image pushed it down.
+    const int top4 = std::max(RoundHalfEven(0.7 * H), Button3->y() + Button3->height() * 11 / 10);
+    Image4->setGeometry(RoundHalfEven(0.2 * W), top4, RoundHalfEven(0.45 * W),
+                        std::min(RoundHalfEven(0.29 * H), H - top4));
     Canvas* old = CurCanvas;
     CurCanvas = &Image4->Canvas();
-    FrcIntDrawAnswerSamples(Image4->width(), Image4->height(), s);
+    // Where the image has become too low for the heading and both rows at the
+    // window's size, the samples are written smaller rather than cut off.
+    int sampleSize = s;
+    while (sampleSize > 6 &&
+           13 * PlaceTextHeight("Times New Roman", sampleSize, fsBold) > 2 * Image4->height())
+        --sampleSize;
+    FrcIntDrawAnswerSamples(Image4->width(), Image4->height(), sampleSize);
     CurCanvas = old;
 }
 

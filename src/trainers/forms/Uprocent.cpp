@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
+#include <algorithm>
 
 #include "drawing/draw_state.h"
 #include "drawing/forms/place.h"
@@ -39,8 +41,13 @@ void TFprocent::PlaceControls() {
                         3 * ST1->height());
     RightEdge = Image1->width();
     QuestionLeft = Image1->width() / 40;
+    // The images grow where the sentence or the solution needs more lines than
+    // they hold at this size: the longest question, and a solution of three
+    // lines (the first one continued below, then the second).
+    Image1->resize(Image1->width(), std::max(Image1->height(), LongestQuestionHeight() * 20 / 19 + 2));
+    const int digitH = PlaceTextHeight("Times New Roman", s, fsBold);
     Image2->setGeometry(Image1->x(), Image1->y() + Image1->height() * 7 / 6, Image1->width(),
-                        Image1->height());
+                        std::max(Image1->height(), RoundHalfEven(7.2 * digitH)));
     PlaceButtonAt(Button1, s, 0.05, 0.13);
 
     PlaceStaticAt(ST3, s + 2, 0.1, 0.21);
@@ -57,6 +64,14 @@ void TFprocent::PlaceControls() {
     PlaceButtonAt(Button5, s, 0.86, 0.28);
     PlaceStaticAt(ST4, s, 0.03, 0.82);
     PlaceSpinAt(SpinEdit1, s, 0.03, 0.88);
+    const int below = Button3->y() + Button3->height() * 7 / 6;
+    if (ST4->y() < below) {
+        // No room left under the solution button: "font", its spin and "Выход" share one row.
+        const int row = std::max(SpinEdit1->y(), below);
+        ST4->move(ST4->x(), row);
+        SpinEdit1->move(ST4->x() + ST4->width(), row);
+        Button4->move(std::max(Button4->x(), SpinEdit1->x() + SpinEdit1->width() * 3 / 2), row);
+    }
 
     const double fx = (Image2->x() + 1.06 * Image2->width()) / W;
     const double fy = (Image2->y() - Button4->height() / 3.0) / H;
@@ -64,6 +79,23 @@ void TFprocent::PlaceControls() {
         PlaceRadio(RB[k], RadioCaption(static_cast<int>(k) + 1), s, fx, fy + 0.07 * static_cast<double>(k));
     PlaceStaticAt(ST5, s, 0, 0);
     ST5->move(RB[0]->x(), RB[0]->y() - ST5->height() * 5 / 4);
+}
+
+int TFprocent::LongestQuestionHeight() {
+    // The longest sentences with the largest numbers; the example on display stays current.
+    const ProcentExample shown = ProcentCur;
+    Canvas* old = CurCanvas;
+    CurCanvas = &Image1->Canvas();
+    const int last = static_cast<int>(ProcentTable().size());
+    int most = 0;
+    for (int t = 4; t <= kProcentTypes; ++t) {
+        int h = 0, w = 0;
+        ProcentPutQuestion(Image1->width() / 40, 0, WinFontSize, t, last, false, h, w);
+        most = std::max(most, h);
+    }
+    CurCanvas = old;
+    ProcentCur = shown;
+    return most;
 }
 
 void TFprocent::DrawCurrentQuestion() {

@@ -42,6 +42,10 @@ protected:
     void CheckAnswer() override;
     void DrawCurrentQuestion() override;
     void DrawCurrentSolution() override;
+
+private:
+    // The height of the tallest question at the window's size and width.
+    int LongestQuestionHeight();
 };
 
 }  // namespace trv
