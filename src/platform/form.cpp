@@ -1,15 +1,55 @@
 #include "platform/form.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStyleFactory>
+#include <QStyleOption>
 
 #include "platform/cp1251.h"
 #include "platform/qt_canvas.h"
 #include "platform/system.h"
 
 namespace trv {
+
+namespace {
+
+// The toolkit's button with a dotted frame inside it while it has the focus:
+// the style's own focus outline is a faint line in the highlight colour that
+// is lost on aqua and lime, and Enter presses the focused button.
+class FocusFrameStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        if (element != CE_PushButton || !(option->state & State_HasFocus)) return;
+        painter->save();
+        QPen pen(option->palette.color(QPalette::ButtonText));
+        pen.setStyle(Qt::DotLine);
+        pen.setWidth(std::max(1, option->rect.height() / 24));
+        painter->setPen(pen);
+        painter->setBrush(Qt::NoBrush);
+        const int inset = std::max(3, option->rect.height() / 8);
+        painter->drawRect(option->rect.adjusted(inset, inset, -inset - 1, -inset - 1));
+        painter->restore();
+    }
+};
+
+QStyle* ButtonStyle() {
+    static QStyle* style = [] {
+        auto* s = new FocusFrameStyle(QStyleFactory::create(QApplication::style()->name()));
+        s->setParent(qApp);
+        return s;
+    }();
+    return style;
+}
+
+}  // namespace
 
 Form::Form(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
@@ -34,6 +74,8 @@ int Form::TextHeightIn(const QFont& f, const ShortString&) const { return QFontM
 
 void Form::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
+    for (QPushButton* b : findChildren<QPushButton*>())
+        if (b->style() != ButtonStyle()) b->setStyle(ButtonStyle());
     if (!e->spontaneous()) FormActivate();
 }
 

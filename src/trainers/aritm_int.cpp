@@ -175,30 +175,74 @@ struct SolutionLine {
     int step;   // distance between lines
 };
 
-void Txt(SolutionLine& l, const ShortString& s) { WriteText(PenX, l.y, l.size, s); }
-void Int(SolutionLine& l, int n) { WriteInt(PenX, l.y, l.size, n); }
-void Signed(SolutionLine& l, int n) { WriteSignedInt(PenX, l.y, l.size, 2, n); }
-void Markup(SolutionLine& l, const ShortString& s) { WriteMarkup(PenX, l.y, l.size, s); }
-
-// The negative bracket: - ( P sign Q )  =  - ( |S| )  =  S. When the line has
-// passed the limit, the last "  =  " and S go on the next line; later lines of
-// the same solution start below that one.
-void NegBracket(SolutionLine& l, int p, int q, int s) {
-    Txt(l, "- ( ");
-    Int(l, p);
-    Signed(l, q);
-    Txt(l, " )  =  ");
-    Txt(l, "- ( " + IntToStr(std::abs(static_cast<long long>(s))) + " )" + "  =  ");
-    if (PenX > RightEdge) {
+// Writes one piece of a line at PenX (put draws with true, measures with
+// false). A piece that would pass RightEdge goes to the start of the next line
+// instead, unless it already starts a line; later lines of the same solution
+// start below it.
+template <class Put>
+void Piece(SolutionLine& l, Put put) {
+    const int start = PenX;
+    put(false);
+    const bool passes = PenX > RightEdge && start > l.x;
+    PenX = start;
+    if (passes) {
         l.y += l.step;
-        WriteText(l.x, l.y, l.size, "  =  ");
+        PenX = l.x;
     }
-    Int(l, s);
+    put(true);
+}
+
+void Txt(SolutionLine& l, const ShortString& s) {
+    Piece(l, [&](bool draw) { PutText(PenX, l.y, l.size, draw, s); });
+}
+void Int(SolutionLine& l, int n) {
+    Piece(l, [&](bool draw) { PutInt(PenX, l.y, l.size, draw, n); });
+}
+// Mark-up is written in pieces that each start at an "  =  ", so a long chain
+// of equalities wraps between its steps.
+void Markup(SolutionLine& l, const ShortString& s) {
+    const std::string_view all = s.view();
+    const std::string_view eq = "  =  ";
+    std::size_t from = 0;
+    while (from < all.size()) {
+        std::size_t to = all.find(eq, from + 1);
+        if (to == std::string_view::npos) to = all.size();
+        const ShortString part(all.substr(from, to - from));
+        Piece(l, [&](bool draw) { PutMarkup(PenX, l.y, l.size, draw, part); });
+        from = to;
+    }
+}
+
+void Signed(SolutionLine& l, int n) {
+    Piece(l, [&](bool draw) { PutSignedInt(PenX, l.y, l.size, draw, 2, n); });
+}
+
+// "  =  " and the number that follows it, on one line.
+void EqualsInt(SolutionLine& l, int n) {
+    Piece(l, [&](bool draw) {
+        PutText(PenX, l.y, l.size, draw, "  =  ");
+        PutInt(PenX, l.y, l.size, draw, n);
+    });
+}
+
+// The negative bracket: - ( P sign Q )  =  - ( |S| )  =  S, each step kept
+// whole on its line (with equals, the "  =  " before it too).
+void NegBracket(SolutionLine& l, int p, int q, int s, bool equals = false) {
+    Piece(l, [&](bool draw) {
+        if (equals) PutText(PenX, l.y, l.size, draw, "  =  ");
+        PutText(PenX, l.y, l.size, draw, "- ( ");
+        PutInt(PenX, l.y, l.size, draw, p);
+        PutSignedInt(PenX, l.y, l.size, draw, 2, q);
+        PutText(PenX, l.y, l.size, draw, " )");
+    });
+    Txt(l, "  =  - ( " + IntToStr(std::abs(static_cast<long long>(s))) + " )");
+    EqualsInt(l, s);
 }
 
 // A sum written out: the bracket when negative, else the number.
-void SumResult(SolutionLine& l, int a, int b) {
-    if (a + b < 0) NegBracket(l, std::abs(b), -a, a + b);
+void SumResult(SolutionLine& l, int a, int b, bool equals = false) {
+    if (a + b < 0) NegBracket(l, std::abs(b), -a, a + b, equals);
+    else if (equals) EqualsInt(l, a + b);
     else Int(l, a + b);
 }
 
@@ -225,8 +269,7 @@ void AritmIntDrawSolution(int x, int y, int size, int t, int v) {
             if (e.R > 0) {
                 Int(l, e.B);
                 Signed(l, e.A);
-                Txt(l, "  =  ");
-                Int(l, e.R);
+                EqualsInt(l, e.R);
             } else {
                 NegBracket(l, std::abs(e.A), -e.B, e.R);
             }
@@ -250,25 +293,24 @@ void AritmIntDrawSolution(int x, int y, int size, int t, int v) {
         case 7: {
             Int(l, e.A);
             Signed(l, e.B);
-            Txt(l, "  =  ");
-            SumResult(l, e.A, e.B);
+            SumResult(l, e.A, e.B, true);
             l.y += l.step;
+            PenX = x;
             const int s = e.A + e.B;
-            WriteMarkup(x, l.y, size, Num(s) + "$|$.$|( " + Num(e.C) + " )  =  ");
-            if (e.R == 0) Txt(l, "0");
-            else if (e.R < 0) Markup(l, NegProduct(s, e.C));
-            else Markup(l, PosProduct(s, e.C));
+            const ShortString head = Num(s) + "$|$.$|( " + Num(e.C) + " )  =  ";
+            if (e.R == 0) Markup(l, head + "0");
+            else if (e.R < 0) Markup(l, head + NegProduct(s, e.C));
+            else Markup(l, head + PosProduct(s, e.C));
             break;
         }
         case 8: {
-            WriteMarkup(x, l.y, size, "(" + Num(e.A) + ") $|$.$|( " + Num(e.B) + ")  =  ");
-            Markup(l, PosProduct(e.A, e.B));
+            Markup(l, "(" + Num(e.A) + ") $|$.$|( " + Num(e.B) + ")  =  " + PosProduct(e.A, e.B));
             l.y += l.step;
+            PenX = x;
             const int ab = e.A * e.B;
-            WriteInt(x, l.y, size, ab);
+            Int(l, ab);
             Signed(l, e.C);
-            Txt(l, "  =  ");
-            SumResult(l, ab, e.C);
+            SumResult(l, ab, e.C, true);
             break;
         }
         default:

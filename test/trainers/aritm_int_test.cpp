@@ -205,27 +205,47 @@ TEST_F(AritmIntTest, SolutionTexts) {
     EXPECT_EQ(AllText(canvas), std::to_string(e.R));
 }
 
-// Past RightEdge the bracket's last "  =  " and result go on the next line at x;
-// a second solution line then starts below that continuation, not on it.
-TEST_F(AritmIntTest, NegativeBracketContinuesOnNextLine) {
+// With a narrow RightEdge (but wider than each step) a solution wraps before the
+// piece that would pass it, never after: nothing is written past the edge,
+// every line starts at x, lines do not overlap, and the text is as unwrapped.
+TEST_F(AritmIntTest, SolutionsWrapBeforeTheEdge) {
+    const int x = 7, y = 20, step = 20 * 4 / 3;  // FakeCanvas: "2" is 20 high at size 10
+    for (int t = 1; t <= kAritmIntTypes; ++t)
+        for (int v : {1, 22, 289}) {
+            SCOPED_TRACE(testing::Message() << "type " << t << " variant " << v);
+            RightEdge = 10000;
+            canvas.ClearRecords();
+            AritmIntDrawSolution(x, y, 10, t, v);
+            const std::string whole = AllText(canvas);
+            RightEdge = 200;
+            canvas.ClearRecords();
+            AritmIntDrawSolution(x, y, 10, t, v);
+            EXPECT_EQ(AllText(canvas), whole);
+            int lastY = y, lastRight = x, lines = 1;
+            for (const auto& r : canvas.Texts()) {
+                if (r.text.empty()) continue;
+                EXPECT_GE(r.x1, x);
+                if (r.y1 > lastY + step / 2) {  // a new line
+                    lastY = r.y1;
+                    ++lines;
+                    EXPECT_EQ(r.x1, x) << '"' << r.text.str() << '"';
+                } else if (r.y1 == lastY) {
+                    EXPECT_GE(r.x1, lastRight - 1) << "overlaps on its line: " << r.text.str();
+                }
+                EXPECT_LE(r.x2, 200) << '"' << r.text.str() << '"';
+                lastRight = r.x2;
+            }
+            if (t == 2) EXPECT_GE(lines, 2);  // "- ( 8  +  12 )  =  - ( 20 )  =  -20" does not fit
+        }
+    // Type 7 with a negative sum: the product line comes below the wrapped first line.
     RightEdge = 100;
-    AritmIntDrawSolution(7, 20, 10, 1, 289);
-    const int step = 20 * 4 / 3;  // FakeCanvas: "2" is 20 high at size 10
-    const auto texts = canvas.Texts();
-    ASSERT_GE(texts.size(), 2u);
-    EXPECT_EQ(texts[texts.size() - 2].text, "  =  ");
-    EXPECT_EQ(texts[texts.size() - 2].x1, 7);
-    EXPECT_EQ(texts[texts.size() - 2].y1, 20 + step);
-    EXPECT_EQ(texts.back().text, "-8");
-
-    // Type 7 with a negative sum: the product line comes after the continued one.
     canvas.ClearRecords();
     const AritmIntExample e7 = AritmIntExampleOf(7, 1);  // 4 - 5 < 0
     ASSERT_LT(e7.A + e7.B, 0);
-    AritmIntDrawSolution(7, 20, 10, 7, 1);
+    AritmIntDrawSolution(x, y, 10, 7, 1);
     int maxY = 0;
     for (const auto& r : canvas.Texts()) maxY = std::max(maxY, r.y1);
-    EXPECT_EQ(maxY, 20 + 2 * step);
+    EXPECT_GE(maxY, y + 3 * step);
 }
 
 TEST_F(AritmIntTest, CheckOfTypedAnswers) {

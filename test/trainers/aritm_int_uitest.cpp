@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -44,6 +45,15 @@ bool HasInk(QtCanvas& c, Color background = clWhite) {
     for (int y = 0; y < img.height(); y += 1)
         for (int x = 0; x < img.width(); x += 1)
             if ((img.pixel(x, y) & 0xFFFFFF) != background) return true;
+    return false;
+}
+
+// Ink at or right of column x (the part of a canvas its control does not show).
+bool InkFrom(QtCanvas& c, int x) {
+    const QImage& img = c.Image();
+    for (int y = 0; y < img.height(); ++y)
+        for (int i = x; i < img.width(); ++i)
+            if ((img.pixel(i, y) & 0xFFFFFF) != clWhite) return true;
     return false;
 }
 
@@ -111,19 +121,112 @@ TEST_F(TrainerUiTest, CheckSolutionAndVerdicts) {
     });
 }
 
-TEST_F(TrainerUiTest, EnterAndEscapeNeitherDropTheExampleNorCloseTheWindow) {
+// The keyboard as a pupil uses it: the answer field has the focus, Enter in it
+// checks (and keeps the example), Tab goes on to "Проверить ответ", "Дать
+// правильное решение", "Следующий пример", and Enter presses the focused one.
+TEST_F(TrainerUiTest, KeyboardChecksAndTabsThroughTheButtons) {
     TFaritmInt w;
     RunModal(w, [&] {
+        EXPECT_EQ(w.focusWidget(), w.Edit1);
         const int type = w.CurType, variant = w.CurVariant;
-        w.Edit1->setFocus();
         QTest::keyClicks(w.Edit1, ToQt(IntToStr(AritmCur.R)));
         QTest::keyClick(w.Edit1, Qt::Key_Return);
+        EXPECT_EQ(VerdictText, MsgRight);
         EXPECT_EQ(w.CurType, type);
         EXPECT_EQ(w.CurVariant, variant);
         EXPECT_EQ(w.Edit1->text(), ToQt(IntToStr(AritmCur.R)));
+        QTest::keyClick(w.Edit1, Qt::Key_1);
+        QTest::keyClick(w.Edit1, Qt::Key_Enter, Qt::KeypadModifier);
+        EXPECT_EQ(VerdictText, MsgWrong);
+        EXPECT_EQ(w.Image2->Canvas().Pixel(2, 2), clRed);
+
+        const QWidget* order[] = {w.Button2, w.Button3, w.B1};
+        for (const QWidget* next : order) {
+            QTest::keyClick(w.focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(w.focusWidget(), next);
+        }
+        // Back on "Дать правильное решение": Enter shows the solution.
+        QTest::keyClick(w.focusWidget(), Qt::Key_Backtab);
+        ASSERT_EQ(w.focusWidget(), w.Button3);
+        QTest::keyClick(w.Button3, Qt::Key_Return);
+        EXPECT_EQ(w.Image2->Canvas().Pixel(2, 2), clWhite);
+        EXPECT_TRUE(HasInk(w.Image2->Canvas()));
+        // Enter on "Следующий пример": a new example, and the answer field again.
+        w.B1->setFocus();
+        QTest::keyClick(w.B1, Qt::Key_Return);
+        EXPECT_FALSE(w.CurType == type && w.CurVariant == variant);
+        EXPECT_TRUE(w.Edit1->text().isEmpty());
+        EXPECT_EQ(w.focusWidget(), w.Edit1);
         QTest::keyClick(w.Edit1, Qt::Key_Escape);
         EXPECT_TRUE(w.isVisible());
     });
+}
+
+TEST_F(TrainerUiTest, TypedAnswersAreTrimmedBeforeTheCut) {
+    TFaritmInt w;
+    RunModal(w, [&] {
+        const ShortString R = IntToStr(AritmCur.R);
+        w.Edit1->setText(QString(254, QLatin1Char(' ')) + ToQt(R));
+        w.Button2Click();
+        EXPECT_EQ(VerdictText, MsgRight);
+        w.Edit1->setText(ToQt(R) + QString(300, QLatin1Char(' ')) + QStringLiteral("x"));
+        w.Button2Click();
+        EXPECT_EQ(VerdictText, "Ошибка ввода!"_cp);
+    });
+}
+
+// Every window keeps the standard button face, whatever its own colour.
+TEST_F(TrainerUiTest, ButtonsKeepTheStandardFace) {
+    const QColor face = QApplication::palette().color(QPalette::Button);
+    const QColor text = QApplication::palette().color(QPalette::ButtonText);
+    TFaritmInt w;
+    TFmenuP m;
+    for (QPushButton* b : {w.B1, w.Button2, w.Binf, m.Bint, m.Bex}) {
+        EXPECT_EQ(b->palette().color(QPalette::Button), face) << b->text().toStdString();
+        EXPECT_EQ(b->palette().color(QPalette::ButtonText), text) << b->text().toStdString();
+    }
+}
+
+// Whatever the screen and the size: the question and the solution stay inside
+// their images, the controls inside the window and off the solution, and the
+// radio buttons whole and clear of the samples.
+TEST_F(TrainerUiTest, EverythingFitsAtEverySizeAndScreen) {
+    struct Screen { int w, h; };
+    for (const Screen sc : {Screen{1280, 1024}, Screen{1024, 768}}) {
+        SetScreenSize(sc.w, sc.h);
+        for (int size : {6, 11, 20, 32}) {
+            SCOPED_TRACE(testing::Message() << sc.w << "x" << sc.h << " size " << size);
+            TFaritmInt w;
+            RunModal(w, [&] {
+                w.SpinEdit1->setValue(size);
+                const QRect window = w.rect();
+                const QRect solution = w.Image2->geometry().united(w.Button3->geometry());
+                for (QWidget* c : std::initializer_list<QWidget*>{w.ST1, w.B1, w.Binf, w.Image1, w.ST3, w.Edit1,
+                                                                  w.Button2, w.Image2, w.Button3, w.Button4,
+                                                                  w.ST4, w.SpinEdit1, w.ST5, w.RB.back()})
+                    EXPECT_TRUE(window.contains(c->geometry())) << c->metaObject()->className();
+                for (QWidget* c : std::initializer_list<QWidget*>{w.Button4, w.ST4, w.SpinEdit1})
+                    EXPECT_FALSE(c->geometry().intersects(solution));
+                const int indicator = w.RB[0]->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth);
+                for (QRadioButton* r : w.RB) {
+                    EXPECT_GE(r->width(), indicator);
+                    EXPECT_GE(w.Image3->x(), r->x() + r->width());
+                }
+                for (int type = 7; type <= 8; ++type) {
+                    w.RadioClick(type);
+                    for (int i = 0; i < 5; ++i) {
+                        w.B1Click();
+                        EXPECT_FALSE(InkFrom(w.Image1->Canvas(), w.Image1->width()))
+                            << "question of type " << type << " passes its image";
+                        w.Button3Click();
+                        EXPECT_FALSE(InkFrom(w.Image2->Canvas(), w.Image2->width()))
+                            << "solution of type " << type << " passes its image";
+                    }
+                }
+            });
+        }
+    }
+    SetScreenSize(1280, 1024);
 }
 
 TEST_F(TrainerUiTest, TypesFontAndMeasurement) {

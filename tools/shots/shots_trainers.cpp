@@ -1,11 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scenes of the training menu and the integer trainer: every task type after a
 // new example, after a right, a wrong and a "+" check, with the solution and
-// with the measurement display, at font sizes 8, 11 and 20.
+// with the measurement display, at font sizes 6, 11, 20 and 32 (and 32 on a
+// 1024 x 768 screen); and the focused button on the aqua and the lime window.
 #include <QApplication>
+#include <QPushButton>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -37,16 +41,17 @@ void TypeIt(TFaritmInt& w, const ShortString& text) {
     w.Edit1->setText(ToQt(text));
 }
 
-void IntegerTrainerAt(shots::Context& ctx, int size) {
+void IntegerTrainerAt(shots::Context& ctx, int size, int screenW = 1280, int screenH = 1024) {
     shots::WorkDir dir;
-    shots::SetScreen(1280, 1024);
+    shots::SetScreen(screenW, screenH);
     RandSeed(7);
     OpenSettings();
     TFaritmInt w;
     w.show();
     w.SpinEdit1->setValue(size);
     for (int type = 1; type <= kAritmIntTypes; ++type) {
-        const std::string base = "aritm_int_" + std::to_string(size) + "_t" + std::to_string(type);
+        const std::string screen = screenW == 1280 ? "" : std::to_string(screenW) + "_";
+        const std::string base = "aritm_int_" + screen + std::to_string(size) + "_t" + std::to_string(type);
         w.RB[static_cast<std::size_t>(type - 1)]->click();
         shots::Settle();
         shots::SavePng(ctx, &w, base + "_new");
@@ -82,5 +87,34 @@ SHOT_SCENE(training_menu) {
 }
 
 SHOT_SCENE(aritm_int) {
-    for (int size : {8, 11, 20}) IntegerTrainerAt(ctx, size);
+    for (int size : {6, 11, 20, 32}) IntegerTrainerAt(ctx, size);
+}
+
+SHOT_SCENE(aritm_int_1024) { IntegerTrainerAt(ctx, 32, 1024, 768); }
+
+// The focused button must show on the aqua trainer and the lime menu.
+SHOT_SCENE(focus) {
+    shots::WorkDir dir;
+    shots::SetScreen(1280, 1024);
+    RandSeed(7);
+    OpenSettings();
+    TFaritmInt w;
+    w.show();
+    w.activateWindow();
+    w.Button2->setFocus(Qt::TabFocusReason);
+    shots::Settle();
+    shots::SavePng(ctx, &w, "focus_aritm_int_check");
+    shots::SavePng(ctx, w.Button2, "focus_aritm_int_check_button");
+    shots::SavePng(ctx, w.Button3, "focus_aritm_int_solution_button");
+    std::fprintf(stderr, "focus on Button2: %d\n", w.Button2->hasFocus());
+    w.hide();
+    TFmenuP m;
+    m.show();
+    m.activateWindow();
+    m.Bfrc->setFocus(Qt::TabFocusReason);
+    shots::Settle();
+    shots::SavePng(ctx, &m, "focus_training_menu");
+    shots::SavePng(ctx, m.Bfrc, "focus_training_menu_button");
+    shots::SavePng(ctx, m.Bint, "focus_training_menu_other_button");
+    m.hide();
 }

@@ -41,6 +41,7 @@ protected:
     void CheckAnswer() override;
     void DrawCurrentQuestion() override;
     void WriteRightAnswer(int x, int y, int size) override;
+    int QuestionExtent() override;
 };
 
 }  // namespace trv

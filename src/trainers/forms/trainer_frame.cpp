@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStyle>
 #include <algorithm>
 
 #include "answers/answers.h"
@@ -63,7 +64,11 @@ TrainerFrame::TrainerFrame(const TrainerInfo& info, QWidget* parent)
     FontSpin = new QSpinBox(this);
     SetupFontSpin(FontSpin);
 
-    connect(NextButton, &QPushButton::clicked, this, [this] { NextExample(); });
+    // The pupil types the answer to the new example at once.
+    connect(NextButton, &QPushButton::clicked, this, [this] {
+        NextExample();
+        FocusAnswer();
+    });
     connect(CheckButton, &QPushButton::clicked, this, [this] { CheckClick(); });
     connect(SolutionButton, &QPushButton::clicked, this, [this] { SolutionClick(); });
     connect(ExitButton, &QPushButton::clicked, this, [this] { ExitClick(); });
@@ -106,6 +111,42 @@ ShortString TrainerFrame::RadioCaption(int tag) const {
     return Caption(t.sample, info_.section, t.captionItem);
 }
 
+int TrainerFrame::QuestionWidth(int partWidth, int left) const {
+    const int most = width() - 2 * left;
+    return std::max(partWidth, std::min(questionNeed_, most));
+}
+
+void TrainerFrame::FitCanvas(ImageBox* image) {
+    const int w = image->Canvas().Width(), h = image->Canvas().Height();
+    if (w < image->width() || h < image->height())
+        SetupImage(image, std::max(w, image->width()), std::max(h, image->height()));
+}
+
+int TrainerFrame::QuestionExtent() {
+    int h = 0, w = 0, top = 0;
+    family_.MeasureQuestion(CurType, CurVariant, WinFontSize, h, w, top);
+    return w + 2 * QuestionLeft;
+}
+
+void TrainerFrame::FitQuestion() {
+    CurCanvas = &QuestionImage->Canvas();
+    const int need = QuestionExtent();
+    if (need <= questionNeed_) return;
+    questionNeed_ = need;
+    if (need > QuestionImage->width()) Arrange();
+}
+
+void TrainerFrame::KeepRadiosWhole() {
+    for (QRadioButton* r : Radios) {
+        const int indicator = r->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, r) +
+                              r->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, r);
+        if (r->width() < indicator) r->resize(indicator, std::max(r->height(), indicator));
+        if (SamplesImage && SamplesImage->x() < r->x() + r->width() &&
+            SamplesImage->x() + SamplesImage->width() > r->x())
+            SamplesImage->move(r->x() + r->width(), SamplesImage->y());
+    }
+}
+
 void TrainerFrame::ClearImage(ImageBox* image) {
     if (!image) return;
     Canvas* old = CurCanvas;
@@ -122,10 +163,16 @@ void TrainerFrame::FormActivate() {
         Radios[0]->setChecked(true);
     }
     CurCanvas = &QuestionImage->Canvas();
+    questionNeed_ = 0;
     Activated();
     Arrange();
     CurVariant = 0;
     NextExample();
+    FocusAnswer();
+}
+
+void TrainerFrame::FocusAnswer() {
+    if (!AnswerEdits.empty()) AnswerEdits.front()->setFocus(Qt::OtherFocusReason);
 }
 
 void TrainerFrame::SetCaptions() {
@@ -145,6 +192,9 @@ void TrainerFrame::SetCaptions() {
 void TrainerFrame::Arrange() {
     SetCaptions();
     PlaceControls();
+    KeepRadiosWhole();
+    for (ImageBox* img : {QuestionImage, AnswerImage, SamplesImage})
+        if (img) FitCanvas(img);
     if (SamplesImage) DrawTypeSamples();
 }
 
@@ -155,11 +205,16 @@ void TrainerFrame::DrawTypeSamples() {
     SaveFont();
     SetBold();
     const int top = Radios[0]->y();
+    // Where the radio buttons had to move closer than a line (small screens,
+    // large fonts), the samples take a size that keeps them apart.
+    int size = WinFontSize;
+    const int pitch = Radios.size() > 1 ? Radios[1]->y() - top : TextH(size, "2");
+    while (size > kFontMin && TextH(size, "2") > pitch) --size;
     for (int k = 1; k <= static_cast<int>(Radios.size()); ++k) {
         const int y = Radios[static_cast<std::size_t>(k - 1)]->y() - top;
         const ShortString s = k <= TypeCount() ? info_.Type(k).sample : TxtAny;
-        if (s.find('$') != std::string::npos) WriteMarkup(0, y, WinFontSize, s);
-        else WriteText(0, y, WinFontSize, s);
+        if (s.find('$') != std::string::npos) WriteMarkup(0, y, size, s);
+        else WriteText(0, y, size, s);
     }
     RestoreFont();
     CurCanvas = old;
@@ -167,8 +222,6 @@ void TrainerFrame::DrawTypeSamples() {
 
 void TrainerFrame::NextExample() {
     for (QLineEdit* e : AnswerEdits) e->clear();
-    ClearImage(AnswerImage);
-    ClearImage(QuestionImage);
     if (info_.referenceLinks) RefArticle = 0;
     const int type = SelectedTag > TypeCount() ? 1 + Random(TypeCount()) : SelectedTag;
     int v = family_.TaskVariants(type);
@@ -178,6 +231,9 @@ void TrainerFrame::NextExample() {
     while (v > 1 && type == CurType && variant == CurVariant) variant = 1 + Random(v);
     CurType = type;
     CurVariant = variant;
+    FitQuestion();
+    ClearImage(AnswerImage);
+    ClearImage(QuestionImage);
     CurCanvas = &QuestionImage->Canvas();
     DrawCurrentQuestion();
 }
@@ -209,14 +265,20 @@ void TrainerFrame::SolutionClick() {
     if (CurVariant == 0) return;
     CurCanvas = &AnswerImage->Canvas();
     ClearCanvas();
+    // Solution lines wrap before they would pass the answer image's edge.
+    const int rightEdge = RightEdge;
+    RightEdge = std::min(RightEdge, AnswerImage->width());
     DrawCurrentSolution();
+    RightEdge = rightEdge;
     CurCanvas = &QuestionImage->Canvas();
 }
 
 void TrainerFrame::SpinChange(int value) {
     if (value < kFontMin || value > kFontMax) return;
     WinFontSize = value;
+    questionNeed_ = 0;
     Arrange();
+    if (CurVariant > 0) FitQuestion();
     ClearImage(QuestionImage);
     ClearImage(AnswerImage);
     CurCanvas = &QuestionImage->Canvas();

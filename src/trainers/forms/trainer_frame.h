@@ -93,6 +93,12 @@ protected:
     static ShortString FieldText(const QLineEdit* edit);
     // The caption of a radio button (tag 1..n+1) for captioned radios.
     ShortString RadioCaption(int tag) const;
+    // The question image's width for PlaceControls: the Part's width, or more
+    // when the example on display needs more (QuestionExtent), up to the
+    // window's right edge less the image's left margin.
+    int QuestionWidth(int partWidth, int left) const;
+    // Gives an image a canvas at least as large as the control.
+    static void FitCanvas(ImageBox* image);
     void ClearImage(ImageBox* image);
     void FormActivate() override;
 
@@ -112,6 +118,10 @@ protected:
     virtual void DrawTypeSamples();
     // The right answer for the measurement display, at (x, y).
     virtual void WriteRightAnswer(int x, int y, int size);
+    // The width the current example's question needs on the question image
+    // (measured with MeasureQuestion, which makes the example current); by
+    // default its measured width with QuestionLeft on both sides.
+    virtual int QuestionExtent();
     // Runs at every activation after the font size is loaded, before the
     // controls are arranged and the first example is drawn.
     virtual void Activated() {}
@@ -121,6 +131,13 @@ protected:
 private:
     void SetCaptions();
     void UpdateTabOrder();
+    void FocusAnswer();
+    // Re-arranges when the example on display is wider than the question image.
+    void FitQuestion();
+    // Radio buttons show their whole indicator, clear of the samples image.
+    void KeepRadiosWhole();
+
+    int questionNeed_ = 0;  // width the widest example shown at this size needed
 
     const TrainerInfo& info_;
     TaskFamily& family_;
