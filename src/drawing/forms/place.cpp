@@ -108,10 +108,6 @@ void PlaceEditAt(QLineEdit* e, int size, int n, double fx, double fy) {
     Apply(e, AtCorner(EditSize(PlaceCanvas(), size, style, n), o.width(), o.height(), fx, fy));
 }
 
-int RadioIndicatorWidth(QRadioButton* radio) {
-    return radio->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, radio) + 2;
-}
-
 int SpinButtonsWidth(QSpinBox* s) {
     QStyleOptionSpinBox opt;
     opt.initFrom(s);

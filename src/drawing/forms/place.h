@@ -43,9 +43,6 @@ void PlaceSpinAt(QSpinBox* spin, int size, double fx, double fy);
 // arrows), which placement adds to the width measured from the texts.
 int SpinButtonsWidth(QSpinBox* spin);
 int ComboArrowWidth(QComboBox* combo);
-// Width a radio button needs to show its whole indicator (the style draws it at
-// a fixed size, however small the font).
-int RadioIndicatorWidth(QRadioButton* radio);
 void PlaceBox(QWidget* control, int size, double fx, double fy, double fw, double fh);
 void PlaceGrid(QTableWidget* grid, int size, double fx, double fy, double fw, double fh);
 void PlaceRadio(QRadioButton* radio, const ShortString& caption, int size, double fx, double fy);

@@ -99,13 +99,11 @@ void TFfrcInt::PlaceControls() {
 
     for (std::size_t k = 0; k < RB.size(); ++k) {
         PlaceRadio(RB[k], ShortString(), s, 0.73, 0.2 + 0.09 * static_cast<double>(k));
-        RB[k]->resize(std::max(ST3->width() / 2, RadioIndicatorWidth(RB[k])), RB[k]->height());
+        RB[k]->resize(ST3->width() / 2, RB[k]->height());
     }
     PlaceStaticAt(ST5, s, 0.73, 0.13);
     const int w = PlaceTextWidth(kPlaceFontName, s, fsNone, "WW");
-    // The samples start beside the radio buttons, never over their indicators.
-    Image3->setGeometry(std::max(RB[0]->x() + w, RB[0]->x() + RB[0]->width()), ST5->y() + ST5->height(),
-                        12 * w, RoundHalfEven(0.79 * H));
+    Image3->setGeometry(RB[0]->x() + w, ST5->y() + ST5->height(), 12 * w, RoundHalfEven(0.79 * H));
 
     // Below the solution button when a grown answer image pushed it down.
     const int top4 = std::max(RoundHalfEven(0.7 * H), Button3->y() + Button3->height() * 11 / 10);
