@@ -8,12 +8,18 @@ FUZZ_SECONDS ?= 60
 SHOTS      ?= $(BUILD)/shots-out
 
 PACKAGES = g++ cmake make pkg-config qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev \
-           fonts-liberation2 xvfb xauth
+           fonts-liberation2 xvfb xauth librsvg2-bin desktop-file-utils appstream dpkg-dev
 FUZZ_PACKAGES = clang libclang-rt-14-dev
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps fuzz-deps build run test bench fuzz shots clean
+FUZZ_JOBS  ?= 4
+ASAN_BUILD ?= build-asan
+
+PREFIX     ?= /usr/local
+PACKAGE_PACKAGES = lintian
+
+.PHONY: install package all deps fuzz-deps build run test bench fuzz fuzz-build fuzz-long fuzz-corpus asan shots clean
 
 all: build
 
@@ -52,9 +58,12 @@ shots: build
 	mkdir -p $(SHOTS)
 	cd $(BUILD)/run && QT_QPA_PLATFORM=offscreen ../shots $(abspath $(SHOTS))
 
-fuzz: fuzz-deps
+fuzz-build: fuzz-deps
 	cmake -S . -B $(FUZZ_BUILD) -DTRV_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+
+# Each target for FUZZ_SECONDS, one after the other, from the seeds in fuzz/corpus.
+fuzz: fuzz-build
 	@for f in $(abspath $(FUZZ_BUILD))/*_fuzz; do \
 	  [ -f $$f ] && [ -x $$f ] || continue; \
 	  name=$$(basename $$f); seeds=$(CURDIR)/fuzz/corpus/$$name; work=$(abspath $(FUZZ_BUILD))/corpus-$$name; \
@@ -63,5 +72,49 @@ fuzz: fuzz-deps
 	  $$f -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 $$work $$( [ -d $$seeds ] && echo $$seeds ) || exit 1; \
 	done
 
+# Every target at once, FUZZ_JOBS processes each, for FUZZ_SECONDS (set it to hours):
+#   make fuzz-long FUZZ_SECONDS=14400 FUZZ_JOBS=2
+# Logs and crashes go to $(FUZZ_BUILD)/long-NAME/; the grown corpora stay in the build folder.
+fuzz-long: fuzz-build
+	@pids=""; for f in $(abspath $(FUZZ_BUILD))/*_fuzz; do \
+	  [ -f $$f ] && [ -x $$f ] || continue; \
+	  name=$$(basename $$f); seeds=$(CURDIR)/fuzz/corpus/$$name; work=$(abspath $(FUZZ_BUILD))/corpus-$$name; \
+	  out=$(abspath $(FUZZ_BUILD))/long-$$name; mkdir -p $$work $$out; \
+	  echo "== $$name: $(FUZZ_JOBS) jobs for $(FUZZ_SECONDS) s, logs in $$out"; \
+	  ( cd $$out && $$f -jobs=$(FUZZ_JOBS) -workers=$(FUZZ_JOBS) -max_total_time=$(FUZZ_SECONDS) \
+	      -print_final_stats=1 -artifact_prefix=$$out/ $$work $$( [ -d $$seeds ] && echo $$seeds ) >$$out/run.log 2>&1 ) & \
+	  pids="$$pids $$!"; \
+	done; status=0; for p in $$pids; do wait $$p || status=1; done; \
+	grep -h "Done [0-9]* runs\|ERROR" $(abspath $(FUZZ_BUILD))/long-*/fuzz-*.log 2>/dev/null | tail -n 40; exit $$status
+
+# Minimises the grown corpora back into the small seed sets kept in fuzz/corpus.
+fuzz-corpus: fuzz-build
+	@for f in $(abspath $(FUZZ_BUILD))/*_fuzz; do \
+	  name=$$(basename $$f); work=$(abspath $(FUZZ_BUILD))/corpus-$$name; [ -d $$work ] || continue; \
+	  mkdir -p fuzz/corpus/$$name.min; \
+	  $$f -merge=1 fuzz/corpus/$$name.min fuzz/corpus/$$name $$work >/dev/null 2>&1 && \
+	  rm -rf fuzz/corpus/$$name && mv fuzz/corpus/$$name.min fuzz/corpus/$$name; \
+	  echo "$$name: $$(ls fuzz/corpus/$$name | wc -l) files"; \
+	done
+
+# The whole suite under the address and undefined-behaviour sanitizers. Leaks of
+# the system libraries (fontconfig at exit) are suppressed; the program's are not.
+asan: deps
+	cmake -S . -B $(ASAN_BUILD) -DTRV_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/test/lsan.supp:print_suppressions=0 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
+
+# The program, its data, menu entry, icon and AppStream data under PREFIX (DESTDIR honoured).
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# A .deb in $(BUILD), then lintian's opinion of it.
+package: build
+	@$(MAKE) --no-print-directory deps PACKAGES="$(PACKAGE_PACKAGES)"
+	cd $(BUILD) && cpack -G DEB
+	lintian --no-tag-display-limit $(BUILD)/torvinka_*.deb
+
 clean:
-	rm -rf $(BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(FUZZ_BUILD) $(ASAN_BUILD)

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "platform/standard_places.h"
 #include "platform/system.h"
 #include "shell/forms/Umain.h"
 
@@ -29,6 +30,7 @@ private:
 int main(int argc, char** argv) {
     trv::Randomize();
     QApplication app(argc, argv);
+    trv::UseStandardPlaces();
     if (QScreen* s = QGuiApplication::primaryScreen()) trv::SetScreenSize(s->geometry().width(), s->geometry().height());
     trv::StartProgram();
     FirstPaint probe;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes as article sources: the bytes, cut into lines at '\n', become
 // section 1 of an in-memory article list (and section 2, the second half, so
 // links have somewhere to point); both are laid out at sizes 6 and 32 and painted
@@ -57,7 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     ArticlesLoaded = true;
 
-    FakeCanvas canvas(40, 400);  // narrow: pixel fills would dominate the run time
+    static FakeCanvas canvas(300, 400, FakeCanvas::Pixels::None);
+    canvas.ClearRecords();
     CurCanvas = &canvas;
     LineW = 1;
     PageWidth = 300;

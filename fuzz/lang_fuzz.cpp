@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes as a language file, and arbitrary text split into items of a
 // well-formed one (so redirections are met often): every lookup must end.
 #include <cstddef>
@@ -9,6 +10,7 @@
 #include "foundation/dialogs.h"
 #include "foundation/lang.h"
 #include "foundation/list_source.h"
+#include "fuzz_support.h"
 
 namespace {
 
@@ -52,9 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static bool once = [] {
         trv::SetStopHandler([](const trv::ShortString&) {});
         trv::SetIoErrorHandler([](const std::string&, const std::string&) {});
-        const auto dir = std::filesystem::temp_directory_path() / ("lang_fuzz_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        std::filesystem::current_path(dir);
+        std::filesystem::current_path(trv::fuzz::WorkDir("lang_fuzz"));
         return true;
     }();
     (void)once;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes as formulas: measuring and drawing must neither crash nor
 // recurse without bound, and measuring must agree with drawing.
 #include <cstddef>
@@ -27,7 +28,7 @@ void MeasureThenDraw(F put) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static FakeCanvas canvas(400, 200);
+    static FakeCanvas canvas(400, 200, FakeCanvas::Pixels::None);
     CurCanvas = &canvas;
     if (size == 0) return 0;
     // The first byte picks the font size, the rest splits into two formulas.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes as a list file: both loads, the validity test, every item read
 // back and a few edits must stay inside the buffers.
 #include <cstddef>
@@ -8,11 +9,12 @@
 
 #include "foundation/dialogs.h"
 #include "foundation/star.h"
+#include "fuzz_support.h"
 
 namespace {
 
 const std::string& FileName() {
-    static const std::string name = "/tmp/star_fuzz_" + std::to_string(::getpid()) + ".lst";
+    static const std::string name = (trv::fuzz::WorkDir("star_fuzz") / "list.lst").string();
     return name;
 }
 
@@ -65,6 +67,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     trv::STAR b;
     trv::StarCreate(b, 40000, 2000);
     trv::StarLoadInto(b, FileName());
+    // What the program keeps is a sound list: damage is found at load.
+    if (trv::StarSound(b)) {
+        trv::StopRecorder stops;
+        ReadAll(b);
+        if (!stops.Messages().empty()) __builtin_trap();
+    }
     ReadAll(b);
     Edit(b, data, size);
     ReadAll(b);

@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "foundation/lang.h"
+
+#include "foundation/places.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -39,7 +42,8 @@ bool FileExists(const std::string& name) {
 std::vector<std::string> UsableLanguageFiles() {
     std::vector<std::string> names;
     std::error_code ec;
-    for (std::filesystem::directory_iterator it(".", ec), end; !ec && it != end; it.increment(ec)) {
+    const std::filesystem::path dir = Places().dataDir.empty() ? std::filesystem::path(".") : Places().dataDir;
+    for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
         if (name.rfind("TRK.L", 0) != 0) continue;
         std::error_code fec;
@@ -49,7 +53,7 @@ std::vector<std::string> UsableLanguageFiles() {
     std::sort(names.begin(), names.end());
     std::vector<std::string> usable;
     for (const std::string& n : names)
-        if (LangFileValid(n)) usable.push_back(n);
+        if (LangFileValid(DataFilePath(n))) usable.push_back(n);
     return usable;
 }
 
@@ -104,7 +108,7 @@ ShortString LangName(int n) {
     const ShortString name = LangFileName(n);
     if (name.empty()) return ShortString();
     STAR temp;
-    StarLoadFromFile(temp, name);
+    StarLoadFromFile(temp, DataFilePath(name.str()));
     const ShortString result = temp.State == kStarReady ? StarFirstItem(temp, 1) : ShortString();
     StarFree(temp);
     return result;
@@ -114,15 +118,15 @@ void LangSelect(int n) {
     if (LangActive) StarFree(LangList);
     LangActive = n > 0;
     if (ArticlesLoaded) StarFree(ArticleList);
-    const ShortString articles = ArticleFileName(n);
-    ArticlesLoaded = FileExists(articles.str()) && StarFileValid(articles);
+    const std::string articles = DataFilePath(ArticleFileName(n).str());
+    ArticlesLoaded = FileExists(articles) && StarFileValid(articles);
     if (ArticlesLoaded) {
         StarLoadFromFile(ArticleList, articles);
         // A file of two zero counts is consistent but loads nothing.
         ArticlesLoaded = ArticleList.State == kStarReady;
     }
     const ShortString lang = LangFileName(n);
-    if (!lang.empty() && FileExists(lang.str())) StarLoadFromFile(LangList, lang);
+    if (!lang.empty() && FileExists(DataFilePath(lang.str()))) StarLoadFromFile(LangList, DataFilePath(lang.str()));
 }
 
 ShortString LangText(const ShortString& defaultText, int section, int item) {

@@ -235,12 +235,16 @@ bool ReadListFile(const std::string& name, std::vector<ListSection>& sections, s
     for (std::uint32_t k = 0; k < sl; ++k)
         if (slots[k] != 0) starts.push_back({slots[k], k + 1});
     std::sort(starts.begin(), starts.end());
-    for (std::size_t k = 0; k < starts.size(); ++k) {
-        const auto [start, number] = starts[k];
+    // Every start is checked before any section is read: a section's end is the
+    // next section's start, which must not lie beyond the data either.
+    for (const auto& [start, number] : starts) {
         if (start > dl) {
             error = name + ": section " + std::to_string(number) + " starts beyond the data";
             return false;
         }
+    }
+    for (std::size_t k = 0; k < starts.size(); ++k) {
+        const auto [start, number] = starts[k];
         if (k + 1 < starts.size() && starts[k + 1].first == start) {
             error = name + ": sections " + std::to_string(number) + " and " + std::to_string(starts[k + 1].second) +
                     " start at the same position";

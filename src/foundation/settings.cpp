@@ -1,7 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "foundation/settings.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <system_error>
 
+#include "foundation/dialogs.h"
+#include "foundation/places.h"
 #include "platform/system.h"
 
 namespace trv {
@@ -9,6 +15,7 @@ namespace trv {
 STAR SettingsList;
 std::filesystem::path SettingsPath;
 int SettingsSection = 1;
+bool SettingsWritable = true;
 
 namespace {
 
@@ -41,6 +48,53 @@ std::uint16_t FindKey(const ShortString& key) {
     return 0;
 }
 
+void TellNotSaved(const std::string& why) {
+    ReportIoErrorOnce(SettingsPath.string(), why + ": размеры шрифта запомнятся только до конца работы программы");
+}
+
+// Reads ZR.PRM into the fresh settings list and decides whether it may be
+// replaced. A file the program cannot read, or one locked against writing (a
+// teacher's fixed settings), is never overwritten; a FIFO or a device counts as
+// missing and is never replaced either. Damage inside the list (slots beyond the
+// data, items crossing their section) is shown once and the session goes on
+// from fresh defaults, so the next save writes a sound file.
+void LoadSettingsFile() {
+    SettingsWritable = true;
+    const std::string name = SettingsPath.string();
+    struct stat st {};
+    if (::stat(name.c_str(), &st) != 0) return;  // absent: defaults, created by the first save
+    if (!S_ISREG(st.st_mode)) {
+        SettingsWritable = false;
+        TellNotSaved("не обычный файл");
+        return;
+    }
+    if (::access(name.c_str(), R_OK) != 0) {
+        SettingsWritable = false;
+        TellNotSaved("нет доступа для чтения");
+        return;
+    }
+    // The permission bits count even for a user whom the system lets write anyway.
+    if ((st.st_mode & 0222) == 0 || ::access(name.c_str(), W_OK) != 0) {
+        SettingsWritable = false;
+        TellNotSaved("файл защищён от записи");
+    }
+    {
+        // The main menu reopens the settings at every activation: a damaged file
+        // that cannot be replaced would otherwise show its window every time.
+        StopHandler outer = SetStopHandler({});
+        SetStopHandler([&](const ShortString& m) {
+            if (FirstReport(name, "stop " + m.str()) && outer) outer(m);
+        });
+        StarLoadInto(SettingsList, name);
+        SetStopHandler(std::move(outer));
+    }
+    if (!StarSound(SettingsList)) {
+        ShowStopOnce(name, "Дефект списка!"_cp);
+        StarFree(SettingsList);
+        StarCreate(SettingsList, kSettingsBufferSize, kSettingsSlotCount);
+    }
+}
+
 }  // namespace
 
 const std::vector<ShortString>& DefaultSettingsEntries() {
@@ -55,9 +109,13 @@ void OpenSettings() {
     StarFree(SettingsList);
     StarCreate(SettingsList, kSettingsBufferSize, kSettingsSlotCount);
     std::error_code ec;
-    std::filesystem::path dir = std::filesystem::current_path(ec);
-    SettingsPath = ec ? std::filesystem::path("ZR.PRM") : dir / "ZR.PRM";
-    if (std::filesystem::exists(SettingsPath, ec)) StarLoadInto(SettingsList, SettingsPath.string());
+    if (!Places().settingsFile.empty()) {
+        SettingsPath = Places().settingsFile;
+    } else {
+        const std::filesystem::path dir = std::filesystem::current_path(ec);
+        SettingsPath = ec ? std::filesystem::path("ZR.PRM") : dir / "ZR.PRM";
+    }
+    LoadSettingsFile();
 
     const ShortString screenKey = IntToStr(ScreenWidth()) + " " + IntToStr(ScreenHeight());
     for (std::uint32_t s = 1; s <= SettingsList.Top; ++s) {
@@ -89,6 +147,10 @@ void SaveFontSize(int size, const ShortString& key) {
         StarReplaceItem(SettingsList, entry, Section(), i);
     else
         StarAppendItem(SettingsList, Section(), entry);
+    if (!SettingsWritable) return;
+    // The configuration folder of an installed program is made when first needed.
+    std::error_code ec;
+    if (SettingsPath.has_parent_path()) std::filesystem::create_directories(SettingsPath.parent_path(), ec);
     StarSaveToFile(SettingsList, SettingsPath.string());
 }
 

@@ -17,6 +17,9 @@ extern STAR SettingsList;
 extern std::filesystem::path SettingsPath;
 // The section of the current screen key; 1 before OpenSettings first runs.
 extern int SettingsSection;
+// False when ZR.PRM must not be replaced (unreadable, locked against writing, or
+// not a regular file): sizes are then kept in memory for the session only.
+extern bool SettingsWritable;
 
 // Reads ZR.PRM and selects (or creates in memory) the section of the current screen.
 void OpenSettings();

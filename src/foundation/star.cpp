@@ -1,10 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "foundation/star.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <system_error>
 
 #include "foundation/dialogs.h"
@@ -23,6 +30,30 @@ IoErrorHandler& IoHandler() {
 }
 
 std::string SystemReason() { return std::strerror(errno); }
+
+std::set<std::string>& Reported() {
+    static std::set<std::string> shown;
+    return shown;
+}
+
+// The key of a file: its absolute path, so "ZR.PRM" and "./ZR.PRM" are one file.
+std::string FileKey(const std::string& fileName) {
+    std::error_code ec;
+    const auto abs = std::filesystem::absolute(fileName, ec);
+    return ec ? fileName : abs.lexically_normal().string();
+}
+
+
+// "Дефект списка!" once per list, and once per file for loaded lists.
+void ReportListDamage(const STAR& l) {
+    if (l.DamageShown) return;
+    const_cast<STAR&>(l).DamageShown = true;
+    if (!l.Origin.empty()) {
+        ShowStopOnce(l.Origin, "Дефект списка!"_cp);
+        return;
+    }
+    ShowStop("Дефект списка!"_cp);
+}
 
 // Slot of section s (1-based), 0 outside the table.
 std::uint16_t Slot(const STAR& l, std::uint32_t s) {
@@ -74,7 +105,7 @@ std::uint16_t CountItems(const STAR& l, std::uint32_t s) {
     std::uint32_t count = 0;
     while (p < end) {
         const std::uint32_t len = std::uint32_t(ByteAt(l, p)) + 1;
-        if (end < p + len) ShowStop("Дефект списка!"_cp);
+        if (end < p + len) ReportListDamage(l);
         p += len;
         ++count;
     }
@@ -120,14 +151,17 @@ bool ReadHeader(std::ifstream& f, std::uint16_t& dataLength, std::uint16_t& slot
 Opened OpenListFile(const std::string& name, std::ifstream& f) {
     Opened o;
     std::error_code ec;
-    if (!std::filesystem::exists(name, ec)) {
+    // Looked at before opening: opening a FIFO or a device would block or read
+    // endlessly, so anything but a regular file counts as missing.
+    const auto st = std::filesystem::status(name, ec);
+    if (ec || !std::filesystem::is_regular_file(st)) {
         ShowStop("Файл не найден!"_cp);
         return o;
     }
     const auto size = std::filesystem::file_size(name, ec);
     f.open(name, std::ios::binary);
     if (ec || !f) {
-        ReportIoError(name, "cannot read: " + (ec ? ec.message() : SystemReason()));
+        ReportIoErrorOnce(name, "cannot read: " + (ec ? ec.message() : SystemReason()));
         f.close();
         return o;
     }
@@ -149,7 +183,7 @@ bool ReadBlocks(STAR& l, std::ifstream& f, const std::string& name, std::uint16_
     std::vector<std::uint8_t> raw(std::size_t(sl) * 2);
     if (!f.read(reinterpret_cast<char*>(l.Data.data()), dl) ||
         !f.read(reinterpret_cast<char*>(raw.data()), std::streamsize(raw.size()))) {
-        ReportIoError(name, "cannot read: " + SystemReason());
+        ReportIoErrorOnce(name, "cannot read: " + SystemReason());
         return false;
     }
     StarScramble(l.Data.data(), dl);
@@ -170,6 +204,119 @@ void ReportIoError(const std::string& fileName, const std::string& what) {
     if (IoHandler()) IoHandler()(fileName, what);
 }
 
+bool FirstReport(const std::string& fileName, const std::string& kind) {
+    return Reported().insert(kind + '\n' + FileKey(fileName)).second;
+}
+
+void ShowStopOnce(const std::string& fileName, const ShortString& message) {
+    if (FirstReport(fileName, "stop " + message.str())) ShowStop(message);
+}
+
+void ReportIoErrorOnce(const std::string& fileName, const std::string& what) {
+    if (FirstReport(fileName, "io")) ReportIoError(fileName, what);
+}
+
+void ForgetReportedFiles() { Reported().clear(); }
+
+bool StarSound(const STAR& l) {
+    if (l.State != kStarReady) return false;
+    // Sorted starts give every section's end at once (the next larger start).
+    std::vector<std::uint32_t> starts;
+    for (std::uint32_t s = 1; s <= l.Top && s <= l.Slots.size(); ++s)
+        if (l.Slots[s - 1] != 0) starts.push_back(l.Slots[s - 1]);
+    std::sort(starts.begin(), starts.end());
+    starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
+    for (std::size_t k = 0; k < starts.size(); ++k) {
+        const std::uint32_t start = starts[k];
+        if (start > l.Used) return false;
+        const std::uint32_t end = k + 1 < starts.size() ? starts[k + 1] : std::uint32_t(l.Used) + 1;
+        std::uint32_t p = start;
+        while (p < end) p += std::uint32_t(ByteAt(l, p)) + 1;
+        if (p != end) return false;
+    }
+    return true;
+}
+
+namespace {
+
+// Where a save must write: a symbolic link is followed to the file it names
+// (relative links from the link's folder), so the link itself stays.
+std::filesystem::path SaveTarget(const std::filesystem::path& name) {
+    std::filesystem::path p = name;
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code ec;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(p, ec)) || ec) return p;
+        const auto to = std::filesystem::read_symlink(p, ec);
+        if (ec) return p;
+        p = to.is_absolute() ? to : p.parent_path() / to;
+    }
+    return p;
+}
+
+bool WriteAll(int fd, const std::uint8_t* data, std::size_t n) {
+    while (n > 0) {
+        const ssize_t w = ::write(fd, data, n);
+        if (w < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += w;
+        n -= static_cast<std::size_t>(w);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool WriteFileSafely(const std::string& fileName, const std::vector<std::uint8_t>& bytes, std::string& what) {
+    const std::filesystem::path target = SaveTarget(fileName);
+    const std::string targetName = target.string();
+    struct stat old {};
+    const bool exists = ::stat(targetName.c_str(), &old) == 0;
+    if (exists && !S_ISREG(old.st_mode)) {
+        what = "not a regular file";
+        return false;
+    }
+    const std::string temp = targetName + ".tmp";
+    // A stale temporary (or a link planted under its name) goes first; the new one
+    // is created exclusively, so nothing else is ever written through.
+    if (::unlink(temp.c_str()) != 0 && errno != ENOENT) {
+        what = "cannot remove " + temp + ": " + SystemReason();
+        return false;
+    }
+    const mode_t mode = exists ? (old.st_mode & 07777) : 0666;
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (fd < 0) {
+        what = "cannot create " + temp + ": " + SystemReason();
+        return false;
+    }
+    bool ok = !exists || ::fchmod(fd, mode) == 0;
+    ok = ok && WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
+    std::string reason = ok ? std::string() : SystemReason();
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        reason = SystemReason();
+    }
+    if (!ok) {
+        what = "cannot write " + temp + ": " + reason;
+        ::unlink(temp.c_str());
+        return false;
+    }
+    if (::rename(temp.c_str(), targetName.c_str()) != 0) {
+        what = "cannot replace the file: " + SystemReason();
+        ::unlink(temp.c_str());
+        return false;
+    }
+    // The rename is durable only once the folder is on disk too.
+    const std::string dir = target.has_parent_path() ? target.parent_path().string() : std::string(".");
+    const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    return true;
+}
+
 void StarScramble(std::uint8_t* block, std::size_t length, std::size_t keyStart) {
     for (std::size_t k = 0; k < length; ++k) block[k] ^= kScrambleKey[(keyStart + k) % 7];
 }
@@ -182,6 +329,8 @@ void StarCreate(STAR& list, std::uint16_t bufferSize, std::uint16_t slotCount) {
     list.Top = 0;
     list.Data.assign(bufferSize, 0);
     list.Slots.assign(slotCount, 0);
+    list.Origin.clear();
+    list.DamageShown = false;
     list.State = kStarReady;
 }
 
@@ -287,24 +436,9 @@ bool StarSaveToFile(STAR& list, std::string_view fileName) {
     StarScramble(bytes.data() + slotsAt, bytes.size() - slotsAt);
 
     // The list in memory was never scrambled; only the copy goes to the file.
-    const std::string temp = name + ".tmp";
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) {
-        ReportIoError(name, "cannot create " + temp + ": " + SystemReason());
-        return false;
-    }
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() && std::fflush(f) == 0;
-    const std::string reason = written ? std::string() : SystemReason();
-    if (std::fclose(f) != 0 || !written) {
-        ReportIoError(name, "cannot write " + temp + ": " + (written ? SystemReason() : reason));
-        std::remove(temp.c_str());
-        return false;
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, name, ec);
-    if (ec) {
-        ReportIoError(name, "cannot replace the file: " + ec.message());
-        std::remove(temp.c_str());
+    std::string what;
+    if (!WriteFileSafely(name, bytes, what)) {
+        ReportIoErrorOnce(name, what);
         return false;
     }
     return true;
@@ -320,12 +454,15 @@ void StarLoadFromFile(STAR& list, std::string_view fileName) {
     if (!ReadBlocks(fresh, f, name, o.dataLength, o.slots)) return;  // the list keeps its content
     fresh.Used = o.dataLength;
     fresh.Top = o.slots;
+    fresh.Origin = name;
     LowerTop(fresh);
     list = std::move(fresh);
 }
 
 void StarLoadInto(STAR& list, std::string_view fileName) {
     const std::string name(fileName);
+    list.Origin = name;
+    list.DamageShown = false;
     std::ifstream f;
     const Opened o = OpenListFile(name, f);
     if (o.dataLength == 0 || o.slots == 0) {
@@ -353,7 +490,7 @@ void StarLoadInto(STAR& list, std::string_view fileName) {
 bool StarFileValid(std::string_view fileName) {
     const std::string name(fileName);
     std::error_code ec;
-    if (!std::filesystem::exists(name, ec)) return false;
+    if (!std::filesystem::is_regular_file(name, ec)) return false;
     const auto size = std::filesystem::file_size(name, ec);
     if (ec || size < 4) return false;
     std::ifstream f(name, std::ios::binary);

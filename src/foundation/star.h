@@ -28,6 +28,10 @@ struct STAR {
     std::vector<std::uint8_t> Data;    // BufferSize bytes
     std::vector<std::uint16_t> Slots;  // SlotCount entries
     std::uint8_t State = 0;
+    // Not part of the file: the file the list was loaded from (damage in it is
+    // reported once per session) and whether this list already reported damage.
+    std::string Origin;
+    bool DamageShown = false;
 };
 
 void StarCreate(STAR& list, std::uint16_t bufferSize, std::uint16_t slotCount);
@@ -43,13 +47,35 @@ bool StarAddSection(STAR& list, const ShortString& text, std::uint16_t section);
 std::uint16_t StarAppendItem(STAR& list, std::uint16_t section, const ShortString& text);
 bool StarReplaceItem(STAR& list, const ShortString& text, std::uint16_t section, std::uint16_t item);
 
-// Writes a temporary file beside fileName and renames it over the old one, so a
-// save that dies half-way leaves the previous file whole. False on an I/O error
-// (reported through the I/O error handler); the list keeps its content.
+// Writes the list with WriteFileSafely, so a save that dies half-way leaves the
+// previous file whole. False on an I/O error (reported once per file and session
+// through the I/O error handler); the list keeps its content.
 bool StarSaveToFile(STAR& list, std::string_view fileName);
 void StarLoadFromFile(STAR& list, std::string_view fileName);
 void StarLoadInto(STAR& list, std::string_view fileName);
 bool StarFileValid(std::string_view fileName);
+
+// True when every present section starts inside the data and its items end exactly
+// at the section's end (no window is shown).
+bool StarSound(const STAR& list);
+
+// Damage and I/O faults are reported once per file and session: a damaged file
+// would otherwise raise a window at every lookup, an unwritable one at every save.
+// True the first time (file, kind of report) is met in this session.
+bool FirstReport(const std::string& fileName, const std::string& kind);
+// Shows the stop window unless this message was already shown for the file.
+void ShowStopOnce(const std::string& fileName, const ShortString& message);
+// Reports an I/O error unless one was already reported for the file.
+void ReportIoErrorOnce(const std::string& fileName, const std::string& what);
+// Forgets what was reported (tests; a new session).
+void ForgetReportedFiles();
+
+// Writes bytes to fileName safely: a fresh temporary file beside it (created
+// exclusively, links not followed), written whole and flushed to disk, then
+// renamed over the file and the folder flushed. A symbolic link is written
+// through to its target, whose permissions are kept. False (and errno-style
+// reason in what) when anything fails; the old file is then left as it was.
+bool WriteFileSafely(const std::string& fileName, const std::vector<std::uint8_t>& bytes, std::string& what);
 
 // Exclusive-or of each byte k with key entry (keyStart + k) mod 7; its own inverse.
 void StarScramble(std::uint8_t* block, std::size_t length, std::size_t keyStart = 0);

@@ -4,8 +4,10 @@
 
 namespace trv {
 
-FakeCanvas::FakeCanvas(int width, int height)
-    : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height, clWhite) {}
+FakeCanvas::FakeCanvas(int width, int height, Pixels pixels)
+    : width_(width),
+      height_(height),
+      pixels_(pixels == Pixels::Kept ? static_cast<std::size_t>(width) * height : 0, clWhite) {}
 
 FakeCanvas::Record FakeCanvas::Base(Op op) const {
     Record r;
@@ -23,6 +25,7 @@ FakeCanvas::Record FakeCanvas::Base(Op op) const {
 }
 
 void FakeCanvas::FillPixels(int x1, int y1, int x2, int y2, Color c) {
+    if (pixels_.empty()) return;
     x1 = std::max(x1, 0);
     y1 = std::max(y1, 0);
     x2 = std::min(x2, width_);
@@ -96,7 +99,7 @@ void FakeCanvas::Polygon(const std::vector<CanvasPoint>& pts) {
 }
 
 Color FakeCanvas::Pixel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return clWhite;
+    if (x < 0 || y < 0 || x >= width_ || y >= height_ || pixels_.empty()) return clWhite;
     return pixels_[static_cast<std::size_t>(y) * width_ + x];
 }
 

@@ -31,7 +31,10 @@ public:
         std::vector<CanvasPoint> points;    // polygon
     };
 
-    FakeCanvas(int width = 800, int height = 600);
+    // Without pixels (fuzzing) fills are only recorded and Pixel() reads white:
+    // filling the buffer would take most of the time of a run.
+    enum class Pixels { Kept, None };
+    FakeCanvas(int width = 800, int height = 600, Pixels pixels = Pixels::Kept);
 
     void TextOut(int x, int y, const ShortString& s) override;
     int TextWidth(const ShortString& s) override;

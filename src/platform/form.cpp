@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/form.h"
 
 #include <QApplication>
@@ -14,9 +15,22 @@
 #include "platform/qt_canvas.h"
 #include "platform/system.h"
 
+#include <map>
+#include <string>
+
 namespace trv {
 
 namespace {
+
+// The style keeps pictures of buttons and spin boxes keyed by the palette's
+// identity, and a palette set on a widget is a fresh copy every time: every
+// window opened would add pictures that are never met again. A palette
+// registered once for a window's class is shared by every window of that kind
+// and by its controls, so the pictures are reused.
+std::map<std::string, Color>& ClassColors() {
+    static std::map<std::string, Color> colors;
+    return colors;
+}
 
 // The toolkit's button with a dotted frame inside it while it has the focus:
 // the style's own focus outline is a faint line in the highlight colour that
@@ -62,7 +76,24 @@ void Form::PlaceFullScreen() {
     setGeometry(0, 0, ScreenWidth(), RoundHalfEven(ScreenHeight() * 0.95));
 }
 
-void Form::SetColor(Color c) { SetWidgetColor(this, c); }
+void Form::SetColor(Color c) {
+    const std::string cls = metaObject()->className();
+    auto [it, added] = ClassColors().try_emplace(cls, c);
+    if (!added && it->second != c) {
+        SetWidgetColor(this, c);  // a window of the same kind in another colour
+        return;
+    }
+    if (added) {
+        // Only the window's own colour: buttons keep the standard face. Without a
+        // resolve mask the registered palette is handed to the window as it is;
+        // with one, every window would get its own copy again.
+        QPalette pal = QApplication::palette();
+        pal.setColor(QPalette::Window, ToQColor(c));
+        pal.setResolveMask(0);
+        QApplication::setPalette(pal, cls.c_str());
+    }
+    setAutoFillBackground(true);
+}
 
 void Form::SetCaption(const ShortString& s) { setWindowTitle(ToQt(s)); }
 
@@ -106,6 +137,7 @@ void SetWidgetColor(QWidget* w, Color c) {
 
 void SetWidgetFontColor(QWidget* w, Color c) {
     QPalette pal = w->palette();
+    // Not ButtonText: buttons keep the standard face and its text colour.
     pal.setColor(QPalette::WindowText, ToQColor(c));
     pal.setColor(QPalette::Text, ToQColor(c));
     w->setPalette(pal);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "articles/figures.h"
 #include "articles/layout.h"
 #include "articles/render.h"
 #include "drawing/draw_state.h"
@@ -257,12 +258,15 @@ TEST_F(ArticleLayout, EmptyAndAbsentArticlesAreThreeLinesHigh) {
 }
 
 TEST_F(ArticleLayout, FiguresCentredOffsetAndBadNumbers) {
-    // Figure entries measure 0 until they are filled; placement still follows the command.
-    ArticleView v = Lay({"~F5,C ~F6,3,4 ~F-1 ~F ~f7"});
+    // An offset figure on the first line, a centred one, two bad numbers that
+    // place nothing, an inline figure.
+    ArticleView v = Lay({"~F6,3,4 ~F42,C ~F-1 ~F ~f7"});
+    const ObjectExtent e42 = MeasureFigure(42, 10);
     std::vector<std::pair<int, int>> at;
     for (auto it = v.objects.rbegin(); it != v.objects.rend(); ++it) at.push_back({it->kind, it->x});
-    EXPECT_EQ(at, (std::vector<std::pair<int, int>>{{5, 100}, {6, 13}, {7, 10}}));
-    EXPECT_EQ(v.objects[1].y, 40 + 8);  // after H * 4 div 10
+    EXPECT_EQ(at, (std::vector<std::pair<int, int>>{{6, 13}, {42, (200 - e42.width) / 2}, {7, 10}}));
+    // H * 4 div 10 down, then the line makes room for the figure's rise.
+    EXPECT_EQ(v.objects[2].y, 20 + 8 + MeasureFigure(6, 10).rise);
 }
 
 TEST_F(ArticleLayout, WordWiderThanTheLineStandsAlone) {

@@ -324,9 +324,10 @@ TEST_F(AritmIntTest, TaskFamilyAnswerLine) {
     const int r = AritmIntExampleOf(2, 7).R;
     const std::string right = std::to_string(r);
     const std::string plus = "+" + std::to_string(-r);
+    const std::string padded = " " + right + " ";  // the cases keep pointers into it
     const Case cases[] = {
         {"", -1, -1}, {"  ", -1, -1}, {"abc", 1, -1}, {"-", 1, -1}, {"99999999999", 1, -1},
-        {right.c_str(), 0, 0}, {(" " + right + " ").c_str(), 0, 0}, {"1", 0, -1}, {plus.c_str(), 0, -1},
+        {right.c_str(), 0, 0}, {padded.c_str(), 0, 0}, {"1", 0, -1}, {plus.c_str(), 0, -1},
     };
     for (const Case& c : cases) {
         list->Text = c.text;

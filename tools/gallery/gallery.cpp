@@ -1,4 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // gallery OUT.png SIZE... [--list FILE] [--items FIRST-LAST]
+// gallery --figures OUTDIR SIZE...   (the article figures, see figure_pages.cpp)
 // Draws the formula gallery on a QtCanvas, one column per font size, so the
 // engine's output can be judged by eye. Runs headless (offscreen platform).
 #include <QGuiApplication>
@@ -10,6 +12,7 @@
 
 #include "drawing/draw_state.h"
 #include "drawing/primitives.h"
+#include "figure_pages.h"
 #include "gallery_items.h"
 #include "platform/qt_canvas.h"
 
@@ -29,6 +32,11 @@ int RowHeight(int size) { return 3 * TextH(size, "2") + 6; }
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    if (argc >= 4 && std::string(argv[1]) == "--figures") {
+        std::vector<int> sizes;
+        for (int i = 3; i < argc; ++i) sizes.push_back(std::atoi(argv[i]));
+        return FigurePages(argv[2], sizes);
+    }
     std::string out, list = DefaultList();
     std::vector<int> sizes;
     int first = 1, last = 1 << 30;  // 1-based, inclusive

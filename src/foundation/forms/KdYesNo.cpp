@@ -40,6 +40,8 @@ TFYN::TFYN(QWidget* parent) : Form(parent) {
     Button2 = new QPushButton(ToQt("Нет"_cp), this);
     Button2->setGeometry(328, 232, 81, 25);
     for (QPushButton* b : {Button1, Button2}) {
+        // The caption takes the window's font; buttons draw their text in the
+        // standard button colour, as on the standard face.
         b->setFont(QuestionFont());
         b->setAutoDefault(true);
         connect(b, &QPushButton::clicked, this, [this, b] { Button1Click(b); });

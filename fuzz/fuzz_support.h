@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the fuzz targets share: a private folder in memory (tmpfs) where one is
+// mounted, so the targets that must go through files do not wait on a disk.
+#pragma once
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+namespace trv::fuzz {
+
+inline const std::filesystem::path& WorkDir(const char* name) {
+    static const std::filesystem::path dir = [name] {
+        std::error_code ec;
+        std::filesystem::path base = "/dev/shm";
+        if (!std::filesystem::is_directory(base, ec)) base = std::filesystem::temp_directory_path();
+        auto d = base / (std::string(name) + "_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(d, ec);
+        return d;
+    }();
+    return dir;
+}
+
+}  // namespace trv::fuzz
