@@ -145,6 +145,16 @@ void TFfrcInt::DrawCurrentQuestion() {
     FrcIntDrawQuestion(DigitW, Image1->height() / 4, WinFontSize, CurType, CurVariant);
 }
 
+int TFfrcInt::QuestionExtent() {
+    int h = 0, w = 0, top = 0;
+    FrcIntMeasureQuestion(CurType, CurVariant, WinFontSize, h, w, top);
+    SaveFont();
+    SetBold();
+    const int digit = TextW(WinFontSize, "2");
+    RestoreFont();
+    return digit + w + digit;  // drawn one digit in
+}
+
 void TFfrcInt::CheckAnswer() {
     // The module's current example: a task-family call may have made another
     // example current, and the check judges that one.

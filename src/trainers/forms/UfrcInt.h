@@ -51,6 +51,7 @@ protected:
     void DrawCurrentQuestion() override;
     void DrawCurrentSolution() override;
     void DrawTypeSamples() override;
+    int QuestionExtent() override;
 
 private:
     // Where verdicts and solutions start on Image2, fixed at creation.

@@ -42,6 +42,8 @@ protected:
     void CheckAnswer() override;
     void DrawCurrentQuestion() override;
     void DrawCurrentSolution() override;
+    // The sentence wraps at the image's edge, so it never needs a wider image.
+    int QuestionExtent() override { return 0; }
 
 private:
     // The height of the tallest question at the window's size and width.
