@@ -194,6 +194,29 @@ ShortString Product(int a, int b) {
 
 }  // namespace
 
+namespace {
+
+// "a op b  =  " with both operands as fractions; an empty op is the dot.
+void PutFracStep(int y, int size, bool draw, const TFrac& a, const ShortString& op, const TFrac& b) {
+    PutFrac(PenX, y, size, draw, a.Num, a.Den);
+    if (op.empty()) PutDot(PenX, y, size, draw);
+    else PutText(PenX, y, size, draw, op);
+    PutFrac(PenX, y, size, draw, b.Num, b.Den);
+    PutText(PenX, y, size, draw, "  =  ");
+}
+
+// Width of what a Put call writes from PenX; PenX stays.
+template <class F>
+int WidthOf(F put) {
+    const int pen = PenX;
+    put(false);
+    const int width = PenX - pen;
+    PenX = pen;
+    return width;
+}
+
+}  // namespace
+
 void FrcIntDrawSolution(int x, int y, int size, int t, int v) {
     // A copy: the division below works on the reciprocal, the example stays.
     const FrcIntExample e = FrcIntMake(t, v);
@@ -207,22 +230,28 @@ void FrcIntDrawSolution(int x, int y, int size, int t, int v) {
         y += step;
         WriteText(x, y, size, "  =  ");
     };
+    // A piece that would pass the edge starts the next line (which begins with "  =  ").
+    auto fits = [&](int width) {
+        if (PenX + width > RightEdge) nextLine();
+    };
+    auto fracStep = [&](const TFrac& a, const ShortString& op, const TFrac& b) {
+        fits(WidthOf([&](bool draw) { PutFracStep(y, size, draw, a, op, b); }));
+        PutFracStep(y, size, true, a, op, b);
+    };
 
     if (e.op == foAdd || e.op == foSub) {
         const ShortString sign = SignText(e.op);
         if (mixedShown) {
-            WriteFrac(PenX, y, size, e.F1.Num, e.F1.Den);
-            WriteText(PenX, y, size, sign);
-            WriteFrac(PenX, y, size, e.F2.Num, e.F2.Den);
-            WriteText(PenX, y, size, "  =  ");
+            fracStep(e.F1, sign, e.F2);
             nextLine();
         }
         const int L = e.F1.Den / Gcd(e.F1.Den, e.F2.Den) * e.F2.Den;
         const int k1 = L / e.F1.Den, k2 = L / e.F2.Den;
-        WriteMarkupFrac(PenX, y, size,
-                        IntToStr(e.F1.Num) + "$|$.$|" + IntToStr(k1) + sign + IntToStr(e.F2.Num) +
-                            "$|$.$|" + IntToStr(k2),
-                        IntToStr(L));
+        const ShortString num = IntToStr(e.F1.Num) + "$|$.$|" + IntToStr(k1) + sign + IntToStr(e.F2.Num) +
+                                "$|$.$|" + IntToStr(k2);
+        const ShortString den = IntToStr(L);
+        fits(WidthOf([&](bool draw) { PutMarkupFrac(PenX, y, size, draw, num, den); }));
+        WriteMarkupFrac(PenX, y, size, num, den);
         const int g = e.op == foAdd ? e.F1.Num * k1 + e.F2.Num * k2 : e.F1.Num * k1 - e.F2.Num * k2;
         WriteReduceSteps(y, size, g, L, 1, 1);
         return;
@@ -231,25 +260,24 @@ void FrcIntDrawSolution(int x, int y, int size, int t, int v) {
     TFrac f2 = e.F2;
     bool wrote = false;
     if (mixedShown) {
-        WriteFrac(PenX, y, size, e.F1.Num, e.F1.Den);
-        if (e.op == foMul) WriteDot(PenX, y, size);
-        else WriteText(PenX, y, size, "  :  ");
-        WriteFrac(PenX, y, size, e.F2.Num, e.F2.Den);
-        WriteText(PenX, y, size, "  =  ");
+        fracStep(e.F1, e.op == foMul ? ShortString() : ShortString("  :  "), e.F2);
         wrote = true;
     }
     if (e.op == foDiv) {
         // Dividing is multiplying by the reciprocal; the sign stays in the numerator.
         f2 = f2.Num > 0 ? TFrac{f2.Den, f2.Num} : TFrac{-f2.Den, -f2.Num};
-        WriteFrac(PenX, y, size, e.F1.Num, e.F1.Den);
-        WriteDot(PenX, y, size);
-        WriteFrac(PenX, y, size, f2.Num, f2.Den);
-        WriteText(PenX, y, size, "  =  ");
+        fracStep(e.F1, ShortString(), f2);
         wrote = true;
     }
     if (wrote) nextLine();
-    if (e.F1.Num < 0) WriteText(PenX, y, size, "- ");
-    WriteMarkupFrac(PenX, y, size, Product(std::abs(e.F1.Num), f2.Num), Product(e.F1.Den, f2.Den));
+    const ShortString minus = e.F1.Num < 0 ? "- " : "";
+    const ShortString num = Product(std::abs(e.F1.Num), f2.Num), den = Product(e.F1.Den, f2.Den);
+    fits(WidthOf([&](bool draw) {
+        PutText(PenX, y, size, draw, minus);
+        PutMarkupFrac(PenX, y, size, draw, num, den);
+    }));
+    WriteText(PenX, y, size, minus);
+    WriteMarkupFrac(PenX, y, size, num, den);
     WriteReduceSteps(y, size, e.F1.Num, e.F1.Den, f2.Num, f2.Den);
 }
 

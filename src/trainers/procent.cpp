@@ -173,6 +173,20 @@ void ProcentMeasureAnswer(int t, int v, int size, int& height, int& width, int& 
     top = 0;
 }
 
+namespace {
+
+// p·q/r reduced, then " %"; the reduction wraps early enough to keep room for the sign.
+void WritePercentResult(int y, int size, int p, int q, int r) {
+    const ShortString percent = " %";
+    const int rightEdge = RightEdge;
+    RightEdge -= TextW(size, percent);
+    const int last = WriteProductSteps(y, size, p, q, r);
+    RightEdge = rightEdge;
+    WriteText(PenX, last, size, percent);
+}
+
+}  // namespace
+
 void ProcentDrawSolution(int x, int y, int size, int t, int v) {
     const ProcentExample& e = ProcentMake(t, v);
     const ShortString dot = "$|$.$|";
@@ -188,18 +202,22 @@ void ProcentDrawSolution(int x, int y, int size, int t, int v) {
             const int last = WriteProductSteps(y, size, N, p, 100);
             if (t == 1) break;
             // Below the part's line, even when it was continued on a second one.
-            const int y2 = last + lineStep;
+            int y2 = last + lineStep;
             WriteText(x, y2, size, "результат  =  "_cp);
             WriteInt(PenX, y2, size, e.X);
             WriteSignedInt(PenX, y2, size, 2, e.Z - e.X);
+            // "  =  " and the result start the next line rather than pass the edge.
+            if (PenX + TextW(size, "  =  " + IntToStr(e.Z)) > RightEdge) {
+                y2 += lineStep;
+                PenX = x;
+            }
             WriteText(PenX, y2, size, "  =  ");
             WriteInt(PenX, y2, size, e.Z);
             break;
         }
         case 4: {
             WriteMarkupFrac(PenX, y, size, IntToStr(e.X) + dot + "100%", IntToStr(e.Y));
-            const int last = WriteProductSteps(y, size, e.X, 100, e.Y);
-            WriteText(PenX, last, size, " %");
+            WritePercentResult(y, size, e.X, 100, e.Y);
             break;
         }
         case 5:
@@ -213,8 +231,7 @@ void ProcentDrawSolution(int x, int y, int size, int t, int v) {
             const int y2 = y + lineStep;
             PenX = x;
             WriteMarkupFrac(PenX, y2, size, IntToStr(d) + dot + "100%", IntToStr(e.X));
-            const int last = WriteProductSteps(y2, size, d, 100, e.X);
-            WriteText(PenX, last, size, " %");
+            WritePercentResult(y2, size, d, 100, e.X);
             break;
         }
         default: break;

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QStyle>
 #include <QTimer>
 #include <cstdlib>
 #include <functional>
@@ -24,6 +25,7 @@
 #include "platform/system.h"
 #include "shell/forms/UmenuP.h"
 #include "support/list_fixture.h"
+#include "support/ui_helpers.h"
 #include "trainers/forms/UfrcInt.h"
 #include "trainers/forms/Uprocent.h"
 #include "trainers/frc_int.h"
@@ -56,13 +58,8 @@ void FromTrainingMenu(QPushButton* TFmenuP::*button, const std::function<void(W&
 
 Color PixelAt(ImageBox* img, int x, int y) { return img->Canvas().Pixel(x, y); }
 
-// Ink of colour c anywhere in the rows y0..y1 of the image.
 bool HasColourInRows(ImageBox* img, Color c, int y0, int y1) {
-    const QImage& im = img->Canvas().Image();
-    for (int y = std::max(0, y0); y < std::min(im.height(), y1); ++y)
-        for (int x = 0; x < im.width(); ++x)
-            if ((im.pixel(x, y) & 0xFFFFFF) == c) return true;
-    return false;
+    return test::ColourInRows(img->Canvas(), c, y0, y1);
 }
 
 class FracPctUiTest : public ::testing::Test {
@@ -207,6 +204,72 @@ TEST_F(FracPctUiTest, PercentTrainerChecksSolvesAndKeepsItsType) {
     int size = 0;
     LoadFontSize("Uprocent", size);
     EXPECT_EQ(size, 20);
+}
+
+// At every size on 1280 x 1024 and up to 20 on 1024 x 768: every control inside
+// the window, nothing over the solution, and questions and solutions inside the
+// part of their images that is shown.
+TEST_F(FracPctUiTest, EverythingFitsAtEverySizeAndScreen) {
+    struct Screen { int w, h; };
+    for (const Screen sc : {Screen{1280, 1024}, Screen{1024, 768}}) {
+        SetScreenSize(sc.w, sc.h);
+        for (int size : {6, 11, 20, 32}) {
+            if (sc.w < 1280 && size > 20) continue;
+            SCOPED_TRACE(testing::Message() << sc.w << "x" << sc.h << " size " << size);
+            TFfrcInt f;
+            test::RunModal(f, [&] {
+                f.SpinEdit1->setValue(size);
+                const QRect window = f.rect();
+                const QRect solution = f.Image2->geometry().united(f.Button3->geometry());
+                for (QWidget* c : std::initializer_list<QWidget*>{
+                         f.ST1, f.Button1, f.Button2, f.Button5, f.Image1, f.ST3, f.E1, f.E2, f.E3, f.Image2,
+                         f.Button3, f.Button4, f.ST4, f.SpinEdit1, f.ST5, f.RB.back(), f.Image4})
+                    EXPECT_TRUE(window.contains(c->geometry())) << c->metaObject()->className();
+                for (QWidget* c : std::initializer_list<QWidget*>{f.Button4, f.ST4, f.SpinEdit1, f.Image4})
+                    EXPECT_FALSE(c->geometry().intersects(solution)) << c->metaObject()->className();
+                const int indicator = f.RB[0]->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth);
+                for (QRadioButton* r : f.RB) {
+                    EXPECT_GE(r->width(), indicator);
+                    EXPECT_GE(f.Image3->x(), r->x() + r->width());
+                }
+                for (int type : {4, 6, 8}) {
+                    f.RadioClick(type);
+                    for (int i = 0; i < 5; ++i) {
+                        f.Button1Click();
+                        EXPECT_FALSE(test::InkOutside(f.Image1->Canvas(), f.Image1->width(), f.Image1->height()))
+                            << "question of type " << type;
+                        f.Button3Click();
+                        EXPECT_FALSE(test::InkOutside(f.Image2->Canvas(), f.Image2->width(), f.Image2->height()))
+                            << "solution of type " << type;
+                    }
+                }
+            });
+            TFprocent p;
+            test::RunModal(p, [&] {
+                p.SpinEdit1->setValue(size);
+                const QRect window = p.rect();
+                const QRect solution = p.Image2->geometry().united(p.Button3->geometry());
+                for (QWidget* c : std::initializer_list<QWidget*>{
+                         p.ST1, p.Button1, p.Button2, p.Button5, p.Image1, p.ST3, p.Edit1, p.ST2, p.Image2,
+                         p.Button3, p.Button4, p.ST4, p.SpinEdit1, p.ST5, p.RB.back()})
+                    EXPECT_TRUE(window.contains(c->geometry())) << c->metaObject()->className();
+                for (QWidget* c : std::initializer_list<QWidget*>{p.Button4, p.ST4, p.SpinEdit1})
+                    EXPECT_FALSE(c->geometry().intersects(solution)) << c->metaObject()->className();
+                for (int type : {1, 2, 5, 6}) {
+                    p.RadioClick(type);
+                    for (int i = 0; i < 5; ++i) {
+                        p.Button1Click();
+                        EXPECT_FALSE(test::InkOutside(p.Image1->Canvas(), p.Image1->width(), p.Image1->height()))
+                            << "question of type " << type;
+                        p.Button3Click();
+                        EXPECT_FALSE(test::InkOutside(p.Image2->Canvas(), p.Image2->width(), p.Image2->height()))
+                            << "solution of type " << type;
+                    }
+                }
+            });
+        }
+    }
+    SetScreenSize(1280, 1024);
 }
 
 }  // namespace

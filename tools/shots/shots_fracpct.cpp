@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Scenes of the fraction and the percent trainers: every task type after a new
 // example, after a right and a wrong check and with the solution, at font sizes
-// 6, 11, 20 and 32; the fraction trainer also with a not-reduced answer and a
+// 6, 11, 20 and 32 (and 32 on a 1024 x 768 screen); the fraction trainer also with a not-reduced answer and a
 // badly written mixed number (the reference link).
 #include <QLineEdit>
 #include <QRadioButton>
@@ -23,6 +23,8 @@ namespace {
 
 using namespace trv;
 
+std::string Screen(int width) { return width == 1280 ? "" : std::to_string(width) + "_"; }
+
 void TypeFrac(TFfrcInt& w, const TFrac& f) {
     const int n = std::abs(f.Num);
     const int whole = n / f.Den, rest = n % f.Den;
@@ -32,16 +34,16 @@ void TypeFrac(TFfrcInt& w, const TFrac& f) {
     w.E3->setText(rest == 0 ? QString() : ToQt(IntToStr(f.Den)));
 }
 
-void FractionTrainerAt(shots::Context& ctx, int size) {
+void FractionTrainerAt(shots::Context& ctx, int size, int screenW = 1280, int screenH = 1024) {
     shots::WorkDir dir;
-    shots::SetScreen(1280, 1024);
+    shots::SetScreen(screenW, screenH);
     RandSeed(11);
     OpenSettings();
     TFfrcInt w;
     w.show();
     w.SpinEdit1->setValue(size);
     for (int type = 1; type <= kFrcIntTypes; ++type) {
-        const std::string base = "frc_int_" + std::to_string(size) + "_t" + std::to_string(type);
+        const std::string base = "frc_int_" + Screen(screenW) + std::to_string(size) + "_t" + std::to_string(type);
         w.RB[static_cast<std::size_t>(type - 1)]->click();
         shots::Settle();
         shots::SavePng(ctx, &w, base + "_new");
@@ -64,27 +66,27 @@ void FractionTrainerAt(shots::Context& ctx, int size) {
     w.E3->setText(ToQt(IntToStr(2 * FrcCur.R.Den)));
     w.Button2Click();
     shots::Settle();
-    shots::SavePng(ctx, &w, "frc_int_" + std::to_string(size) + "_not_reduced");
+    shots::SavePng(ctx, &w, "frc_int_" + Screen(screenW) + std::to_string(size) + "_not_reduced");
     w.E1->setText(QStringLiteral("1"));
     w.E2->setText(QStringLiteral("5"));
     w.E3->setText(QStringLiteral("3"));
     w.Button2Click();
     w.Image2MouseMove(5, RefLinkY + 3);
     shots::Settle();
-    shots::SavePng(ctx, &w, "frc_int_" + std::to_string(size) + "_link");
+    shots::SavePng(ctx, &w, "frc_int_" + Screen(screenW) + std::to_string(size) + "_link");
     w.hide();
 }
 
-void PercentTrainerAt(shots::Context& ctx, int size) {
+void PercentTrainerAt(shots::Context& ctx, int size, int screenW = 1280, int screenH = 1024) {
     shots::WorkDir dir;
-    shots::SetScreen(1280, 1024);
+    shots::SetScreen(screenW, screenH);
     RandSeed(13);
     OpenSettings();
     TFprocent w;
     w.show();
     w.SpinEdit1->setValue(size);
     for (int type = 1; type <= kProcentTypes; ++type) {
-        const std::string base = "procent_" + std::to_string(size) + "_t" + std::to_string(type);
+        const std::string base = "procent_" + Screen(screenW) + std::to_string(size) + "_t" + std::to_string(type);
         w.RB[static_cast<std::size_t>(type - 1)]->click();
         shots::Settle();
         shots::SavePng(ctx, &w, base + "_new");
@@ -112,4 +114,9 @@ SHOT_SCENE(frc_int) {
 
 SHOT_SCENE(procent) {
     for (int size : {6, 11, 20, 32}) PercentTrainerAt(ctx, size);
+}
+
+SHOT_SCENE(fracpct_1024) {
+    FractionTrainerAt(ctx, 32, 1024, 768);
+    PercentTrainerAt(ctx, 32, 1024, 768);
 }

@@ -59,17 +59,23 @@ void TFfrcInt::PlaceControls() {
     const int H = height();
 
     PlaceStaticAt(ST1, s, 0.03, 0.01);
-    Image1->setGeometry(RoundHalfEven(0.01 * W), RoundHalfEven(0.08 * H), RoundHalfEven(0.45 * W),
-                        2 * ST1->height());
+    // Below the title even where a large font makes it taller than the Part's gap.
+    Image1->setGeometry(RoundHalfEven(0.01 * W), std::max(RoundHalfEven(0.08 * H), ST1->y() + ST1->height()),
+                        RoundHalfEven(0.45 * W), 2 * ST1->height());
     RightEdge = Image1->width();
     const double g = (Image1->y() + 1.1 * Image1->height()) / H;
     PlaceButtonAt(Button1, s, 0.01, g);
     PlaceButtonAt(Button2, s, 0.4, g);
+    Button2->move(std::max(Button2->x(), Button1->x() + Button1->width() + Button1->height() / 2), Button2->y());
+    PlaceButtonAt(Button3, s, 0, 0);
     // A solution takes up to three lines (the improper fractions or the
-    // reciprocal, the product, the result); at large sizes the image grows for them.
+    // reciprocal, the product, the result); at large sizes the image grows for
+    // them, as far as "Дать правильное решение" still fits below it.
     const int digitH = PlaceTextHeight("Times New Roman", s, fsBold);
-    Image2->setGeometry(RoundHalfEven(0.01 * W), RoundHalfEven(Button1->y() + 1.4 * Button1->height()),
-                        RoundHalfEven(0.5 * W), std::max(RoundHalfEven(0.31 * H), y0_ + 7 * digitH));
+    const int top2 = RoundHalfEven(Button1->y() + 1.4 * Button1->height());
+    const int room2 = H - top2 - Button3->height() * 6 / 5;
+    Image2->setGeometry(RoundHalfEven(0.01 * W), top2, RoundHalfEven(0.5 * W),
+                        std::max(RoundHalfEven(0.31 * H), std::min(y0_ + 7 * digitH, room2)));
     // The link to the reference materials goes at the bottom of what is shown.
     Image2->SetCanvasSize(std::max(Image2->width(), Image2->Canvas().Width()), Image2->height());
 
@@ -83,17 +89,25 @@ void TFfrcInt::PlaceControls() {
     E3->move(E2->x(), E1->y() + RoundHalfEven(0.72 * E1->height()));
     Shape1->setGeometry(E2->x(), (E2->y() + E2->height() + E3->y()) / 2, E2->width(), 2);
 
-    PlaceButtonAt(Button3, s, 0, 0);
     Button3->move(Image2->x(), Image2->y() + Image2->height() + Button3->height() / 10);
     PlaceStaticAt(ST4, s, 0.03, 0.71);
     PlaceSpinAt(SpinEdit1, s, 0.03, 0.77);
     PlaceButtonAt(Button4, s, 0.03, 0.88);
-    const int below = Button3->y() + Button3->height() * 11 / 10;
-    if (ST4->y() < below) {
-        // No room left under the solution button: "font" and its spin share one row.
-        ST4->move(ST4->x(), below);
-        SpinEdit1->move(ST4->x() + ST4->width(), below);
-        Button4->move(Button4->x(), std::max(Button4->y(), below + SpinEdit1->height() * 6 / 5));
+    const int gap = Button3->height() / 10;
+    int bottom = Button3->y() + Button3->height();  // of what the left column holds
+    if (ST4->y() < bottom + gap) {
+        // No room under the solution button at the Part's places: "font", its
+        // spin and "Выход" in one row below it, or beside it where even that
+        // row would leave the window.
+        int x = Image2->x(), y = bottom + gap;
+        if (y + Button4->height() > H) {
+            x = Button3->x() + Button3->width() + 2 * gap;
+            y = Button3->y();
+        }
+        ST4->move(x, y + (Button4->height() - ST4->height()) / 2);
+        SpinEdit1->move(ST4->x() + ST4->width(), y + (Button4->height() - SpinEdit1->height()) / 2);
+        Button4->move(SpinEdit1->x() + SpinEdit1->width() + 2 * gap, y);
+        bottom = std::max(bottom, y + Button4->height());
     }
     PlaceButtonAt(Button5, s, 0.9, 0.02);
 
@@ -105,18 +119,20 @@ void TFfrcInt::PlaceControls() {
     const int w = PlaceTextWidth(kPlaceFontName, s, fsNone, "WW");
     Image3->setGeometry(RB[0]->x() + w, ST5->y() + ST5->height(), 12 * w, RoundHalfEven(0.79 * H));
 
-    // Below the solution button when a grown answer image pushed it down.
-    const int top4 = std::max(RoundHalfEven(0.7 * H), Button3->y() + Button3->height() * 11 / 10);
+    // Below the solution button when a grown answer image pushed it down; on a
+    // screen with no room left for it at all the ways of writing are not shown.
+    const int top4 = std::max(RoundHalfEven(0.7 * H), bottom + gap);
     Image4->setGeometry(RoundHalfEven(0.2 * W), top4, RoundHalfEven(0.45 * W),
-                        std::min(RoundHalfEven(0.29 * H), H - top4));
-    Canvas* old = CurCanvas;
-    CurCanvas = &Image4->Canvas();
+                        std::max(0, std::min(RoundHalfEven(0.29 * H), H - top4)));
     // Where the image has become too low for the heading and both rows at the
     // window's size, the samples are written smaller rather than cut off.
     int sampleSize = s;
     while (sampleSize > 6 &&
            13 * PlaceTextHeight("Times New Roman", sampleSize, fsBold) > 2 * Image4->height())
         --sampleSize;
+    Image4->setVisible(13 * PlaceTextHeight("Times New Roman", sampleSize, fsBold) <= 2 * Image4->height());
+    Canvas* old = CurCanvas;
+    CurCanvas = &Image4->Canvas();
     FrcIntDrawAnswerSamples(Image4->width(), Image4->height(), sampleSize);
     CurCanvas = old;
 }
@@ -125,9 +141,13 @@ void TFfrcInt::DrawTypeSamples() {
     Canvas* old = CurCanvas;
     CurCanvas = &Image3->Canvas();
     PaintCanvas(clAqua);
+    // Where the radio buttons stand closer than a fraction is high (large fonts
+    // on small screens), the samples take a size that keeps them apart.
+    const int pitch = RB[1]->y() - RB[0]->y();
+    int size = WinFontSize;
+    while (size > 6 && 21 * PlaceTextHeight("Times New Roman", size, fsBold) > 10 * pitch) --size;
     for (std::size_t k = 0; k < RB.size(); ++k)
-        FrcIntDrawSample(static_cast<int>(k) + 1, RB[k]->y() - Image3->y() + RB[1]->height() / 6,
-                         WinFontSize);
+        FrcIntDrawSample(static_cast<int>(k) + 1, RB[k]->y() - Image3->y() + RB[1]->height() / 6, size);
     CurCanvas = old;
 }
 

@@ -46,7 +46,10 @@ void TFprocent::PlaceControls() {
     // lines (the first one continued below, then the second).
     Image1->resize(Image1->width(), std::max(Image1->height(), LongestQuestionHeight() * 20 / 19 + 2));
     const int digitH = PlaceTextHeight("Times New Roman", s, fsBold);
-    Image2->setGeometry(Image1->x(), Image1->y() + Image1->height() * 7 / 6, Image1->width(),
+    // Wide enough for the result line of the largest numbers, up to half the window.
+    const int resultLine = PlaceTextWidth("Times New Roman", s, fsNone, "результат  =  888  +  888  =  888"_cp);
+    const int width2 = std::max(Image1->width(), std::min(resultLine + Image1->width() / 10, RoundHalfEven(0.5 * W)));
+    Image2->setGeometry(Image1->x(), Image1->y() + Image1->height() * 7 / 6, width2,
                         std::max(Image1->height(), RoundHalfEven(7.2 * digitH)));
     PlaceButtonAt(Button1, s, 0.05, 0.13);
 
@@ -77,6 +80,11 @@ void TFprocent::PlaceControls() {
     const double fy = (Image2->y() - Button4->height() / 3.0) / H;
     for (std::size_t k = 0; k < RB.size(); ++k)
         PlaceRadio(RB[k], RadioCaption(static_cast<int>(k) + 1), s, fx, fy + 0.07 * static_cast<double>(k));
+    // The captions stay inside the window.
+    int widest = 0;
+    for (QRadioButton* r : RB) widest = std::max(widest, r->width());
+    const int left = std::min(RB[0]->x(), W - widest - RB[0]->height() / 4);
+    for (QRadioButton* r : RB) r->move(left, r->y());
     PlaceStaticAt(ST5, s, 0, 0);
     ST5->move(RB[0]->x(), RB[0]->y() - ST5->height() * 5 / 4);
 }
@@ -110,6 +118,8 @@ void TFprocent::CheckAnswer() {
 }
 
 void TFprocent::DrawCurrentSolution() {
+    // The solution may use the whole answer image, which can be wider than the question's.
+    RightEdge = Image2->width();
     ProcentDrawSolution(Image2->width() / 20, Image2->height() / 8, WinFontSize, CurType, CurVariant);
 }
 

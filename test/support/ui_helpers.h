@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Small helpers for window tests (header only: the core tests share the support
+// folder and link no Qt): running a modal window, and finding ink on an image.
+#pragma once
+
+#include <QImage>
+#include <QTimer>
+#include <algorithm>
+#include <functional>
+
+#include "platform/form.h"
+#include "platform/qt_canvas.h"
+
+namespace trv::test {
+
+// Shows the form modally and runs act inside its loop; the form is closed
+// afterwards even when act stopped at a failed assertion.
+inline void RunModal(Form& form, const std::function<void()>& act) {
+    QTimer::singleShot(0, &form, [&] {
+        act();
+        if (form.isVisible()) form.done(mrCancel);
+    });
+    form.ShowModal();
+}
+
+// Any pixel other than the background at x >= width or y >= height (the part of
+// the canvas its control does not show).
+inline bool InkOutside(const QtCanvas& c, int width, int height, Color background = clWhite) {
+    const QImage& img = c.Image();
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = y >= height ? 0 : width; x < img.width(); ++x)
+            if ((img.pixel(x, y) & 0xFFFFFF) != background) return true;
+    return false;
+}
+
+// Any pixel of the colour in the rows y0 .. y1 - 1.
+inline bool ColourInRows(const QtCanvas& c, Color colour, int y0, int y1) {
+    const QImage& img = c.Image();
+    for (int y = std::max(0, y0); y < std::min(img.height(), y1); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if ((img.pixel(x, y) & 0xFFFFFF) == colour) return true;
+    return false;
+}
+
+}  // namespace trv::test
