@@ -80,11 +80,17 @@ void TFprocent::PlaceControls() {
     const double fy = (Image2->y() - Button4->height() / 3.0) / H;
     for (std::size_t k = 0; k < RB.size(); ++k)
         PlaceRadio(RB[k], RadioCaption(static_cast<int>(k) + 1), s, fx, fy + 0.07 * static_cast<double>(k));
-    // The captions stay inside the window.
+    // The captions stay inside the window, and the answer image beside them.
     int widest = 0;
-    for (QRadioButton* r : RB) widest = std::max(widest, r->width());
-    const int left = std::min(RB[0]->x(), W - widest - RB[0]->height() / 4);
-    for (QRadioButton* r : RB) r->move(left, r->y());
+    for (QRadioButton* r : RB) widest = std::max(widest, r->sizeHint().width());
+    const int gap = RB[0]->height() / 4;
+    const int left = std::max(Image1->x() + Image1->width() + gap, std::min(RB[0]->x(), W - widest - gap));
+    for (QRadioButton* r : RB) {
+        r->move(left, r->y());
+        r->resize(std::min(r->width(), std::max(r->sizeHint().width(), W - left)), r->height());
+    }
+    if (Image2->x() + Image2->width() + gap > left)
+        Image2->resize(std::max(Image1->width(), left - gap - Image2->x()), Image2->height());
     PlaceStaticAt(ST5, s, 0, 0);
     ST5->move(RB[0]->x(), RB[0]->y() - ST5->height() * 5 / 4);
 }
