@@ -9,9 +9,11 @@
 #include "answers/int_answer.h"
 #include "drawing/draw_state.h"
 #include "drawing/primitives.h"
+#include "trainers/alg.h"
 #include "trainers/aritm_int.h"
 #include "trainers/frc_int.h"
 #include "trainers/procent.h"
+#include "trainers/poten.h"
 #include "trainers/trainer_info.h"
 
 namespace trv {
@@ -26,6 +28,8 @@ namespace {
 const TrainerInfo& (*const kBuiltIns[])() = {
     &AritmIntInfo,
     &FrcIntInfo,
+    &PotenInfo,
+    &AlgInfo,
     &ProcentInfo,
 };
 

@@ -11,6 +11,8 @@ namespace {
 const TrainerAnswers kAnswers[] = {
     {5, &AritmIntRight, &AritmIntWrong},
     {6, &FrcIntRight, &FrcIntWrong},
+    {7, &PotenRight, &PotenWrong},
+    {8, &AlgRight, &AlgWrong},
     {10, &ProcentRight, &ProcentWrong},
 };
 

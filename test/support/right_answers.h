@@ -42,5 +42,9 @@ AnswerTexts FrcIntRight(int type, int variant);
 AnswerTexts FrcIntWrong(int type, int variant);
 AnswerTexts ProcentRight(int type, int variant);
 AnswerTexts ProcentWrong(int type, int variant);
+AnswerTexts PotenRight(int type, int variant);
+AnswerTexts PotenWrong(int type, int variant);
+AnswerTexts AlgRight(int type, int variant);
+AnswerTexts AlgWrong(int type, int variant);
 
 }  // namespace trv::test

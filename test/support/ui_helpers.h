@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Small helpers for window tests (header only: the core tests share the support
-// folder and link no Qt): running a modal window, and finding ink on an image.
+// Small helpers for window tests: running a modal window around a test body,
+// and finding ink on an image canvas.
 #pragma once
 
 #include <QImage>
@@ -23,18 +23,26 @@ inline void RunModal(Form& form, const std::function<void()>& act) {
     form.ShowModal();
 }
 
-// Any pixel other than the background at x >= width or y >= height (the part of
-// the canvas its control does not show).
-inline bool InkOutside(const QtCanvas& c, int width, int height, Color background = clWhite) {
+// Any pixel other than the background colour.
+inline bool HasInk(QtCanvas& c, Color background = clWhite) {
     const QImage& img = c.Image();
     for (int y = 0; y < img.height(); ++y)
-        for (int x = y >= height ? 0 : width; x < img.width(); ++x)
+        for (int x = 0; x < img.width(); ++x)
             if ((img.pixel(x, y) & 0xFFFFFF) != background) return true;
     return false;
 }
 
+// Ink right of width or below height: what a widget of that size cuts off.
+inline bool InkOutside(QtCanvas& c, int width, int height) {
+    const QImage& img = c.Image();
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = y < height ? width : 0; x < img.width(); ++x)
+            if ((img.pixel(x, y) & 0xFFFFFF) != clWhite) return true;
+    return false;
+}
+
 // Any pixel of the colour in the rows y0 .. y1 - 1.
-inline bool ColourInRows(const QtCanvas& c, Color colour, int y0, int y1) {
+inline bool ColourInRows(QtCanvas& c, Color colour, int y0, int y1) {
     const QImage& img = c.Image();
     for (int y = std::max(0, y0); y < std::min(img.height(), y1); ++y)
         for (int x = 0; x < img.width(); ++x)

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The trainer windows the training menu opens, one line per trainer.
 #include "shell/forms/UmenuP.h"
+#include "trainers/forms/Ualg.h"
 #include "trainers/forms/UaritmInt.h"
 #include "trainers/forms/UfrcInt.h"
 #include "trainers/forms/Uprocent.h"
+#include "trainers/forms/Upoten.h"
 
 namespace trv {
 
@@ -24,6 +26,8 @@ struct TrainerWindow {
 const TrainerWindow kTrainerWindows[] = {
     {5, &Open<TFaritmInt>},
     {6, &Open<TFfrcInt>},
+    {7, &Open<TFpoten>},
+    {8, &Open<TFalg>},
     {10, &Open<TFprocent>},
 };
 
