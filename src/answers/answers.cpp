@@ -1,6 +1,7 @@
 #include "answers/answers.h"
 
 #include <cstdlib>
+#include <vector>
 
 #include "drawing/composite.h"
 #include "drawing/draw_state.h"
@@ -50,6 +51,26 @@ bool SameValue(long long n, long long d, const TFrac& c) {
 ShortString FieldText(const AnswerControl* edit) { return edit ? edit->Text() : ShortString(); }
 
 }  // namespace
+
+namespace {
+// The verdict texts of the fraction check, in the active language.
+ShortString TxtNoNumerator() { return LangText("Не указан числитель в ответе!"_cp, 7, 7); }
+ShortString TxtNoDenominator() { return LangText("Не указан знаменатель в ответе!"_cp, 7, 8); }
+ShortString TxtBadMixed() { return LangText("Неверно записана смешанная дробь!"_cp, 7, 11); }
+ShortString TxtNotReduced() { return LangText("Ответ не сокращен !"_cp, 7, 12); }
+ShortString TxtZeroAsWhole() { return LangText("Ноль записывают целым числом!"_cp, 5, 16); }
+ShortString TxtNumerator() { return LangText("числитель"_cp, 7, 9); }
+ShortString TxtDenominator() { return LangText("знаменатель"_cp, 7, 10); }
+ShortString TxtBadlyWritten() { return LangText("Ошибочно записан "_cp, 7, 13); }
+ShortString TxtMustBePositive() { return LangText(" должен быть > 0"_cp, 7, 14); }
+}  // namespace
+
+std::vector<ShortString> FracVerdictTexts() {
+    return {MsgEnterAnswer, MsgRight, MsgWrong, MsgWholeWrong, MsgNoPlus, TxtNoNumerator(),
+            TxtNoDenominator(), TxtBadMixed(), TxtNotReduced(), TxtZeroAsWhole(),
+            TxtBadlyWritten() + TxtNumerator() + "!", TxtBadlyWritten() + TxtDenominator() + "!",
+            TxtNumerator() + TxtMustBePositive(), TxtDenominator() + TxtMustBePositive()};
+}
 
 // Writers around a question ----------------------------------------------------
 
@@ -121,9 +142,9 @@ bool ReadIntText(const ShortString& text, int x, int y, int size, bool mustBePos
     int err = 0;
     const int v = Val(Trim(text), err);
     if (err != 0)
-        message = LangText("Ошибочно записан "_cp, 7, 13) + what + "!";
+        message = TxtBadlyWritten() + what + "!";
     else if (mustBePositive && v <= 0)
-        message = what + LangText(" должен быть > 0"_cp, 7, 14);
+        message = what + TxtMustBePositive();
     else {
         value = v;
         return false;
@@ -171,8 +192,8 @@ void CheckFracTexts(const ShortString& wholeText, const ShortString& numText,
         }
     }
 
-    if (N.empty() && !D.empty()) { verdict(LangText("Не указан числитель в ответе!"_cp, 7, 7)); return; }
-    if (D.empty() && !N.empty()) { verdict(LangText("Не указан знаменатель в ответе!"_cp, 7, 8)); return; }
+    if (N.empty() && !D.empty()) { verdict(TxtNoNumerator()); return; }
+    if (D.empty() && !N.empty()) { verdict(TxtNoDenominator()); return; }
     if (W.empty() && N.empty()) { verdict(MsgEnterAnswer); return; }
     // A lone "-" is a sign without a number; it must not count as the answer 0.
     if (minusOnly && N.empty()) { verdict(MsgWholeWrong); return; }
@@ -181,16 +202,16 @@ void CheckFracTexts(const ShortString& wholeText, const ShortString& numText,
 
     if (!N.empty()) {
         ShortString message;
-        if (ReadIntText(N, x, y, size, !W.empty(), draw, LangText("числитель"_cp, 7, 9), message,
+        if (ReadIntText(N, x, y, size, !W.empty(), draw, TxtNumerator(), message,
                         num))
             return;
-        if (ReadIntText(D, x, y, size, true, draw, LangText("знаменатель"_cp, 7, 10), message, den))
+        if (ReadIntText(D, x, y, size, true, draw, TxtDenominator(), message, den))
             return;
     }
 
     if (whole != 0 && den < num) {
         if (draw) PaintCanvas(clYellow);
-        verdict(LangText("Неверно записана смешанная дробь!"_cp, 7, 11));
+        verdict(TxtBadMixed());
         if (draw) WriteSeeReference(CurCanvas->Width(), CurCanvas->Height(), size, 3, 5);
         return;
     }
@@ -209,11 +230,11 @@ void CheckFracTexts(const ShortString& wholeText, const ShortString& numText,
         } else {
             status = 1;
             if (draw) PaintCanvas(clFuchsia);
-            verdict(LangText("Ответ не сокращен !"_cp, 7, 12));
+            verdict(TxtNotReduced());
         }
         return;
     }
-    verdict(LangText("Ноль записывают целым числом!"_cp, 5, 16));
+    verdict(TxtZeroAsWhole());
 }
 
 void CheckFracAnswer(const AnswerControl* wholeEdit, const AnswerControl* numEdit,

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "answers/entry_item.h"
 #include "numbers/frac.h"
@@ -63,6 +64,9 @@ void CheckFracAnswer(const AnswerControl* wholeEdit, const AnswerControl* numEdi
 void CheckFracTexts(const ShortString& wholeText, const ShortString& numText,
                     const ShortString& denText, Canvas* image, const TFrac& correct, int x, int y,
                     int size, bool draw, bool& answered, int& status);
+
+// Every verdict CheckFracAnswer can write (windows size their answer image for them).
+std::vector<ShortString> FracVerdictTexts();
 
 // Reads an integer from a field. Returns true on error: then message (and
 // VerdictText) say what is wrong ("Ошибочно записан " + what + "!" or

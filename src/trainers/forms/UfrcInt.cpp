@@ -74,8 +74,14 @@ void TFfrcInt::PlaceControls() {
     const int digitH = PlaceTextHeight("Times New Roman", s, fsBold);
     const int top2 = RoundHalfEven(Button1->y() + 1.4 * Button1->height());
     const int room2 = H - top2 - Button3->height() * 6 / 5;
-    Image2->setGeometry(RoundHalfEven(0.01 * W), top2, RoundHalfEven(0.5 * W),
-                        std::max(RoundHalfEven(0.31 * H), std::min(y0_ + 7 * digitH, room2)));
+    // Wide enough for the longest verdict at this size, as far as the radio column allows.
+    int verdictW = 0;
+    for (const ShortString& t : FracVerdictTexts())
+        verdictW = std::max(verdictW, PlaceTextWidth("Times New Roman", s, fsNone, t));
+    const int left2 = RoundHalfEven(0.01 * W);
+    const int width2 = std::max(RoundHalfEven(0.5 * W),
+                                std::min(2 * x0_ + verdictW, RoundHalfEven(0.72 * W) - left2));
+    Image2->setGeometry(left2, top2, width2, std::max(RoundHalfEven(0.31 * H), std::min(y0_ + 7 * digitH, room2)));
     // The link to the reference materials goes at the bottom of what is shown.
     Image2->SetCanvasSize(std::max(Image2->width(), Image2->Canvas().Width()), Image2->height());
 
