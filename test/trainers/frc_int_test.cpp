@@ -182,6 +182,26 @@ TEST_F(FrcIntTest, MixedSolutionContinuesAtXOneStepDown) {
     EXPECT_GT(continued, 1);
 }
 
+// Steps that would pass RightEdge start the next line, one step down at x,
+// with "  =  " in front.
+TEST_F(FrcIntTest, SolutionStepsWrapBeforeTheEdge) {
+    for (const auto& [t, v] : {std::pair{6, 3}, std::pair{4, 1}, std::pair{8, 2}}) {
+        SCOPED_TRACE(testing::Message() << "type " << t << " variant " << v);
+        canvas.ClearRecords();
+        RightEdge = 260;
+        FrcIntDrawSolution(7, 30, 10, t, v);
+        int lines = 0;
+        for (const auto& r : canvas.Texts()) {
+            EXPECT_LE(r.x2, RightEdge) << r.text.str();
+            if (r.x1 == 7 && r.text == "  =  ") {
+                ++lines;
+                EXPECT_EQ((r.y1 - 30) % 52, 0);
+            }
+        }
+        EXPECT_GE(lines, 1);
+    }
+}
+
 TEST_F(FrcIntTest, CheckAfterDivisionSolutionStillJudgesTheExample) {
     FrcIntMake(6, 1);  // 9/14 : 3 = 3/14
     FrcIntDrawSolution(0, 0, 10, 6, 1);
