@@ -59,7 +59,7 @@ void TFfrcInt::PlaceControls() {
     const int H = height();
 
     PlaceStaticAt(ST1, s, 0.03, 0.01);
-    // Below the title even where a large font makes it taller than the Part's gap.
+    // Below the title even where a large font makes it taller than the usual gap.
     Image1->setGeometry(RoundHalfEven(0.01 * W), std::max(RoundHalfEven(0.08 * H), ST1->y() + ST1->height()),
                         RoundHalfEven(0.45 * W), 2 * ST1->height());
     RightEdge = Image1->width();
@@ -102,7 +102,7 @@ void TFfrcInt::PlaceControls() {
     const int gap = Button3->height() / 10;
     int bottom = Button3->y() + Button3->height();  // of what the left column holds
     if (ST4->y() < bottom + gap) {
-        // No room under the solution button at the Part's places: "font", its
+        // No room under the solution button at the usual places: "font", its
         // spin and "Выход" in one row below it, or beside it where even that
         // row would leave the window.
         int x = Image2->x(), y = bottom + gap;
