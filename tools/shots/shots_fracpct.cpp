@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Scenes of the fraction and the percent trainers: every task type after a new
 // example, after a right and a wrong check and with the solution, at font sizes
-// 6, 11, 20 and 32 (and 32 on a 1024 x 768 screen); the fraction trainer also with a not-reduced answer and a
+// 6, 11, 20 and 32 (and 20 and 32 on a 1024 x 768 screen); the fraction trainer also with a not-reduced answer and a
 // badly written mixed number (the reference link).
 #include <QLineEdit>
 #include <QRadioButton>
@@ -117,6 +117,8 @@ SHOT_SCENE(procent) {
 }
 
 SHOT_SCENE(fracpct_1024) {
-    FractionTrainerAt(ctx, 32, 1024, 768);
-    PercentTrainerAt(ctx, 32, 1024, 768);
+    for (int size : {20, 32}) {
+        FractionTrainerAt(ctx, size, 1024, 768);
+        PercentTrainerAt(ctx, size, 1024, 768);
+    }
 }
