@@ -13,6 +13,8 @@
 #include "trainers/aritm_int.h"
 #include "trainers/frc_int.h"
 #include "trainers/procent.h"
+#include "trainers/geom.h"
+#include "trainers/sico.h"
 #include "trainers/poten.h"
 #include "trainers/trainer_info.h"
 
@@ -26,6 +28,8 @@ namespace {
 // Accessors, not descriptions: the table is ready before any static
 // initialisation (benchmarks register by trainer at start-up).
 const TrainerInfo& (*const kBuiltIns[])() = {
+    &GeomInfo,
+    &SicoInfo,
     &AritmIntInfo,
     &FrcIntInfo,
     &PotenInfo,

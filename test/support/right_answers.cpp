@@ -9,6 +9,8 @@ namespace {
 
 // One line per trainer: its number and its suppliers.
 const TrainerAnswers kAnswers[] = {
+    {2, &GeomRight, &GeomWrong},
+    {3, &SicoRight, &SicoWrong},
     {5, &AritmIntRight, &AritmIntWrong},
     {6, &FrcIntRight, &FrcIntWrong},
     {7, &PotenRight, &PotenWrong},

@@ -50,4 +50,28 @@ inline bool ColourInRows(QtCanvas& c, Color colour, int y0, int y1) {
     return false;
 }
 
+// Any pixel other than the background in the columns [x1, x2) and rows [y1, y2)
+// (to the canvas's edges by default).
+inline bool InkIn(QtCanvas& c, int x1 = 0, int y1 = 0, int x2 = 1 << 30, int y2 = 1 << 30,
+                  Color background = clWhite) {
+    const QImage& img = c.Image();
+    x2 = std::min(x2, img.width());
+    y2 = std::min(y2, img.height());
+    for (int y = std::max(y1, 0); y < y2; ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        for (int x = std::max(x1, 0); x < x2; ++x)
+            if ((line[x] & 0xFFFFFF) != background) return true;
+    }
+    return false;
+}
+
+// The lowest row of [y1, y2) holding a dark pixel in the columns [x1, x2); -1 when none does.
+inline int LowestDarkRow(QtCanvas& c, int x1, int x2, int y1, int y2) {
+    const QImage& img = c.Image();
+    for (int y = std::min(y2, img.height()) - 1; y >= std::max(y1, 0); --y)
+        for (int x = std::max(x1, 0); x < std::min(x2, img.width()); ++x)
+            if (qGray(img.pixel(x, y)) < 128) return y;
+    return -1;
+}
+
 }  // namespace trv::test

@@ -5,6 +5,8 @@
 #include "trainers/forms/UaritmInt.h"
 #include "trainers/forms/UfrcInt.h"
 #include "trainers/forms/Uprocent.h"
+#include "trainers/forms/Ugeom.h"
+#include "trainers/forms/Usico.h"
 #include "trainers/forms/Upoten.h"
 
 namespace trv {
@@ -24,6 +26,8 @@ struct TrainerWindow {
 };
 
 const TrainerWindow kTrainerWindows[] = {
+    {2, &Open<TFgeom>},
+    {3, &Open<TFsico>},
     {5, &Open<TFaritmInt>},
     {6, &Open<TFfrcInt>},
     {7, &Open<TFpoten>},
