@@ -11,6 +11,8 @@
 #include "drawing/primitives.h"
 #include "trainers/alg.h"
 #include "trainers/aritm_int.h"
+#include "trainers/frc_int.h"
+#include "trainers/procent.h"
 #include "trainers/geom.h"
 #include "trainers/sico.h"
 #include "trainers/poten.h"
@@ -29,8 +31,10 @@ const TrainerInfo& (*const kBuiltIns[])() = {
     &GeomInfo,
     &SicoInfo,
     &AritmIntInfo,
+    &FrcIntInfo,
     &PotenInfo,
     &AlgInfo,
+    &ProcentInfo,
 };
 
 std::array<TaskFamily*, kLastTrainer + 1>& Families() {

@@ -12,8 +12,10 @@ const TrainerAnswers kAnswers[] = {
     {2, &GeomRight, &GeomWrong},
     {3, &SicoRight, &SicoWrong},
     {5, &AritmIntRight, &AritmIntWrong},
+    {6, &FrcIntRight, &FrcIntWrong},
     {7, &PotenRight, &PotenWrong},
     {8, &AlgRight, &AlgWrong},
+    {10, &ProcentRight, &ProcentWrong},
 };
 
 }  // namespace

@@ -331,7 +331,7 @@ TEST_F(TrainerUiTest, TrainingMenuOpensTrainerAndKeepsItsSize) {
         EXPECT_TRUE(trainerSeen);
         EXPECT_TRUE(m.isVisible());  // back in the menu
         // A trainer button with no trainer yet does nothing.
-        QTest::mouseClick(m.Bfrc, Qt::LeftButton);
+        QTest::mouseClick(m.Blin, Qt::LeftButton);
         EXPECT_EQ(QApplication::activeModalWidget(), &m);
 
         const int w0 = m.Bint->width();

@@ -3,6 +3,8 @@
 #include "shell/forms/UmenuP.h"
 #include "trainers/forms/Ualg.h"
 #include "trainers/forms/UaritmInt.h"
+#include "trainers/forms/UfrcInt.h"
+#include "trainers/forms/Uprocent.h"
 #include "trainers/forms/Ugeom.h"
 #include "trainers/forms/Usico.h"
 #include "trainers/forms/Upoten.h"
@@ -27,8 +29,10 @@ const TrainerWindow kTrainerWindows[] = {
     {2, &Open<TFgeom>},
     {3, &Open<TFsico>},
     {5, &Open<TFaritmInt>},
+    {6, &Open<TFfrcInt>},
     {7, &Open<TFpoten>},
     {8, &Open<TFalg>},
+    {10, &Open<TFprocent>},
 };
 
 }  // namespace
