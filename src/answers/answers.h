@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "answers/entry_item.h"
 #include "numbers/frac.h"
@@ -49,10 +50,10 @@ void WriteSeeReference(int width, int height, int size, int article, int anchor)
 // The width of the widest verdict CheckFracAnswer writes (and of the link) on
 // CurCanvas at the size, so an answer image can be made wide enough.
 int LongestFracVerdictWidth(int size);
-// Is (x, y) on the link last written (and is one shown)?
-bool OnSeeReference(int x, int y);
-// Rewrites the link on CurCanvas: red while (x, y) is on it, else black.
-void HighlightSeeReference(int size, int x, int y);
+// Is (x, y) of the answer image over the link on show?
+bool OverRefLink(int x, int y);
+// Writes the link again at (0, RefLinkY) in colour (red while the pointer is over it).
+void RedrawRefLink(int size, Color colour);
 
 // Trainer-side checks ---------------------------------------------------------
 
@@ -68,6 +69,9 @@ void CheckFracAnswer(const AnswerControl* wholeEdit, const AnswerControl* numEdi
 void CheckFracTexts(const ShortString& wholeText, const ShortString& numText,
                     const ShortString& denText, Canvas* image, const TFrac& correct, int x, int y,
                     int size, bool draw, bool& answered, int& status);
+
+// Every verdict CheckFracAnswer can write (windows size their answer image for them).
+std::vector<ShortString> FracVerdictTexts();
 
 // Reads an integer from a field. Returns true on error: then message (and
 // VerdictText) say what is wrong ("Ошибочно записан " + what + "!" or
@@ -102,9 +106,10 @@ void WriteCancelFrac(int size, int y, int topA1, int topC1, int topA2, int topC2
                      int botC1, int botA2, int botC2);
 // Continues a line that shows (num1/den1)·(num2/den2): the cancellation, the
 // reduced result and the mixed form, wrapping below when RightEdge is reached.
-void WriteReduceSteps(int y, int size, int num1, int den1, int num2, int den2);
-// Continues a line that shows p·q/r.
-void WriteProductSteps(int y, int size, int p, int q, int r);
+// Returns the y of the line it ended on, so a caller's next line goes below it.
+int WriteReduceSteps(int y, int size, int num1, int den1, int num2, int den2);
+// Continues a line that shows p·q/r; returns as WriteReduceSteps.
+int WriteProductSteps(int y, int size, int p, int q, int r);
 
 // FreeEntries (entry_item.h) frees an EntryItem list and its controls.
 

@@ -11,9 +11,11 @@
 #include "drawing/primitives.h"
 #include "trainers/alg.h"
 #include "trainers/aritm_int.h"
+#include "trainers/frc_int.h"
 #include "trainers/geom.h"
 #include "trainers/lineq.h"
 #include "trainers/poten.h"
+#include "trainers/procent.h"
 #include "trainers/quadr.h"
 #include "trainers/sico.h"
 #include "trainers/trainer_info.h"
@@ -31,10 +33,12 @@ const TrainerInfo& (*const kBuiltIns[])() = {
     &GeomInfo,
     &SicoInfo,
     &AritmIntInfo,
+    &FrcIntInfo,
     &LineqInfo,
     &QuadrInfo,
     &PotenInfo,
     &AlgInfo,
+    &ProcentInfo,
 };
 
 std::array<TaskFamily*, kLastTrainer + 1>& Families() {

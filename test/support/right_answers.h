@@ -38,6 +38,10 @@ void FillAnswer(EntryItem* entries, const AnswerTexts& answer);
 // The trainers' suppliers.
 AnswerTexts AritmIntRight(int type, int variant);
 AnswerTexts AritmIntWrong(int type, int variant);
+AnswerTexts FrcIntRight(int type, int variant);
+AnswerTexts FrcIntWrong(int type, int variant);
+AnswerTexts ProcentRight(int type, int variant);
+AnswerTexts ProcentWrong(int type, int variant);
 AnswerTexts LineqRight(int type, int variant);
 AnswerTexts LineqWrong(int type, int variant);
 AnswerTexts QuadrRight(int type, int variant);

@@ -41,6 +41,15 @@ inline bool InkOutside(QtCanvas& c, int width, int height) {
     return false;
 }
 
+// Any pixel of the colour in the rows y0 .. y1 - 1.
+inline bool ColourInRows(QtCanvas& c, Color colour, int y0, int y1) {
+    const QImage& img = c.Image();
+    for (int y = std::max(0, y0); y < std::min(img.height(), y1); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if ((img.pixel(x, y) & 0xFFFFFF) == colour) return true;
+    return false;
+}
+
 // Any pixel other than the background in the columns [x1, x2) and rows [y1, y2)
 // (to the canvas's edges by default).
 inline bool InkIn(QtCanvas& c, int x1 = 0, int y1 = 0, int x2 = 1 << 30, int y2 = 1 << 30,

@@ -13,11 +13,11 @@ void WireSeeReference(ImageBox* image, const int& fontSize) {
         if (RefArticle == 0) return;
         Canvas* old = CurCanvas;
         CurCanvas = &image->Canvas();
-        HighlightSeeReference(fontSize, x, y);
+        RedrawRefLink(fontSize, OverRefLink(x, y) ? clRed : clBlack);
         CurCanvas = old;
     };
     auto open = [](int x, int y) {
-        if (OnSeeReference(x, y)) ShowArticle(RefArticle, RefAnchor);
+        if (RefArticle > 0 && OverRefLink(x, y)) ShowArticle(RefArticle, RefAnchor);
     };
     image->OnClick = open;
     image->OnDblClick = open;
