@@ -20,11 +20,12 @@ struct Sample {
 
 const Sample kRows[2][3] = {
     {{"-2", "1", "4"}, {" -", "9", "4"}, {" -6", "", ""}},
-    {{"  ", "7", "3"}, {" 2", "1", "3"}, {" 3", "", ""}},
+    {{"", "7", "3"}, {" 2", "1", "3"}, {" 3", "", ""}},
 };
 
-// One sample at (x, y): the whole part between blanks, then the two boxes.
-// Returns the bottom of the denominator box; PenX ends at the boxes' right.
+// One filled-in answer: the whole-part field, then the numerator and
+// denominator fields with the bar between them. PenX ends at the fields' right;
+// returns the bottom of the denominator field.
 int PutSample(int x, int y, int size, bool draw, const Sample& s) {
     const int w = TextW(size, "2");
     PutText(x + w, y, size, draw, ShortString(" ") + s.whole + " ");
@@ -34,28 +35,26 @@ int PutSample(int x, int y, int size, bool draw, const Sample& s) {
     const int denTop = y + RoundHalfEven(0.74 * h);
     const int bottom = y + RoundHalfEven(1.75 * h);
     if (draw) {
-        const Color brush = CurCanvas->BrushColor();
         FillBox(c, numTop, c + 3 * w, y + RoundHalfEven(0.5 * h), clWhite);
+        if (*s.num) WriteText(c + w, numTop, size, s.num);
         FillBox(c, denTop, c + 3 * w, bottom, clWhite);
-        CurCanvas->SetBrushColor(clWhite);
-        WriteText(c + w, numTop, size, s.num);
-        WriteText(c + w, denTop, size, s.den);
-        CurCanvas->SetBrushColor(brush);
+        if (*s.den) WriteText(c + w, denTop, size, s.den);
         HLineW(c, y + RoundHalfEven(0.65 * h), c + 3 * w, 2 * LineW);
     }
     PenX = c + 3 * w;
     return bottom;
 }
 
-// The two rows; returns the right and bottom edges they reach.
-void PutRows(int size, int height, bool draw, int& right, int& bottom) {
+// The two rows at 0.24 and 0.7 of the height; the right and bottom they reach.
+void PutRows(int height, int size, bool draw, int& right, int& bottom) {
+    const double at[2] = {0.24, 0.7};
     const int w = TextW(size, "2");
-    const int ys[2] = {RoundHalfEven(0.24 * height), RoundHalfEven(0.7 * height)};
     right = bottom = 0;
     for (int r = 0; r < 2; ++r) {
+        const int y = RoundHalfEven(at[r] * height);
         int x = TextW(size, "22");
         for (const Sample& s : kRows[r]) {
-            bottom = std::max(bottom, PutSample(x, ys[r], size, draw, s));
+            bottom = std::max(bottom, PutSample(x, y, size, draw, s));
             right = std::max(right, PenX);
             x = PenX + 3 * w;
         }
@@ -64,17 +63,31 @@ void PutRows(int size, int height, bool draw, int& right, int& bottom) {
 
 }  // namespace
 
-void DrawAnswerSamples(const ShortString& heading, int size, int width, int height) {
+void DrawAnswerSamples(const ShortString& heading, int width, int height, int size) {
+    (void)width;
+    SaveFont();
     PaintCanvas(clLime);
-    // At large sizes on a small image the samples take a size that keeps them whole.
+    CurCanvas->SetFontStyle(fsNone);
+    WriteText(0, 0, size, heading);
+    CurCanvas->SetBrushColor(clWhite);
+    SetBold();
     int right = 0, bottom = 0;
-    int s = size;
-    for (; s > 6; --s) {
-        PutRows(s, height, false, right, bottom);
-        if (right <= width && bottom <= height && TextW(s, heading) <= width) break;
+    PutRows(height, size, true, right, bottom);
+    RestoreFont();
+}
+
+int AnswerSamplesSize(const ShortString& heading, int width, int height, int size) {
+    SaveFont();
+    for (; size > 6; --size) {
+        CurCanvas->SetFontStyle(fsNone);
+        const int headingWidth = TextW(size, heading);
+        SetBold();
+        int right = 0, bottom = 0;
+        PutRows(height, size, false, right, bottom);
+        if (right <= width && bottom <= height && headingWidth <= width) break;
     }
-    WriteText(0, 0, s, heading);
-    PutRows(s, height, true, right, bottom);
+    RestoreFont();
+    return size;
 }
 
 }  // namespace trv

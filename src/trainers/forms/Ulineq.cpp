@@ -220,8 +220,9 @@ void TFlineq::DrawTypeSamples() {
     }
     RestoreFont();
     CurCanvas = &Image4->Canvas();
-    DrawAnswerSamples(LangText("Варианты записи ответа:"_cp, 11, 10), WinFontSize, Image4->width(),
-                      Image4->height());
+    const ShortString heading = LangText("Варианты записи ответа:"_cp, 11, 10);
+    DrawAnswerSamples(heading, Image4->width(), Image4->height(),
+                      AnswerSamplesSize(heading, Image4->width(), Image4->height(), WinFontSize));
     CurCanvas = old;
 }
 

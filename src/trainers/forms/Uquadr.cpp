@@ -242,8 +242,9 @@ void TFquadr::DrawTypeSamples() {
     }
     RestoreFont();
     CurCanvas = &Image4->Canvas();
-    DrawAnswerSamples(LangText("Варианты записи чисел:"_cp, 5, 2), WinFontSize, Image4->width(),
-                      Image4->height());
+    const ShortString heading = LangText("Варианты записи чисел:"_cp, 5, 2);
+    DrawAnswerSamples(heading, Image4->width(), Image4->height(),
+                      AnswerSamplesSize(heading, Image4->width(), Image4->height(), WinFontSize));
     CurCanvas = &Image5->Canvas();
     DrawSquaresTable(WinFontSize);
     CurCanvas = old;
