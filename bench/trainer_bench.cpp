@@ -69,7 +69,11 @@ struct Share {
 Share MeasureShare(int trainer, int size) {
     const auto all = AllExamples(trainer);
     const int x0 = 10, y0 = 10;
-    QtCanvas canvas(60 * size, 6 * size);
+    // The windows' question image at 1280 x 1024 is 576 wide; a question that
+    // wraps there (percent) takes several lines.
+    RightEdge = 576;
+    QuestionLeft = x0;
+    QtCanvas canvas(60 * size, 12 * size);
     CurCanvas = &canvas;
     Share s;
     for (const Example& e : all) {

@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "answers/answers.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "drawing/composite.h"
 #include "drawing/draw_state.h"
@@ -51,19 +54,41 @@ ShortString FieldText(const AnswerControl* edit) { return edit ? edit->Text() : 
 
 }  // namespace
 
+namespace {
+// The verdict texts of the fraction check, in the active language.
+ShortString TxtNoNumerator() { return LangText("Не указан числитель в ответе!"_cp, 7, 7); }
+ShortString TxtNoDenominator() { return LangText("Не указан знаменатель в ответе!"_cp, 7, 8); }
+ShortString TxtBadMixed() { return LangText("Неверно записана смешанная дробь!"_cp, 7, 11); }
+ShortString TxtNotReduced() { return LangText("Ответ не сокращен !"_cp, 7, 12); }
+ShortString TxtZeroAsWhole() { return LangText("Ноль записывают целым числом!"_cp, 5, 16); }
+ShortString TxtNumerator() { return LangText("числитель"_cp, 7, 9); }
+ShortString TxtDenominator() { return LangText("знаменатель"_cp, 7, 10); }
+ShortString TxtBadlyWritten() { return LangText("Ошибочно записан "_cp, 7, 13); }
+ShortString TxtMustBePositive() { return LangText(" должен быть > 0"_cp, 7, 14); }
+}  // namespace
+
+std::vector<ShortString> FracVerdictTexts() {
+    return {MsgEnterAnswer, MsgRight, MsgWrong, MsgWholeWrong, MsgNoPlus, TxtNoNumerator(),
+            TxtNoDenominator(), TxtBadMixed(), TxtNotReduced(), TxtZeroAsWhole(),
+            TxtBadlyWritten() + TxtNumerator() + "!", TxtBadlyWritten() + TxtDenominator() + "!",
+            TxtNumerator() + TxtMustBePositive(), TxtDenominator() + TxtMustBePositive()};
+}
+
 // Writers around a question ----------------------------------------------------
 
 void WritePrompt(int x, int y, int size) { WriteText(x, y, size, TxtCompute); }
 
-void WriteIntParen(int y, int size, int n) {
+void PutIntParen(int y, int size, bool draw, int n) {
     if (n >= 0) {
-        WriteInt(PenX, y, size, n);
+        PutInt(PenX, y, size, draw, n);
         return;
     }
-    WriteText(PenX, y, size, "(");
-    WriteInt(PenX + DigitW / 2, y, size, n);
-    WriteText(PenX + DigitW / 3, y, size, ")");
+    PutText(PenX, y, size, draw, "(");
+    PutInt(PenX + DigitW / 2, y, size, draw, n);
+    PutText(PenX + DigitW / 3, y, size, draw, ")");
 }
+
+void WriteIntParen(int y, int size, int n) { PutIntParen(y, size, true, n); }
 
 void ShowWrong(int x, int y, int size) {
     PaintCanvas(clRed);
@@ -72,9 +97,13 @@ void ShowWrong(int x, int y, int size) {
     CurCanvas->SetFontColor(clBlack);
 }
 
+namespace {
+// The first letter is a Latin "C", as the pupils have always seen it; not translated.
+const ShortString kSeeReference = "Cмотри \"Справочные материалы\""_cp;
+}  // namespace
+
 void WriteSeeReference(int /*width*/, int height, int size, int article, int anchor) {
-    // The first letter is a Latin "C", as the pupils have always seen it; not translated.
-    static const ShortString link = "Cмотри \"Справочные материалы\""_cp;
+    const ShortString& link = kSeeReference;
     const int style = CurCanvas->FontStyle();
     CurCanvas->SetFontStyle(fsItalic | fsUnderline);
     const int y = height - TextH(size, link) * 5 / 4;
@@ -83,6 +112,40 @@ void WriteSeeReference(int /*width*/, int height, int size, int article, int anc
     RefLinkW = LastW;
     RefArticle = article;
     RefAnchor = anchor;
+    CurCanvas->SetFontStyle(style);
+}
+
+int LongestFracVerdictWidth(int size) {
+    const ShortString texts[] = {
+        MsgWholeWrong,
+        MsgNoPlus,
+        MsgEnterAnswer,
+        LangText("Не указан числитель в ответе!"_cp, 7, 7),
+        LangText("Не указан знаменатель в ответе!"_cp, 7, 8),
+        LangText("Неверно записана смешанная дробь!"_cp, 7, 11),
+        LangText("Ответ не сокращен !"_cp, 7, 12),
+        LangText("Ноль записывают целым числом!"_cp, 5, 16),
+        LangText("Ошибочно записан "_cp, 7, 13) + LangText("знаменатель"_cp, 7, 10) + "!",
+        LangText("знаменатель"_cp, 7, 10) + LangText(" должен быть > 0"_cp, 7, 14),
+    };
+    int widest = 0;
+    for (const ShortString& t : texts) widest = std::max(widest, TextW(size, t));
+    const int style = CurCanvas->FontStyle();
+    CurCanvas->SetFontStyle(fsItalic | fsUnderline);
+    widest = std::max(widest, TextW(size, kSeeReference));
+    CurCanvas->SetFontStyle(style);
+    return widest;
+}
+
+bool OverRefLink(int x, int y) { return RefArticle != 0 && y > RefLinkY && x < RefLinkW; }
+
+void RedrawRefLink(int size, Color colour) {
+    const int style = CurCanvas->FontStyle();
+    const Color font = CurCanvas->FontColor();
+    CurCanvas->SetFontStyle(fsItalic | fsUnderline);
+    CurCanvas->SetFontColor(colour);
+    WriteText(0, RefLinkY, size, kSeeReference);
+    CurCanvas->SetFontColor(font);
     CurCanvas->SetFontStyle(style);
 }
 
@@ -105,9 +168,9 @@ bool ReadIntText(const ShortString& text, int x, int y, int size, bool mustBePos
     int err = 0;
     const int v = Val(Trim(text), err);
     if (err != 0)
-        message = LangText("Ошибочно записан "_cp, 7, 13) + what + "!";
+        message = TxtBadlyWritten() + what + "!";
     else if (mustBePositive && v <= 0)
-        message = what + LangText(" должен быть > 0"_cp, 7, 14);
+        message = what + TxtMustBePositive();
     else {
         value = v;
         return false;
@@ -155,8 +218,8 @@ void CheckFracTexts(const ShortString& wholeText, const ShortString& numText,
         }
     }
 
-    if (N.empty() && !D.empty()) { verdict(LangText("Не указан числитель в ответе!"_cp, 7, 7)); return; }
-    if (D.empty() && !N.empty()) { verdict(LangText("Не указан знаменатель в ответе!"_cp, 7, 8)); return; }
+    if (N.empty() && !D.empty()) { verdict(TxtNoNumerator()); return; }
+    if (D.empty() && !N.empty()) { verdict(TxtNoDenominator()); return; }
     if (W.empty() && N.empty()) { verdict(MsgEnterAnswer); return; }
     // A lone "-" is a sign without a number; it must not count as the answer 0.
     if (minusOnly && N.empty()) { verdict(MsgWholeWrong); return; }
@@ -165,16 +228,16 @@ void CheckFracTexts(const ShortString& wholeText, const ShortString& numText,
 
     if (!N.empty()) {
         ShortString message;
-        if (ReadIntText(N, x, y, size, !W.empty(), draw, LangText("числитель"_cp, 7, 9), message,
+        if (ReadIntText(N, x, y, size, !W.empty(), draw, TxtNumerator(), message,
                         num))
             return;
-        if (ReadIntText(D, x, y, size, true, draw, LangText("знаменатель"_cp, 7, 10), message, den))
+        if (ReadIntText(D, x, y, size, true, draw, TxtDenominator(), message, den))
             return;
     }
 
     if (whole != 0 && den < num) {
         if (draw) PaintCanvas(clYellow);
-        verdict(LangText("Неверно записана смешанная дробь!"_cp, 7, 11));
+        verdict(TxtBadMixed());
         if (draw) WriteSeeReference(CurCanvas->Width(), CurCanvas->Height(), size, 3, 5);
         return;
     }
@@ -193,11 +256,11 @@ void CheckFracTexts(const ShortString& wholeText, const ShortString& numText,
         } else {
             status = 1;
             if (draw) PaintCanvas(clFuchsia);
-            verdict(LangText("Ответ не сокращен !"_cp, 7, 12));
+            verdict(TxtNotReduced());
         }
         return;
     }
-    verdict(LangText("Ноль записывают целым числом!"_cp, 5, 16));
+    verdict(TxtZeroAsWhole());
 }
 
 void CheckFracAnswer(const AnswerControl* wholeEdit, const AnswerControl* numEdit,
@@ -317,7 +380,7 @@ void WriteCancelFrac(int size, int y, int topA1, int topC1, int topA2, int topC2
     PenX = o + v;
 }
 
-void WriteReduceSteps(int y, int size, int num1, int den1, int num2, int den2) {
+int WriteReduceSteps(int y, int size, int num1, int den1, int num2, int den2) {
     const int g1 = Gcd(num1, den2), g2 = Gcd(num2, den1);
     int w = 0, h = 0;
     TextSize(size, "1234567890", w, h);
@@ -336,9 +399,18 @@ void WriteReduceSteps(int y, int size, int num1, int den1, int num2, int den2) {
         WriteCancelFrac(size, y, a1 / g1, g1, a2 / g2, g2, den1 / g2, g2, den2 / g1, g1);
     }
 
-    WriteText(PenX, y, size, "  =  ");
-    if (negative) WriteText(PenX, y, size, "- ");
     const int n = a1 * a2, d = den1 * den2;
+    // The result goes on the next line when it would pass the edge.
+    const int pen = PenX;
+    PutFrac(0, y, size, false, n, d);
+    const int resultW = PenX + (negative ? TextW(size, "- ") : 0);
+    PenX = pen;
+    WriteText(PenX, y, size, "  =  ");
+    if (RightEdge < PenX + resultW) {
+        y += step;
+        WriteText(w / 5, y, size, "  =  ");
+    }
+    if (negative) WriteText(PenX, y, size, "- ");
     WriteFrac(PenX, y, size, n, d);
 
     int rn = n, rd = d;
@@ -352,14 +424,13 @@ void WriteReduceSteps(int y, int size, int num1, int den1, int num2, int den2) {
         WriteText(at, y, size, LangText("   или   "_cp, 7, 15));
         WriteMixed(PenX, y, size, negative ? -rn : rn, rd);
     }
+    return y;
 }
 
-void WriteProductSteps(int y, int size, int p, int q, int r) {
+int WriteProductSteps(int y, int size, int p, int q, int r) {
     const int f = Gcd(p, r);
-    if (r / f == 1)
-        WriteReduceSteps(y, size, q, r, p, 1);
-    else
-        WriteReduceSteps(y, size, p, r / f, q, f);
+    if (r / f == 1) return WriteReduceSteps(y, size, q, r, p, 1);
+    return WriteReduceSteps(y, size, p, r / f, q, f);
 }
 
 }  // namespace trv

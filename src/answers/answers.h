@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and judging the integer and fraction answers a pupil types, shared by
 // the trainers (checks with coloured verdicts on the answer image) and the test
 // sheet (reading and grading from an EntryItem list); the small writers used
@@ -6,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "answers/entry_item.h"
 #include "numbers/frac.h"
@@ -39,11 +41,19 @@ extern ParsedFracAnswer ParsedAnswer;
 void WritePrompt(int x, int y, int size);
 // At PenX: n >= 0 as it is, a negative n in parentheses.
 void WriteIntParen(int y, int size, int n);
+void PutIntParen(int y, int size, bool draw, int n);
 // Red canvas, MsgWrong in yellow at (x, y), font colour back to black.
 void ShowWrong(int x, int y, int size);
 // The italic underlined link to the reference materials at the bottom left of
 // the answer image (width x height); sets RefLinkY/W and RefArticle/Anchor.
 void WriteSeeReference(int width, int height, int size, int article, int anchor);
+// The width of the widest verdict CheckFracAnswer writes (and of the link) on
+// CurCanvas at the size, so an answer image can be made wide enough.
+int LongestFracVerdictWidth(int size);
+// Is (x, y) of the answer image over the link on show?
+bool OverRefLink(int x, int y);
+// Writes the link again at (0, RefLinkY) in colour (red while the pointer is over it).
+void RedrawRefLink(int size, Color colour);
 
 // Trainer-side checks ---------------------------------------------------------
 
@@ -59,6 +69,9 @@ void CheckFracAnswer(const AnswerControl* wholeEdit, const AnswerControl* numEdi
 void CheckFracTexts(const ShortString& wholeText, const ShortString& numText,
                     const ShortString& denText, Canvas* image, const TFrac& correct, int x, int y,
                     int size, bool draw, bool& answered, int& status);
+
+// Every verdict CheckFracAnswer can write (windows size their answer image for them).
+std::vector<ShortString> FracVerdictTexts();
 
 // Reads an integer from a field. Returns true on error: then message (and
 // VerdictText) say what is wrong ("Ошибочно записан " + what + "!" or
@@ -93,9 +106,10 @@ void WriteCancelFrac(int size, int y, int topA1, int topC1, int topA2, int topC2
                      int botC1, int botA2, int botC2);
 // Continues a line that shows (num1/den1)·(num2/den2): the cancellation, the
 // reduced result and the mixed form, wrapping below when RightEdge is reached.
-void WriteReduceSteps(int y, int size, int num1, int den1, int num2, int den2);
-// Continues a line that shows p·q/r.
-void WriteProductSteps(int y, int size, int p, int q, int r);
+// Returns the y of the line it ended on, so a caller's next line goes below it.
+int WriteReduceSteps(int y, int size, int num1, int den1, int num2, int den2);
+// Continues a line that shows p·q/r; returns as WriteReduceSteps.
+int WriteProductSteps(int y, int size, int p, int q, int r);
 
 // FreeEntries (entry_item.h) frees an EntryItem list and its controls.
 

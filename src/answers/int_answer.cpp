@@ -2,6 +2,7 @@
 #include "answers/int_answer.h"
 
 #include "answers/answers.h"
+#include "drawing/placement.h"
 #include "drawing/primitives.h"
 #include "foundation/lang.h"
 
@@ -55,6 +56,20 @@ int GradeIntEntry(const EntryItem* entries, int right, int n) {
     int value = 0;
     if (ReadIntEntry(entries, value, n) != 0) return -1;
     return value == right ? 0 : -1;
+}
+
+EntryItem* AddIntAnswerLine(EntryItem*& entries, int size) {
+    const ShortString caption = "  = ";
+    EntryItem* st = AddEntry(entries, ekStatic);
+    st->Text = caption;
+    EntryItem* ed = AddEntry(entries, ekEdit);
+    // The test sheet sizes its controls as the adaptation form's prototypes are sized.
+    PlacedControl& proto = AdpFrm().ST1;
+    proto.Caption = caption;
+    PlaceStaticAt(proto, size, 0, 0);
+    ed->X = proto.Right();
+    ed->W = 3;
+    return ed;
 }
 
 }  // namespace trv

@@ -38,5 +38,8 @@ const EntryItem* NthEdit(const EntryItem* entries, int n = 1);
 int ReadIntEntry(const EntryItem* entries, int& value, int n = 1);
 // 0 when ReadIntEntry reads right, else -1.
 int GradeIntEntry(const EntryItem* entries, int right, int n = 1);
+// The answer line of one whole number on the test sheet: the static text "  = "
+// and, right of it at the sheet's size, an edit of 3 characters (returned).
+EntryItem* AddIntAnswerLine(EntryItem*& entries, int size);
 
 }  // namespace trv

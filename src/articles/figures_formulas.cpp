@@ -420,7 +420,8 @@ ObjectExtent Rule61(const Reach& m) { return OfLast(m, 0.6, 0.3); }
 
 void Draw62(int x, int y, int size) {
     Chain c(x, y, size);
-    c.Mark("260$.").TextFrac("60", "100").Text("  =  ").MarkFrac("26$.6", "10").Mark("  =  156 (м^3^)."_cp);
+    // 260·60/100 cancels to 26·60/10, not 26·6/10 (which would be 15.6).
+    c.Mark("260$.").TextFrac("60", "100").Text("  =  ").MarkFrac("26$.60", "10").Mark("  =  156 (м^3^)."_cp);
 }
 ObjectExtent Rule62(const Reach& m) { return OfLast(m, 0.6, 0.3); }
 

@@ -8,7 +8,6 @@
 #include "answers/int_answer.h"
 #include "drawing/draw_state.h"
 #include "drawing/markup.h"
-#include "drawing/placement.h"
 #include "drawing/primitives.h"
 #include "foundation/lang.h"
 #include "platform/canvas.h"
@@ -323,16 +322,7 @@ void AritmIntDrawSolution(int x, int y, int size, int t, int v) {
 ShortString AritmIntInputError() { return LangText("Ошибка ввода!"_cp, 15, 8); }
 
 void AritmIntBuildAnswerEntry(int x, int y, int size, int t, int v, EntryItem*& entries) {
-    const ShortString caption = "  = ";
-    EntryItem* st = AddEntry(entries, ekStatic);
-    st->Text = caption;
-    EntryItem* ed = AddEntry(entries, ekEdit);
-    // The test sheet sizes its controls as the adaptation form's prototypes are sized.
-    PlacedControl& proto = AdpFrm().ST1;
-    proto.Caption = caption;
-    PlaceStaticAt(proto, size, 0, 0);
-    ed->X = proto.Right();
-    ed->W = 3;
+    AddIntAnswerLine(entries, size);
     AritmIntDrawQuestion(x, y, size, t, v);
 }
 

@@ -9,7 +9,15 @@
 #include "answers/int_answer.h"
 #include "drawing/draw_state.h"
 #include "drawing/primitives.h"
+#include "trainers/alg.h"
 #include "trainers/aritm_int.h"
+#include "trainers/frc_int.h"
+#include "trainers/geom.h"
+#include "trainers/lineq.h"
+#include "trainers/poten.h"
+#include "trainers/procent.h"
+#include "trainers/quadr.h"
+#include "trainers/sico.h"
 #include "trainers/trainer_info.h"
 
 namespace trv {
@@ -22,7 +30,15 @@ namespace {
 // Accessors, not descriptions: the table is ready before any static
 // initialisation (benchmarks register by trainer at start-up).
 const TrainerInfo& (*const kBuiltIns[])() = {
+    &GeomInfo,
+    &SicoInfo,
     &AritmIntInfo,
+    &FrcIntInfo,
+    &LineqInfo,
+    &QuadrInfo,
+    &PotenInfo,
+    &AlgInfo,
+    &ProcentInfo,
 };
 
 std::array<TaskFamily*, kLastTrainer + 1>& Families() {

@@ -9,7 +9,15 @@ namespace {
 
 // One line per trainer: its number and its suppliers.
 const TrainerAnswers kAnswers[] = {
+    {2, &GeomRight, &GeomWrong},
+    {3, &SicoRight, &SicoWrong},
     {5, &AritmIntRight, &AritmIntWrong},
+    {6, &FrcIntRight, &FrcIntWrong},
+    {4, &LineqRight, &LineqWrong},
+    {9, &QuadrRight, &QuadrWrong},
+    {7, &PotenRight, &PotenWrong},
+    {8, &AlgRight, &AlgWrong},
+    {10, &ProcentRight, &ProcentWrong},
 };
 
 }  // namespace

@@ -38,5 +38,21 @@ void FillAnswer(EntryItem* entries, const AnswerTexts& answer);
 // The trainers' suppliers.
 AnswerTexts AritmIntRight(int type, int variant);
 AnswerTexts AritmIntWrong(int type, int variant);
+AnswerTexts FrcIntRight(int type, int variant);
+AnswerTexts FrcIntWrong(int type, int variant);
+AnswerTexts ProcentRight(int type, int variant);
+AnswerTexts ProcentWrong(int type, int variant);
+AnswerTexts LineqRight(int type, int variant);
+AnswerTexts LineqWrong(int type, int variant);
+AnswerTexts QuadrRight(int type, int variant);
+AnswerTexts QuadrWrong(int type, int variant);
+AnswerTexts GeomRight(int type, int variant);
+AnswerTexts GeomWrong(int type, int variant);
+AnswerTexts SicoRight(int type, int variant);
+AnswerTexts SicoWrong(int type, int variant);
+AnswerTexts PotenRight(int type, int variant);
+AnswerTexts PotenWrong(int type, int variant);
+AnswerTexts AlgRight(int type, int variant);
+AnswerTexts AlgWrong(int type, int variant);
 
 }  // namespace trv::test

@@ -235,7 +235,9 @@ TEST_F(AritmIntTest, SolutionsWrapBeforeTheEdge) {
                 EXPECT_LE(r.x2, 200) << '"' << r.text.str() << '"';
                 lastRight = r.x2;
             }
-            if (t == 2) EXPECT_GE(lines, 2);  // "- ( 8  +  12 )  =  - ( 20 )  =  -20" does not fit
+            if (t == 2) {
+                EXPECT_GE(lines, 2);  // "- ( 8  +  12 )  =  - ( 20 )  =  -20" does not fit
+            }
         }
     // Type 7 with a negative sum: the product line comes below the wrapped first line.
     RightEdge = 100;

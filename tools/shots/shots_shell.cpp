@@ -41,6 +41,7 @@ void MainMenu(trv::shots::Context& ctx, int w, int h, int size, bool english) {
     // Leave the built-in language selected for the next scene.
     trv::LangSelect(0);
     trv::LangActive = false;
+    trv::RefillSharedTexts();  // the shared texts too, or later scenes show English
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // trvtool: packs UTF-8 text sources into list files, unpacks them and checks them.
 //   trvtool pack SOURCE.txt OUT   refuses a faulty source with file, line and reason
 //   trvtool unpack FILE           writes the source text to standard output
 //   trvtool check FILE            consistency, sections, item counts, the longest item
+//   trvtool lint SOURCE.txt       checks an article source (article_lint.h)
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -9,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "article_lint.h"
 #include "foundation/list_source.h"
 
 namespace {
@@ -17,7 +20,8 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: trvtool pack SOURCE.txt OUT\n"
                  "       trvtool unpack FILE\n"
-                 "       trvtool check FILE\n");
+                 "       trvtool check FILE\n"
+                 "       trvtool lint SOURCE.txt\n");
     return 2;
 }
 
@@ -77,6 +81,22 @@ int Check(const std::string& file) {
     return 0;
 }
 
+int Lint(const std::string& source) {
+    std::ifstream f(source, std::ios::binary);
+    if (!f) {
+        std::fprintf(stderr, "trvtool: %s: cannot open\n", source.c_str());
+        return 1;
+    }
+    const std::string text((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    const std::vector<std::string> problems = trv::LintArticles(text, source);
+    for (const auto& p : problems) std::printf("%s\n", p.c_str());
+    if (!problems.empty()) return 1;
+    const trv::ArticleTotals t = trv::CountArticles(text);
+    std::printf("%s: %d articles, %d lines, %zu bytes of items (budget %zu): no problems\n", source.c_str(),
+                t.articles, t.lines, t.bytes, trv::kArticleItemBudget);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -85,5 +105,6 @@ int main(int argc, char** argv) {
     if (cmd == "pack" && argc == 4) return Pack(argv[2], argv[3]);
     if (cmd == "unpack" && argc == 3) return Unpack(argv[2]);
     if (cmd == "check" && argc == 3) return Check(argv[2]);
+    if (cmd == "lint" && argc == 3) return Lint(argv[2]);
     return Usage();
 }

@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/forms/UpiSZ.h"
+
+#include "trainers/sico.h"
 
 namespace trv {
 
@@ -8,6 +11,12 @@ TFpiSZ::TFpiSZ(QWidget* parent) : Form(parent) {
     setObjectName(QStringLiteral("FpiSZ"));
     Image4 = new ImageBox(this, 137, 129);
     Image4->setGeometry(8, 8, 137, 129);
+    // The sin/cos trainer places π by the glyphs' ink on this picture.
+    SetPiScratch(&Image4->Canvas());
+}
+
+TFpiSZ::~TFpiSZ() {
+    if (&PiScratch() == &Image4->Canvas()) SetPiScratch(nullptr);
 }
 
 }  // namespace trv

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scratch picture window: never shown; the sin/cos trainer borrows the
 // canvas of Image4 to measure drawn glyphs.
 #pragma once
@@ -11,6 +12,7 @@ class TFpiSZ : public Form {
     Q_OBJECT
 public:
     explicit TFpiSZ(QWidget* parent = nullptr);
+    ~TFpiSZ() override;
 
     ImageBox* Image4;  // 137 x 129 at (8, 8)
 };

@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/forms/Uabout.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include "articles/forms/Uask.h"
+#include "articles/show_article.h"
+#include "drawing/draw_state.h"
+#include "drawing/forms/place.h"
+#include "foundation/forms/font_spin.h"
+#include "foundation/lang.h"
+#include "foundation/settings.h"
+#include "platform/cp1251.h"
+
+namespace trv {
+
+TFabout::TFabout(QWidget* parent) : Form(parent) {
+    SetColor(clGreen);
+    auto button = [this](const ShortString& caption) {
+        auto* b = new QPushButton(ToQt(caption), this);
+        SetControlFont(b, kPlaceFontName, FontSize, fsBold);
+        return b;
+    };
+    B1 = button("лицензия"_cp);
+    B2 = button("адаптация"_cp);
+    B3 = button("цели программы"_cp);
+    B4 = button("освоение теории"_cp);
+    B5 = button("тренировки"_cp);
+    B6 = button("проверки"_cp);
+    B7 = button("выход"_cp);
+    ST1 = new QLabel(ToQt(ShortString("font")), this);
+    SetControlFont(ST1, kPlaceFontName, FontSize, fsBold);
+    SetWidgetFontColor(ST1, clWhite);
+    SpinEdit1 = new QSpinBox(this);
+    SetupFontSpin(SpinEdit1);
+    SpinEdit1->setValue(10);
+
+    connect(B1, &QPushButton::clicked, this, [this] { B1Click(); });
+    connect(B2, &QPushButton::clicked, this, [this] { B2Click(); });
+    connect(B3, &QPushButton::clicked, this, [this] { B3Click(); });
+    connect(B4, &QPushButton::clicked, this, [this] { B4Click(); });
+    connect(B5, &QPushButton::clicked, this, [this] { B5Click(); });
+    connect(B6, &QPushButton::clicked, this, [this] { B6Click(); });
+    connect(B7, &QPushButton::clicked, this, [this] { B7Click(); });
+    connect(SpinEdit1, &QSpinBox::valueChanged, this, [this](int v) { SpinEdit1Change(v); });
+}
+
+void TFabout::FormActivate() {
+    PlaceFullScreen();
+    FontSize = LoadFontSpin(SpinEdit1, "Uabout");
+    TextsAndLayout();
+}
+
+void TFabout::TextsAndLayout() {
+    struct Row {
+        QPushButton* b;
+        const ShortString text;
+        int item;
+        double fy;
+    };
+    const Row rows[] = {
+        {B1, "лицензия"_cp, 2, 0.15},        {B2, "адаптация"_cp, 3, 0.25},
+        {B3, "цели программы"_cp, 4, 0.35},  {B4, "освоение теории"_cp, 5, 0.45},
+        {B5, "тренировки"_cp, 6, 0.55},      {B6, "проверки"_cp, 7, 0.65},
+        {B7, "выход"_cp, 8, 0.75},
+    };
+    PlaceStaticAt(ST1, FontSize, 0.03, 0.03);
+    PlaceSpinAt(SpinEdit1, FontSize, 0.03, 0.08);
+    for (const Row& r : rows) {
+        r.b->setText(ToQt(LangText(r.text, 12, r.item)));
+        PlaceButtonCentred(r.b, FontSize, 0.5, r.fy);
+    }
+}
+
+void TFabout::SpinEdit1Change(int value) {
+    FontSize = value;
+    TextsAndLayout();
+}
+
+// The viewer returns at once, showing nothing, when no article file is loaded.
+void TFabout::B1Click() { ShowArticle(51, 0); }
+void TFabout::B2Click() { ShowArticle(54, 0); }
+void TFabout::B3Click() { ShowArticle(52, 0); }
+void TFabout::B4Click() { ShowArticle(53, 0); }
+void TFabout::B5Click() { ShowArticle(55, 0); }
+void TFabout::B6Click() { ShowArticle(34, 0); }
+
+void TFabout::B7Click() {
+    SaveFontSpin(SpinEdit1, "Uabout");
+    SetModalResult(mrCancel);
+}
+
+void OpenAbout() {
+    // The buttons open the viewer, which must exist to install the real opener.
+    EnsureArticleViewer();
+    TFabout w;
+    w.ShowModal();
+}
+
+}  // namespace trv

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Small helpers for window tests: running a modal window around a test body,
+// and finding ink on an image canvas.
+#pragma once
+
+#include <QImage>
+#include <QTimer>
+#include <algorithm>
+#include <functional>
+
+#include "platform/form.h"
+#include "platform/qt_canvas.h"
+
+namespace trv::test {
+
+// Shows the form modally and runs act inside its loop; the form is closed
+// afterwards even when act stopped at a failed assertion.
+inline void RunModal(Form& form, const std::function<void()>& act) {
+    QTimer::singleShot(0, &form, [&] {
+        act();
+        if (form.isVisible()) form.done(mrCancel);
+    });
+    form.ShowModal();
+}
+
+// Any pixel other than the background colour.
+inline bool HasInk(QtCanvas& c, Color background = clWhite) {
+    const QImage& img = c.Image();
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if ((img.pixel(x, y) & 0xFFFFFF) != background) return true;
+    return false;
+}
+
+// Ink right of width or below height: what a widget of that size cuts off.
+inline bool InkOutside(QtCanvas& c, int width, int height) {
+    const QImage& img = c.Image();
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = y < height ? width : 0; x < img.width(); ++x)
+            if ((img.pixel(x, y) & 0xFFFFFF) != clWhite) return true;
+    return false;
+}
+
+// Any pixel of the colour in the rows y0 .. y1 - 1.
+inline bool ColourInRows(QtCanvas& c, Color colour, int y0, int y1) {
+    const QImage& img = c.Image();
+    for (int y = std::max(0, y0); y < std::min(img.height(), y1); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if ((img.pixel(x, y) & 0xFFFFFF) == colour) return true;
+    return false;
+}
+
+// Any pixel other than the background in the columns [x1, x2) and rows [y1, y2)
+// (to the canvas's edges by default).
+inline bool InkIn(QtCanvas& c, int x1 = 0, int y1 = 0, int x2 = 1 << 30, int y2 = 1 << 30,
+                  Color background = clWhite) {
+    const QImage& img = c.Image();
+    x2 = std::min(x2, img.width());
+    y2 = std::min(y2, img.height());
+    for (int y = std::max(y1, 0); y < y2; ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        for (int x = std::max(x1, 0); x < x2; ++x)
+            if ((line[x] & 0xFFFFFF) != background) return true;
+    }
+    return false;
+}
+
+// The lowest row of [y1, y2) holding a dark pixel in the columns [x1, x2); -1 when none does.
+inline int LowestDarkRow(QtCanvas& c, int x1, int x2, int y1, int y2) {
+    const QImage& img = c.Image();
+    for (int y = std::min(y2, img.height()) - 1; y >= std::max(y1, 0); --y)
+        for (int x = std::max(x1, 0); x < std::min(x2, img.width()); ++x)
+            if (qGray(img.pixel(x, y)) < 128) return y;
+    return -1;
+}
+
+}  // namespace trv::test

@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Scenes of the fraction and the percent trainers: every task type after a new
+// example, after a right and a wrong check and with the solution, at font sizes
+// 6, 11, 20 and 32 (and 20 and 32 on a 1024 x 768 screen); the fraction trainer also with a not-reduced answer and a
+// badly written mixed number (the reference link).
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <cstdlib>
+#include <string>
+
+#include "answers/answers.h"
+#include "foundation/settings.h"
+#include "platform/cp1251.h"
+#include "platform/system.h"
+#include "shots.h"
+#include "trainers/forms/UfrcInt.h"
+#include "trainers/forms/Uprocent.h"
+#include "trainers/frc_int.h"
+#include "trainers/procent.h"
+
+namespace {
+
+using namespace trv;
+
+std::string Screen(int width) { return width == 1280 ? "" : std::to_string(width) + "_"; }
+
+void TypeFrac(TFfrcInt& w, const TFrac& f) {
+    const int n = std::abs(f.Num);
+    const int whole = n / f.Den, rest = n % f.Den;
+    const ShortString sign = f.Num < 0 ? "-" : "";
+    w.E1->setText(ToQt(rest == 0 || whole != 0 ? sign + IntToStr(whole) : sign));
+    w.E2->setText(rest == 0 ? QString() : ToQt(IntToStr(rest)));
+    w.E3->setText(rest == 0 ? QString() : ToQt(IntToStr(f.Den)));
+}
+
+void FractionTrainerAt(shots::Context& ctx, int size, int screenW = 1280, int screenH = 1024) {
+    shots::WorkDir dir;
+    shots::SetScreen(screenW, screenH);
+    RandSeed(11);
+    OpenSettings();
+    TFfrcInt w;
+    w.show();
+    w.SpinEdit1->setValue(size);
+    for (int type = 1; type <= kFrcIntTypes; ++type) {
+        const std::string base = "frc_int_" + Screen(screenW) + std::to_string(size) + "_t" + std::to_string(type);
+        w.RB[static_cast<std::size_t>(type - 1)]->click();
+        shots::Settle();
+        shots::SavePng(ctx, &w, base + "_new");
+        const TFrac r = FrcCur.R;
+        TypeFrac(w, r);
+        w.Button2Click();
+        shots::Settle();
+        shots::SavePng(ctx, &w, base + "_right");
+        TypeFrac(w, TFrac{r.Num + r.Den, r.Den});
+        w.Button2Click();
+        shots::Settle();
+        shots::SavePng(ctx, &w, base + "_wrong");
+        w.Button3Click();
+        shots::Settle();
+        shots::SavePng(ctx, &w, base + "_solution");
+    }
+    // Not reduced, and a badly written mixed number with its link hovered.
+    w.E1->setText(QString());
+    w.E2->setText(ToQt(IntToStr(2 * FrcCur.R.Num)));
+    w.E3->setText(ToQt(IntToStr(2 * FrcCur.R.Den)));
+    w.Button2Click();
+    shots::Settle();
+    shots::SavePng(ctx, &w, "frc_int_" + Screen(screenW) + std::to_string(size) + "_not_reduced");
+    w.E1->setText(QStringLiteral("1"));
+    w.E2->setText(QStringLiteral("5"));
+    w.E3->setText(QStringLiteral("3"));
+    w.Button2Click();
+    w.Image2MouseMove(5, RefLinkY + 3);
+    shots::Settle();
+    shots::SavePng(ctx, &w, "frc_int_" + Screen(screenW) + std::to_string(size) + "_link");
+    w.hide();
+}
+
+void PercentTrainerAt(shots::Context& ctx, int size, int screenW = 1280, int screenH = 1024) {
+    shots::WorkDir dir;
+    shots::SetScreen(screenW, screenH);
+    RandSeed(13);
+    OpenSettings();
+    TFprocent w;
+    w.show();
+    w.SpinEdit1->setValue(size);
+    for (int type = 1; type <= kProcentTypes; ++type) {
+        const std::string base = "procent_" + Screen(screenW) + std::to_string(size) + "_t" + std::to_string(type);
+        w.RB[static_cast<std::size_t>(type - 1)]->click();
+        shots::Settle();
+        shots::SavePng(ctx, &w, base + "_new");
+        const int z = ProcentCur.Z;
+        w.Edit1->setText(ToQt(IntToStr(z)));
+        w.Button2Click();
+        shots::Settle();
+        shots::SavePng(ctx, &w, base + "_right");
+        w.Edit1->setText(ToQt(IntToStr(z + 1)));
+        w.Button2Click();
+        shots::Settle();
+        shots::SavePng(ctx, &w, base + "_wrong");
+        w.Button3Click();
+        shots::Settle();
+        shots::SavePng(ctx, &w, base + "_solution");
+    }
+    w.hide();
+}
+
+}  // namespace
+
+SHOT_SCENE(frc_int) {
+    for (int size : {6, 11, 20, 32}) FractionTrainerAt(ctx, size);
+}
+
+SHOT_SCENE(procent) {
+    for (int size : {6, 11, 20, 32}) PercentTrainerAt(ctx, size);
+}
+
+SHOT_SCENE(fracpct_1024) {
+    for (int size : {20, 32}) {
+        FractionTrainerAt(ctx, size, 1024, 768);
+        PercentTrainerAt(ctx, size, 1024, 768);
+    }
+}

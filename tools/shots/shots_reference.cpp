@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Scenes of the shipped reference articles (data/TRV.F00.txt): every article in
+// the viewer at its top and at every anchor the program opens, at sizes 11 and
+// 20 (the four longest also at 6 and 32), and each whole page cut into screens
+// so that the text can be read through from top to bottom.
+#include <QImage>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "articles/forms/Uask.h"
+#include "articles/layout.h"
+#include "articles/render.h"
+#include "drawing/draw_state.h"
+#include "foundation/lang.h"
+#include "foundation/list_source.h"
+#include "foundation/settings.h"
+#include "platform/qt_canvas.h"
+#include "shots.h"
+
+namespace {
+
+std::string ShippedSource() {
+    const std::filesystem::path file =
+        std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data/TRV.F00.txt";
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// (article, anchor) pairs the program opens with a non-zero anchor.
+const std::vector<std::pair<int, int>> kAnchors = {{2, 2},  {2, 3},  {2, 4},  {2, 6},  {3, 5},
+                                                   {14, 1}, {14, 2}, {14, 3}, {15, 2}, {15, 3},
+                                                   {18, 1}, {18, 2}, {18, 5}, {18, 6}, {18, 7}};
+
+std::vector<int> Articles(const std::string& src) {
+    std::vector<trv::ListSection> sections;
+    std::string error;
+    std::vector<int> r;
+    if (trv::ParseListSource(src, "TRV.F00.txt", sections, error))
+        for (const auto& s : sections) r.push_back(s.number);
+    return r;
+}
+
+// The page height of each article at the viewer's width and size 11, longest first.
+std::vector<int> Longest(const std::vector<int>& articles, int count) {
+    trv::QtCanvas canvas(960, 10);
+    canvas.SetFontName("Times New Roman");
+    trv::Canvas* keep = trv::CurCanvas;
+    trv::CurCanvas = &canvas;
+    trv::PageWidth = 960;
+    std::vector<std::pair<int, int>> h;
+    for (int a : articles) {
+        trv::ArticleView v;
+        v.article = a;
+        v.size = 11;
+        trv::LayoutArticle(v);
+        h.push_back({trv::DocHeight, a});
+    }
+    trv::CurCanvas = keep;
+    std::sort(h.rbegin(), h.rend());
+    std::vector<int> r;
+    for (int i = 0; i < count && i < static_cast<int>(h.size()); ++i) r.push_back(h[i].second);
+    return r;
+}
+
+// The shipped articles packed into a fresh working directory, the settings and
+// the built-in language: what the program has at start-up.
+struct Shipped {
+    trv::shots::WorkDir dir;
+    std::string src = ShippedSource();
+    bool ok = false;
+    Shipped() {
+        trv::shots::SetScreen(1280, 1024);
+        ok = trv::shots::PackList("TRV.F00", src);
+        trv::OpenSettings();
+        trv::LangSelect(0);
+    }
+    ~Shipped() { trv::LangSelect(0); }
+};
+
+// Opens the viewer as a trainer's "?" would, with the viewer's saved size.
+void Open(trv::shots::Context& ctx, int article, int anchor, int size) {
+    trv::SaveFontSize(size, "Uask");
+    trv::TFask* v = trv::EnsureArticleViewer();
+    trv::shots::OnModal([&] {
+        trv::shots::SavePng(ctx, v,
+                            "ref_" + std::to_string(article) + "_a" + std::to_string(anchor) + "_s" +
+                                std::to_string(size));
+        v->BexClick();
+    });
+    v->ShowArticle(article, anchor);
+}
+
+}  // namespace
+
+SHOT_SCENE(reference_viewer) {
+    Shipped shipped;
+    if (!shipped.ok) return;
+    const std::vector<int> articles = Articles(shipped.src);
+    for (int a : articles)
+        for (int size : {11, 20}) Open(ctx, a, 0, size);
+    for (auto [a, anchor] : kAnchors)
+        for (int size : {11, 20}) Open(ctx, a, anchor, size);
+    for (int a : Longest(articles, 4))
+        for (int size : {6, 32}) Open(ctx, a, 0, size);
+}
+
+// Whole pages at the viewer's width, cut into pieces of one screen.
+SHOT_SCENE(reference_pages) {
+    Shipped shipped;
+    if (!shipped.ok) return;
+    trv::QtCanvas canvas(960, 10);
+    canvas.SetFontName("Times New Roman");
+    trv::Canvas* keep = trv::CurCanvas;
+    trv::CurCanvas = &canvas;
+    trv::PageWidth = 960;
+    trv::LineW = 1;
+    trv::RightEdge = 960;
+    for (int a : Articles(shipped.src)) {
+        for (int size : {11, 20}) {
+            trv::ArticleView v;
+            v.article = a;
+            v.size = size;
+            trv::LayoutArticle(v);
+            const int h = trv::DocHeight;
+            canvas.Resize(960, h);
+            trv::PaintArticle(v, 0);
+            const QImage page = canvas.Image().copy();
+            constexpr int kScreen = 1000;
+            for (int y = 0, k = 1; y < h; y += kScreen, ++k)
+                trv::shots::SaveImage(ctx, page.copy(0, y, 960, std::min(kScreen, h - y)),
+                                      "page_" + std::to_string(a) + "_s" + std::to_string(size) + "_" +
+                                          std::to_string(k));
+        }
+    }
+    trv::CurCanvas = keep;
+}
