@@ -272,5 +272,18 @@ TEST_F(FracPctUiTest, EverythingFitsAtEverySizeAndScreen) {
     SetScreenSize(1280, 1024);
 }
 
+// The test sheet reserves exactly the measured box: long mixed numbers must
+// not run past it into the answer fields.
+TEST_F(FracPctUiTest, FractionQuestionsInsideTheirMeasuredBoxOnTheRealCanvas) {
+    QtCanvas c(1400, 200);
+    CurCanvas = &c;
+    for (int size : {11, 20})
+        for (int t = 1; t <= kFrcIntTypes; ++t)
+            for (int v = 1; v <= TaskVariants(kFrcIntTrainer, t); v += 7)
+                ASSERT_FALSE(test::QuestionOutsideItsBox(c, kFrcIntTrainer, t, v, size, 12, 20))
+                    << size << " " << t << "/" << v;
+    CurCanvas = nullptr;
+}
+
 }  // namespace
 }  // namespace trv
