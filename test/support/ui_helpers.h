@@ -35,11 +35,11 @@ inline bool HasInk(QtCanvas& c, Color background = clWhite) {
 }
 
 // Ink right of width or below height: what a widget of that size cuts off.
-inline bool InkOutside(QtCanvas& c, int width, int height) {
+inline bool InkOutside(QtCanvas& c, int width, int height, Color background = clWhite) {
     const QImage& img = c.Image();
     for (int y = 0; y < img.height(); ++y)
         for (int x = y < height ? width : 0; x < img.width(); ++x)
-            if ((img.pixel(x, y) & 0xFFFFFF) != clWhite) return true;
+            if ((img.pixel(x, y) & 0xFFFFFF) != background) return true;
     return false;
 }
 
