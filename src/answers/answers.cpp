@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "answers/answers.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -76,15 +78,17 @@ std::vector<ShortString> FracVerdictTexts() {
 
 void WritePrompt(int x, int y, int size) { WriteText(x, y, size, TxtCompute); }
 
-void WriteIntParen(int y, int size, int n) {
+void PutIntParen(int y, int size, bool draw, int n) {
     if (n >= 0) {
-        WriteInt(PenX, y, size, n);
+        PutInt(PenX, y, size, draw, n);
         return;
     }
-    WriteText(PenX, y, size, "(");
-    WriteInt(PenX + DigitW / 2, y, size, n);
-    WriteText(PenX + DigitW / 3, y, size, ")");
+    PutText(PenX, y, size, draw, "(");
+    PutInt(PenX + DigitW / 2, y, size, draw, n);
+    PutText(PenX + DigitW / 3, y, size, draw, ")");
 }
+
+void WriteIntParen(int y, int size, int n) { PutIntParen(y, size, true, n); }
 
 void ShowWrong(int x, int y, int size) {
     PaintCanvas(clRed);
@@ -109,6 +113,28 @@ void WriteSeeReference(int /*width*/, int height, int size, int article, int anc
     RefArticle = article;
     RefAnchor = anchor;
     CurCanvas->SetFontStyle(style);
+}
+
+int LongestFracVerdictWidth(int size) {
+    const ShortString texts[] = {
+        MsgWholeWrong,
+        MsgNoPlus,
+        MsgEnterAnswer,
+        LangText("Не указан числитель в ответе!"_cp, 7, 7),
+        LangText("Не указан знаменатель в ответе!"_cp, 7, 8),
+        LangText("Неверно записана смешанная дробь!"_cp, 7, 11),
+        LangText("Ответ не сокращен !"_cp, 7, 12),
+        LangText("Ноль записывают целым числом!"_cp, 5, 16),
+        LangText("Ошибочно записан "_cp, 7, 13) + LangText("знаменатель"_cp, 7, 10) + "!",
+        LangText("знаменатель"_cp, 7, 10) + LangText(" должен быть > 0"_cp, 7, 14),
+    };
+    int widest = 0;
+    for (const ShortString& t : texts) widest = std::max(widest, TextW(size, t));
+    const int style = CurCanvas->FontStyle();
+    CurCanvas->SetFontStyle(fsItalic | fsUnderline);
+    widest = std::max(widest, TextW(size, kSeeReference));
+    CurCanvas->SetFontStyle(style);
+    return widest;
 }
 
 bool OverRefLink(int x, int y) { return RefArticle != 0 && y > RefLinkY && x < RefLinkW; }

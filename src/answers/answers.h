@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and judging the integer and fraction answers a pupil types, shared by
 // the trainers (checks with coloured verdicts on the answer image) and the test
 // sheet (reading and grading from an EntryItem list); the small writers used
@@ -40,11 +41,15 @@ extern ParsedFracAnswer ParsedAnswer;
 void WritePrompt(int x, int y, int size);
 // At PenX: n >= 0 as it is, a negative n in parentheses.
 void WriteIntParen(int y, int size, int n);
+void PutIntParen(int y, int size, bool draw, int n);
 // Red canvas, MsgWrong in yellow at (x, y), font colour back to black.
 void ShowWrong(int x, int y, int size);
 // The italic underlined link to the reference materials at the bottom left of
 // the answer image (width x height); sets RefLinkY/W and RefArticle/Anchor.
 void WriteSeeReference(int width, int height, int size, int article, int anchor);
+// The width of the widest verdict CheckFracAnswer writes (and of the link) on
+// CurCanvas at the size, so an answer image can be made wide enough.
+int LongestFracVerdictWidth(int size);
 // Is (x, y) of the answer image over the link on show?
 bool OverRefLink(int x, int y);
 // Writes the link again at (0, RefLinkY) in colour (red while the pointer is over it).

@@ -13,6 +13,7 @@
 #include "answers/answers.h"
 #include "platform/system.h"
 #include "answers/entry_item.h"
+#include "trainers/answer_samples.h"
 #include "trainers/trainer_info.h"
 
 namespace trv {
@@ -329,56 +330,8 @@ void FrcIntDrawSample(int type, int y, int size) {
     RestoreFont();
 }
 
-namespace {
-
-// One filled-in answer: the whole-part field, then the numerator and
-// denominator fields with the bar between them. PenX ends at the fields' right.
-void AnswerSample(int x, int y, int size, const ShortString& whole, const ShortString& num,
-                  const ShortString& den) {
-    const int w = TextW(size, "2");
-    WriteText(x + w, y, size, " " + whole + " ");
-    const int c = PenX + w;
-    const int h = LastH;
-    const int numTop = y - RoundHalfEven(0.55 * h);
-    const int denTop = y + RoundHalfEven(0.74 * h);
-    FillBox(c, numTop, c + 3 * w, y + RoundHalfEven(0.5 * h), clWhite);
-    if (!num.empty()) WriteText(c + w, numTop, size, num);
-    FillBox(c, denTop, c + 3 * w, y + RoundHalfEven(1.75 * h), clWhite);
-    if (!den.empty()) WriteText(c + w, denTop, size, den);
-    HLineW(c, y + RoundHalfEven(0.65 * h), c + 3 * w, 2 * LineW);
-    PenX = c + 3 * w;
-}
-
-}  // namespace
-
 void FrcIntDrawAnswerSamples(int width, int height, int size) {
-    (void)width;
-    SaveFont();
-    PaintCanvas(clLime);
-    CurCanvas->SetFontStyle(fsNone);
-    WriteText(0, 0, size, LangText("Варианты записи ответа:"_cp, 16, 8));
-    CurCanvas->SetBrushColor(clWhite);
-    SetBold();
-    struct Sample {
-        const char* whole;
-        const char* num;
-        const char* den;
-    };
-    static const Sample rows[2][3] = {
-        {{"-2", "1", "4"}, {" -", "9", "4"}, {" -6", "", ""}},
-        {{"", "7", "3"}, {" 2", "1", "3"}, {" 3", "", ""}},
-    };
-    const double at[2] = {0.24, 0.7};
-    const int w = TextW(size, "2");
-    for (int r = 0; r < 2; ++r) {
-        const int y = RoundHalfEven(at[r] * height);
-        int x = TextW(size, "22");
-        for (const Sample& s : rows[r]) {
-            AnswerSample(x, y, size, s.whole, s.num, s.den);
-            x = PenX + 3 * w;
-        }
-    }
-    RestoreFont();
+    DrawAnswerSamples(LangText("Варианты записи ответа:"_cp, 16, 8), width, height, size);
 }
 
 // The task family ---------------------------------------------------------------

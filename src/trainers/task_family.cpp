@@ -12,10 +12,12 @@
 #include "trainers/alg.h"
 #include "trainers/aritm_int.h"
 #include "trainers/frc_int.h"
-#include "trainers/procent.h"
 #include "trainers/geom.h"
-#include "trainers/sico.h"
+#include "trainers/lineq.h"
 #include "trainers/poten.h"
+#include "trainers/procent.h"
+#include "trainers/quadr.h"
+#include "trainers/sico.h"
 #include "trainers/trainer_info.h"
 
 namespace trv {
@@ -32,6 +34,8 @@ const TrainerInfo& (*const kBuiltIns[])() = {
     &SicoInfo,
     &AritmIntInfo,
     &FrcIntInfo,
+    &LineqInfo,
+    &QuadrInfo,
     &PotenInfo,
     &AlgInfo,
     &ProcentInfo,

@@ -13,6 +13,8 @@ const TrainerAnswers kAnswers[] = {
     {3, &SicoRight, &SicoWrong},
     {5, &AritmIntRight, &AritmIntWrong},
     {6, &FrcIntRight, &FrcIntWrong},
+    {4, &LineqRight, &LineqWrong},
+    {9, &QuadrRight, &QuadrWrong},
     {7, &PotenRight, &PotenWrong},
     {8, &AlgRight, &AlgWrong},
     {10, &ProcentRight, &ProcentWrong},

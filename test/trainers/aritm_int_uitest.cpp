@@ -330,9 +330,6 @@ TEST_F(TrainerUiTest, TrainingMenuOpensTrainerAndKeepsItsSize) {
         QTest::mouseClick(m.Bint, Qt::LeftButton);
         EXPECT_TRUE(trainerSeen);
         EXPECT_TRUE(m.isVisible());  // back in the menu
-        // A trainer button with no trainer yet does nothing.
-        QTest::mouseClick(m.Blin, Qt::LeftButton);
-        EXPECT_EQ(QApplication::activeModalWidget(), &m);
 
         const int w0 = m.Bint->width();
         m.SpinEdit1->setValue(16);

@@ -4,10 +4,12 @@
 #include "trainers/forms/Ualg.h"
 #include "trainers/forms/UaritmInt.h"
 #include "trainers/forms/UfrcInt.h"
-#include "trainers/forms/Uprocent.h"
 #include "trainers/forms/Ugeom.h"
-#include "trainers/forms/Usico.h"
+#include "trainers/forms/Ulineq.h"
 #include "trainers/forms/Upoten.h"
+#include "trainers/forms/Uprocent.h"
+#include "trainers/forms/Uquadr.h"
+#include "trainers/forms/Usico.h"
 
 namespace trv {
 
@@ -28,10 +30,12 @@ struct TrainerWindow {
 const TrainerWindow kTrainerWindows[] = {
     {2, &Open<TFgeom>},
     {3, &Open<TFsico>},
+    {4, &Open<TFlineq>},
     {5, &Open<TFaritmInt>},
     {6, &Open<TFfrcInt>},
     {7, &Open<TFpoten>},
     {8, &Open<TFalg>},
+    {9, &Open<TFquadr>},
     {10, &Open<TFprocent>},
 };
 
