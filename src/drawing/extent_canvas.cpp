@@ -101,7 +101,7 @@ void ExtentCanvas::Polygon(const std::vector<CanvasPoint>& pts) {
 
 
 DrawnBox MeasureDrawn(const std::function<void()>& draw) {
-    const int penX = PenX, lastW = LastW, lastH = LastH, orgX = OrgX, orgY = OrgY;
+    const int penX = PenX, lastW = LastW, lastH = LastH, orgX = OrgX, orgY = OrgY, digitW = DigitW, digitH = DigitH;
     Canvas* real = CurCanvas;
     DrawnBox box;
     {
@@ -118,6 +118,8 @@ DrawnBox MeasureDrawn(const std::function<void()>& draw) {
     LastH = lastH;
     OrgX = orgX;
     OrgY = orgY;
+    DigitW = digitW;
+    DigitH = digitH;
     return box;
 }
 

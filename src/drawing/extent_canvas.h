@@ -55,8 +55,8 @@ private:
 
 
 // The box of what `draw` draws with CurCanvas measuring only (origin 0). The
-// drawing state (CurCanvas, its font, OrgX, OrgY, PenX, LastW, LastH) comes back
-// afterwards.
+// drawing state (CurCanvas, its font, OrgX, OrgY, PenX, LastW, LastH, DigitW,
+// DigitH) comes back afterwards.
 struct DrawnBox {
     bool empty = true;
     int left = 0, top = 0, right = 0, bottom = 0;

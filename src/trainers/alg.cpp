@@ -5,6 +5,7 @@
 
 #include "drawing/composite.h"
 #include "drawing/draw_state.h"
+#include "drawing/extent_canvas.h"
 #include "drawing/markup.h"
 #include "drawing/primitives.h"
 #include "foundation/lang.h"
@@ -134,10 +135,18 @@ void AlgMeasureQuestion(int t, int v, int size, int& height, int& width, int& to
     const int style = CurCanvas->FontStyle();
     CurCanvas->SetFontStyle(fsNone);
     TextSize(size, "2", w, h);
-    CurCanvas->SetFontStyle(style);
     width = 36 * w;
     height = 16 * h / 3;
     top = h / 4;
+    // Long options pass that width, and the test sheet reserves exactly this
+    // box: it grows to hold the whole drawing (boxes built aside and dropped).
+    FitBox(MeasureDrawn([&] {
+               EntryItem* aside = nullptr;
+               AlgBuildAnswerEntry(0, 0, size, t, v, aside);
+               FreeEntries(aside);
+           }),
+           0, height, width, top);
+    CurCanvas->SetFontStyle(style);
 }
 
 void AlgMeasureAnswer(int t, int v, int size, int& height, int& width, int& top) {

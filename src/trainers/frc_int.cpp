@@ -5,6 +5,7 @@
 
 #include "drawing/composite.h"
 #include "drawing/draw_state.h"
+#include "drawing/extent_canvas.h"
 #include "drawing/markup.h"
 #include "drawing/placement.h"
 #include "drawing/primitives.h"
@@ -173,6 +174,9 @@ void FrcIntMeasureQuestion(int t, int v, int size, int& height, int& width, int&
     width = TextW(size, "Вычислить :"_cp) + 8 * w;
     top = RoundHalfEven(0.38 * h);
     height = 2 * h;
+    // Long mixed numbers pass that width, and the test sheet reserves exactly
+    // this box: it grows to hold the whole drawing.
+    FitBox(MeasureDrawn([&] { FrcIntDrawQuestion(0, 0, size, t, v); }), 0, height, width, top);
 }
 
 void FrcIntMeasureAnswer(int t, int v, int size, int& height, int& width, int& top) {

@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <functional>
 
+#include "drawing/draw_state.h"
 #include "platform/form.h"
 #include "platform/qt_canvas.h"
+#include "trainers/task_family.h"
 
 namespace trv::test {
 
@@ -33,11 +35,11 @@ inline bool HasInk(QtCanvas& c, Color background = clWhite) {
 }
 
 // Ink right of width or below height: what a widget of that size cuts off.
-inline bool InkOutside(QtCanvas& c, int width, int height) {
+inline bool InkOutside(QtCanvas& c, int width, int height, Color background = clWhite) {
     const QImage& img = c.Image();
     for (int y = 0; y < img.height(); ++y)
         for (int x = y < height ? width : 0; x < img.width(); ++x)
-            if ((img.pixel(x, y) & 0xFFFFFF) != clWhite) return true;
+            if ((img.pixel(x, y) & 0xFFFFFF) != background) return true;
     return false;
 }
 
@@ -72,6 +74,21 @@ inline int LowestDarkRow(QtCanvas& c, int x1, int x2, int y1, int y2) {
         for (int x = std::max(x1, 0); x < std::min(x2, img.width()); ++x)
             if (qGray(img.pixel(x, y)) < 128) return y;
     return -1;
+}
+
+// Draws the trainer's question on c (CurCanvas), cleared, with its box's corner
+// at (x, y) and tells whether ink lies outside the box MeasureQuestion reports
+// (the test sheet reserves exactly that box).
+inline bool QuestionOutsideItsBox(QtCanvas& c, int trainer, int t, int v, int size, int x, int y) {
+    int h = 0, w = 0, top = 0;
+    c.SetBrushColor(clWhite);
+    c.SetBrushStyle(BrushStyle::Solid);
+    c.FillRect(0, 0, c.Width(), c.Height());
+    c.SetFontStyle(fsNone);
+    MeasureQuestion(trainer, t, v, size, h, w, top);
+    DrawQuestion(trainer, x, y + top, size, t, v);
+    return InkIn(c, 0, 0, c.Width(), y) || InkIn(c, 0, y + h, c.Width(), c.Height()) || InkIn(c, 0, y, x, y + h) ||
+           InkIn(c, x + w, y, c.Width(), y + h);
 }
 
 }  // namespace trv::test

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "answers/answers.h"
 #include "articles/show_article.h"
@@ -27,6 +28,7 @@
 #include "support/list_fixture.h"
 #include "support/ui_helpers.h"
 #include "trainers/forms/UfrcInt.h"
+#include "trainers/forms/fit_size.h"
 #include "trainers/forms/Uprocent.h"
 #include "trainers/frc_int.h"
 #include "trainers/procent.h"
@@ -206,32 +208,52 @@ TEST_F(FracPctUiTest, PercentTrainerChecksSolvesAndKeepsItsType) {
     EXPECT_EQ(size, 20);
 }
 
-// At every size on 1280 x 1024 and up to 20 on 1024 x 768: every control inside
-// the window, nothing over the solution, and questions and solutions inside the
-// part of their images that is shown.
+// Controls pairwise clear of each other (a pixel's touch of line boxes aside).
+void ExpectApart(const std::vector<QWidget*>& controls) {
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        for (std::size_t j = i + 1; j < controls.size(); ++j)
+            EXPECT_FALSE(Loose(controls[i]->geometry()).intersects(Loose(controls[j]->geometry())))
+                << controls[i]->metaObject()->className() << " " << i << " and "
+                << controls[j]->metaObject()->className() << " " << j;
+}
+
+// At every size on both screens: every control inside the window and clear of
+// the others, the Part's layout at ordinary sizes, and questions and solutions
+// inside the part of their images that is shown.
 TEST_F(FracPctUiTest, EverythingFitsAtEverySizeAndScreen) {
     struct Screen { int w, h; };
     for (const Screen sc : {Screen{1280, 1024}, Screen{1024, 768}}) {
         SetScreenSize(sc.w, sc.h);
         for (int size : {6, 11, 20, 32}) {
-            if (sc.w < 1280 && size > 20) continue;
             SCOPED_TRACE(testing::Message() << sc.w << "x" << sc.h << " size " << size);
             TFfrcInt f;
             test::RunModal(f, [&] {
                 f.SpinEdit1->setValue(size);
+                if (size <= 20) EXPECT_EQ(f.LayoutSize, size);
                 const QRect window = f.rect();
-                const QRect solution = f.Image2->geometry().united(f.Button3->geometry());
-                for (QWidget* c : std::initializer_list<QWidget*>{
-                         f.ST1, f.Button1, f.Button2, f.Button5, f.Image1, f.ST3, f.E1, f.E2, f.E3, f.Image2,
-                         f.Button3, f.Button4, f.ST4, f.SpinEdit1, f.ST5, f.RB.back(), f.Image4})
-                    EXPECT_TRUE(window.contains(c->geometry())) << c->metaObject()->className();
-                for (QWidget* c : std::initializer_list<QWidget*>{f.Button4, f.ST4, f.SpinEdit1, f.Image4})
-                    EXPECT_FALSE(c->geometry().intersects(solution)) << c->metaObject()->className();
+                std::vector<QWidget*> controls{f.ST1, f.Button1, f.Button2, f.Button5, f.Image1, f.ST3,
+                                               f.E1, f.E2, f.E3, f.Image2, f.Button3, f.Button4,
+                                               f.ST4, f.SpinEdit1, f.ST5};
+                controls.insert(controls.end(), f.RB.begin(), f.RB.end());
+                if (f.Image4->isVisible()) controls.push_back(f.Image4);
+                for (QWidget* c : controls) EXPECT_TRUE(window.contains(c->geometry())) << c->metaObject()->className();
+                ExpectApart(controls);
+                // The type samples whole beside their radio buttons.
+                EXPECT_FALSE(test::InkIn(f.Image3->Canvas(), 0, 0, f.Image3->width(), 1, clAqua));
+                EXPECT_FALSE(test::InkIn(f.Image3->Canvas(), f.width() - f.Image3->x(), 0, 1 << 30, 1 << 30, clAqua));
                 const int indicator = f.RB[0]->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth);
                 for (QRadioButton* r : f.RB) {
                     EXPECT_GE(r->width(), indicator);
                     EXPECT_GE(f.Image3->x(), r->x() + r->width());
                 }
+                // The longest verdict with its link to the reference materials.
+                f.E1->setText(QStringLiteral("1"));
+                f.E2->setText(QStringLiteral("5"));
+                f.E3->setText(QStringLiteral("3"));
+                f.Button2Click();
+                EXPECT_NE(RefArticle, 0);
+                EXPECT_FALSE(test::InkOutside(f.Image2->Canvas(), f.Image2->width(), f.Image2->height(), clYellow))
+                    << "the verdict and the link";
                 for (int type : {4, 6, 8}) {
                     f.RadioClick(type);
                     for (int i = 0; i < 5; ++i) {
@@ -247,14 +269,15 @@ TEST_F(FracPctUiTest, EverythingFitsAtEverySizeAndScreen) {
             TFprocent p;
             test::RunModal(p, [&] {
                 p.SpinEdit1->setValue(size);
+                if (size <= 20) EXPECT_EQ(p.LayoutSize, size);
                 const QRect window = p.rect();
-                const QRect solution = p.Image2->geometry().united(p.Button3->geometry());
-                for (QWidget* c : std::initializer_list<QWidget*>{
-                         p.ST1, p.Button1, p.Button2, p.Button5, p.Image1, p.ST3, p.Edit1, p.ST2, p.Image2,
-                         p.Button3, p.Button4, p.ST4, p.SpinEdit1, p.ST5, p.RB.back()})
-                    EXPECT_TRUE(window.contains(c->geometry())) << c->metaObject()->className();
-                for (QWidget* c : std::initializer_list<QWidget*>{p.Button4, p.ST4, p.SpinEdit1})
-                    EXPECT_FALSE(c->geometry().intersects(solution)) << c->metaObject()->className();
+                std::vector<QWidget*> controls{p.ST1, p.Button1, p.Button2, p.Button5, p.Image1, p.ST3, p.Edit1,
+                                               p.ST2, p.Image2, p.Button3, p.Button4, p.ST4, p.SpinEdit1, p.ST5};
+                controls.insert(controls.end(), p.RB.begin(), p.RB.end());
+                for (QWidget* c : controls) EXPECT_TRUE(window.contains(c->geometry())) << c->metaObject()->className();
+                ExpectApart(controls);
+                // Every caption whole.
+                for (QRadioButton* r : p.RB) EXPECT_GE(r->width(), r->sizeHint().width());
                 for (int type : {1, 2, 5, 6}) {
                     p.RadioClick(type);
                     for (int i = 0; i < 5; ++i) {
@@ -270,6 +293,19 @@ TEST_F(FracPctUiTest, EverythingFitsAtEverySizeAndScreen) {
         }
     }
     SetScreenSize(1280, 1024);
+}
+
+// The test sheet reserves exactly the measured box: long mixed numbers must
+// not run past it into the answer fields.
+TEST_F(FracPctUiTest, FractionQuestionsInsideTheirMeasuredBoxOnTheRealCanvas) {
+    QtCanvas c(1400, 200);
+    CurCanvas = &c;
+    for (int size : {11, 20})
+        for (int t = 1; t <= kFrcIntTypes; ++t)
+            for (int v = 1; v <= TaskVariants(kFrcIntTrainer, t); v += 7)
+                ASSERT_FALSE(test::QuestionOutsideItsBox(c, kFrcIntTrainer, t, v, size, 12, 20))
+                    << size << " " << t << "/" << v;
+    CurCanvas = nullptr;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // solutions, the window's check, the samples and the task family.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "drawing/draw_state.h"
@@ -352,10 +353,19 @@ TEST_F(FrcIntTest, TaskFamilyAnswerLineReadAndGrade) {
     FreeEntries(list);
 
     int h = 0, w = 0, top = 0;
-    MeasureQuestion(kFrcIntTrainer, 3, 1, 10, h, w, top);
+    MeasureQuestion(kFrcIntTrainer, 1, 1, 10, h, w, top);
     EXPECT_EQ(h, 40);
     EXPECT_EQ(w, 11 * 10 + 8 * 10);  // "Вычислить :" and eight digits
     EXPECT_EQ(top, 8);               // round(0.38 * 20)
+    // A question wider than that (7/15 - 11/12 here) gets the box it draws in.
+    MeasureQuestion(kFrcIntTrainer, 3, 1, 10, h, w, top);
+    canvas.ClearRecords();
+    DrawQuestion(kFrcIntTrainer, 0, top, 10, 3, 1);
+    int right = 0;
+    for (const FakeCanvas::Record& r : canvas.Records()) right = std::max({right, r.x1, r.x2});
+    EXPECT_GT(right, 11 * 10 + 8 * 10);
+    EXPECT_GE(w, right);
+    EXPECT_EQ(h, 40);
     MeasureAnswer(kFrcIntTrainer, 3, 1, 10, h, w, top);
     EXPECT_EQ(w, 40);
     EXPECT_EQ(h, 34);

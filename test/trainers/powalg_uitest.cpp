@@ -223,6 +223,19 @@ TEST_F(PowAlgUiTest, EverythingFitsAtEverySizeAndScreen) {
     FitsEverywhere<TFalg>(kAlgTypes);
 }
 
+// The test sheet reserves exactly the measured box: long options must not run
+// past it into the next question.
+TEST_F(PowAlgUiTest, AlgebraQuestionsInsideTheirMeasuredBoxOnTheRealCanvas) {
+    QtCanvas c(1400, 400);
+    CurCanvas = &c;
+    for (int size : {11, 20})
+        for (int t = 1; t <= kAlgTypes; ++t)
+            for (int v = 1; v <= TaskVariants(kAlgTrainer, t); ++v)
+                ASSERT_FALSE(test::QuestionOutsideItsBox(c, kAlgTrainer, t, v, size, 12, 20))
+                    << size << " " << t << "/" << v;
+    CurCanvas = nullptr;
+}
+
 TEST_F(PowAlgUiTest, AClickBeforeAnyExampleChangesNothing) {
     TFpoten w;  // never shown: no example, no boxes
     w.Edit1->setText(QStringLiteral("C"));

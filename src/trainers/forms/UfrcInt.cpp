@@ -8,15 +8,18 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <algorithm>
+#include <initializer_list>
 
 #include "answers/answers.h"
 #include "articles/show_article.h"
 #include "drawing/draw_state.h"
+#include "drawing/extent_canvas.h"
 #include "drawing/forms/place.h"
 #include "drawing/primitives.h"
 #include "platform/cp1251.h"
 #include "platform/image_box.h"
 #include "platform/system.h"
+#include "trainers/forms/fit_size.h"
 #include "trainers/frc_int.h"
 #include "trainers/trainer_info.h"
 
@@ -54,14 +57,42 @@ void TFfrcInt::FormActivate() {
 }
 
 void TFfrcInt::PlaceControls() {
-    const int s = WinFontSize;
+    LayoutSize = FittingLayoutSize(WinFontSize, this, [this](int size) { return PlaceAt(size); });
+    // Where the image has become too low for the heading and both rows at the
+    // window's size, the samples are written smaller rather than cut off.
+    int sampleSize = LayoutSize;
+    while (sampleSize > 6 &&
+           13 * PlaceTextHeight("Times New Roman", sampleSize, fsBold) > 2 * Image4->height())
+        --sampleSize;
+    Image4->setVisible(13 * PlaceTextHeight("Times New Roman", sampleSize, fsBold) <= 2 * Image4->height());
+    Canvas* old = CurCanvas;
+    CurCanvas = &Image4->Canvas();
+    FrcIntDrawAnswerSamples(Image4->width(), Image4->height(), sampleSize);
+    CurCanvas = old;
+}
+
+std::vector<QRect> TFfrcInt::PlaceAt(int s) {
     const int W = width();
     const int H = height();
 
     PlaceStaticAt(ST1, s, 0.03, 0.01);
+    PlaceStaticAt(ST3, s + 2, 0.1, 0.1);
+    PlaceEditAt(E1, s, 2, 0.1, 0.1);
+    PlaceEditAt(E2, s, 2, 0, 0);
+    PlaceEditAt(E3, s, 2, 0, 0);
+    for (std::size_t k = 0; k < RB.size(); ++k) {
+        PlaceRadio(RB[k], ShortString(), s, 0.73, 0.2 + 0.09 * static_cast<double>(k));
+        RB[k]->resize(ST3->width() / 2, RB[k]->height());
+    }
+    // A question wider than the image widens it, as far as the answer fields
+    // after it still stay clear of the type column.
+    const int left1 = RoundHalfEven(0.01 * W);
+    const int answerW = ST3->width() + RoundHalfEven(1.1 * E1->width()) + E2->width();
+    const int room1 = RB[0]->x() - RB[0]->height() / 2 - answerW - left1;
+    const int part1 = RoundHalfEven(0.45 * W);
     // Below the title even where a large font makes it taller than the usual gap.
-    Image1->setGeometry(RoundHalfEven(0.01 * W), std::max(RoundHalfEven(0.08 * H), ST1->y() + ST1->height()),
-                        RoundHalfEven(0.45 * W), 2 * ST1->height());
+    Image1->setGeometry(left1, std::max(RoundHalfEven(0.08 * H), ST1->y() + ST1->height()),
+                        std::max(part1, std::min(QuestionWidth(part1, left1), room1)), 2 * ST1->height());
     RightEdge = Image1->width();
     const double g = (Image1->y() + 1.1 * Image1->height()) / H;
     PlaceButtonAt(Button1, s, 0.01, g);
@@ -85,12 +116,8 @@ void TFfrcInt::PlaceControls() {
     // The link to the reference materials goes at the bottom of what is shown.
     Image2->SetCanvasSize(std::max(Image2->width(), Image2->Canvas().Width()), Image2->height());
 
-    PlaceStaticAt(ST3, s + 2, 0.1, 0.1);
     ST3->move(Image1->x() + Image1->width(), ST3->y());
-    PlaceEditAt(E1, s, 2, 0.1, 0.1);
     E1->move(ST3->x() + ST3->width(), E1->y());
-    PlaceEditAt(E2, s, 2, 0, 0);
-    PlaceEditAt(E3, s, 2, 0, 0);
     E2->move(E1->x() + RoundHalfEven(1.1 * E1->width()), E1->y() - RoundHalfEven(0.65 * E1->height()));
     E3->move(E2->x(), E1->y() + RoundHalfEven(0.72 * E1->height()));
     Shape1->setGeometry(E2->x(), (E2->y() + E2->height() + E3->y()) / 2, E2->width(), 2);
@@ -117,43 +144,58 @@ void TFfrcInt::PlaceControls() {
     }
     PlaceButtonAt(Button5, s, 0.9, 0.02);
 
-    for (std::size_t k = 0; k < RB.size(); ++k) {
-        PlaceRadio(RB[k], ShortString(), s, 0.73, 0.2 + 0.09 * static_cast<double>(k));
-        RB[k]->resize(ST3->width() / 2, RB[k]->height());
-    }
     PlaceStaticAt(ST5, s, 0.73, 0.13);
     const int w = PlaceTextWidth(kPlaceFontName, s, fsNone, "WW");
-    Image3->setGeometry(RB[0]->x() + w, ST5->y() + ST5->height(), 12 * w, RoundHalfEven(0.79 * H));
+    const int top3 = ST5->y() + ST5->height();
+    Image3->setGeometry(RB[0]->x() + w, top3, 12 * w, std::min(RoundHalfEven(0.79 * H), H - top3));
 
     // Below the solution button when a grown answer image pushed it down; on a
     // screen with no room left for it at all the ways of writing are not shown.
     const int top4 = std::max(RoundHalfEven(0.7 * H), bottom + gap);
     Image4->setGeometry(RoundHalfEven(0.2 * W), top4, RoundHalfEven(0.45 * W),
                         std::max(0, std::min(RoundHalfEven(0.29 * H), H - top4)));
-    // Where the image has become too low for the heading and both rows at the
-    // window's size, the samples are written smaller rather than cut off.
-    int sampleSize = s;
-    while (sampleSize > 6 &&
-           13 * PlaceTextHeight("Times New Roman", sampleSize, fsBold) > 2 * Image4->height())
-        --sampleSize;
-    Image4->setVisible(13 * PlaceTextHeight("Times New Roman", sampleSize, fsBold) <= 2 * Image4->height());
-    Canvas* old = CurCanvas;
-    CurCanvas = &Image4->Canvas();
-    FrcIntDrawAnswerSamples(Image4->width(), Image4->height(), sampleSize);
-    CurCanvas = old;
+
+    // What must stay inside the window and clear of each other, the samples
+    // as far as they are drawn (the samples image is as wide as the Part says,
+    // most of it empty).
+    std::vector<QRect> parts{SamplesBox(SamplesSize(s)).translated(Image3->pos())};
+    for (QRadioButton* r : RB) parts.push_back(Loose(r->geometry()));
+    for (QWidget* c : std::initializer_list<QWidget*>{ST1, Image1, ST3, E1, E2, E3, Button1, Button2, Button5,
+                                                       Image2, Button3, ST4, SpinEdit1, Button4, ST5})
+        parts.push_back(Loose(c->geometry()));
+    if (Image4->height() > 0) parts.push_back(Loose(Image4->geometry()));
+    return parts;
 }
+
+int TFfrcInt::SamplesSize(int s) const {
+    // Where the radio buttons stand closer than a fraction is high (large fonts
+    // on small screens), the samples take a size that keeps them apart.
+    const int pitch = RB[1]->y() - RB[0]->y();
+    while (s > 6 && 21 * PlaceTextHeight("Times New Roman", s, fsBold) > 10 * pitch) --s;
+    return s;
+}
+
+QRect TFfrcInt::SamplesBox(int size) {
+    Canvas* old = CurCanvas;
+    CurCanvas = &Image3->Canvas();
+    QRect box;
+    for (std::size_t k = 0; k < RB.size(); ++k) {
+        const DrawnBox b = MeasureDrawn([&] { FrcIntDrawSample(static_cast<int>(k) + 1, SampleY(k), size); });
+        if (!b.empty) box = box.united(QRect(b.left, b.top, b.right - b.left, b.bottom - b.top));
+    }
+    CurCanvas = old;
+    return box;
+}
+
+int TFfrcInt::SampleY(std::size_t k) const { return RB[k]->y() - Image3->y() + RB[1]->height() / 6; }
 
 void TFfrcInt::DrawTypeSamples() {
     Canvas* old = CurCanvas;
     CurCanvas = &Image3->Canvas();
     PaintCanvas(clAqua);
-    // Where the radio buttons stand closer than a fraction is high (large fonts
-    // on small screens), the samples take a size that keeps them apart.
-    const int pitch = RB[1]->y() - RB[0]->y();
-    int size = WinFontSize;
-    while (size > 6 && 21 * PlaceTextHeight("Times New Roman", size, fsBold) > 10 * pitch) --size;
+    const int size = SamplesSize(LayoutSize);
     for (std::size_t k = 0; k < RB.size(); ++k)
-        FrcIntDrawSample(static_cast<int>(k) + 1, RB[k]->y() - Image3->y() + RB[1]->height() / 6, size);
+        FrcIntDrawSample(static_cast<int>(k) + 1, SampleY(k), size);
     CurCanvas = old;
 }
 
@@ -164,11 +206,15 @@ void TFfrcInt::DrawCurrentQuestion() {
         drawnType_ = CurType;
         drawnVariant_ = CurVariant;
     }
-    SaveFont();
-    SetBold();
-    TextSize(WinFontSize, "2", DigitW, DigitH);
-    RestoreFont();
-    FrcIntDrawQuestion(DigitW, Image1->height() / 4, WinFontSize, CurType, CurVariant);
+    // A question too wide for the image even where it grew is drawn smaller.
+    const auto draw = [this](int size) {
+        SaveFont();
+        SetBold();
+        TextSize(size, "2", DigitW, DigitH);
+        RestoreFont();
+        FrcIntDrawQuestion(DigitW, Image1->height() / 4, size, CurType, CurVariant);
+    };
+    draw(FittingSize(WinFontSize, Image1->width(), Image1->height(), draw));
 }
 
 int TFfrcInt::QuestionExtent() {
@@ -184,12 +230,16 @@ int TFfrcInt::QuestionExtent() {
 void TFfrcInt::CheckAnswer() {
     // The module's current example: a task-family call may have made another
     // example current, and the check judges that one.
-    FrcIntCheck(FieldText(E1), FieldText(E2), FieldText(E3), x0_, y0_, WinFontSize);
+    // At the controls' size: the answer image is as wide as the longest verdict
+    // and the link need at that size.
+    FrcIntCheck(FieldText(E1), FieldText(E2), FieldText(E3), x0_, y0_, LayoutSize);
 }
 
 void TFfrcInt::DrawCurrentSolution() {
     RefArticle = 0;
-    FrcIntDrawSolution(x0_, y0_, WinFontSize, CurType, CurVariant);
+    // At the largest sizes on a small screen a solution is drawn as large as fits.
+    const auto draw = [this](int size) { FrcIntDrawSolution(x0_, y0_, size, CurType, CurVariant); };
+    draw(FittingSize(WinFontSize, Image2->width(), Image2->height(), draw));
 }
 
 void TFfrcInt::Image2MouseMove(int x, int y) {
@@ -198,7 +248,7 @@ void TFfrcInt::Image2MouseMove(int x, int y) {
     mouseY_ = y;
     Canvas* old = CurCanvas;
     CurCanvas = &Image2->Canvas();
-    RedrawRefLink(WinFontSize, OverRefLink(x, y) ? clRed : clBlack);
+    RedrawRefLink(LayoutSize, OverRefLink(x, y) ? clRed : clBlack);
     CurCanvas = old;
 }
 

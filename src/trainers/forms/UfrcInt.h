@@ -2,6 +2,9 @@
 // TFfrcInt: the fraction operations trainer window (window key "UfrcInt").
 #pragma once
 
+#include <QRect>
+#include <vector>
+
 #include "trainers/forms/trainer_frame.h"
 
 class QFrame;
@@ -54,6 +57,16 @@ protected:
     int QuestionExtent() override;
 
 private:
+    // Every placement at size s; returns what must stay inside the window and
+    // clear of each other.
+    std::vector<QRect> PlaceAt(int s);
+    // The size of the type samples beside radio buttons placed at s, where
+    // sample k (from 0) is written on the samples image, and the box all of
+    // them take there at a size.
+    int SamplesSize(int s) const;
+    int SampleY(std::size_t k) const;
+    QRect SamplesBox(int size);
+
     // Where verdicts and solutions start on Image2, fixed at creation.
     int x0_ = 0, y0_ = 0;
     // The last pointer position over Image2.

@@ -7,12 +7,14 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <algorithm>
+#include <initializer_list>
 
 #include "drawing/draw_state.h"
 #include "drawing/forms/place.h"
 #include "platform/cp1251.h"
 #include "platform/image_box.h"
 #include "platform/system.h"
+#include "trainers/forms/fit_size.h"
 #include "trainers/procent.h"
 #include "trainers/trainer_info.h"
 
@@ -32,7 +34,10 @@ TFprocent::TFprocent(QWidget* parent) : TrainerFrame(ProcentInfo(), parent) {
 void TFprocent::Activated() { RebuildProcentTable(); }
 
 void TFprocent::PlaceControls() {
-    const int s = WinFontSize;
+    LayoutSize = FittingLayoutSize(WinFontSize, this, [this](int size) { return PlaceAt(size); });
+}
+
+std::vector<QRect> TFprocent::PlaceAt(int s) {
     const int W = width();
     const int H = height();
 
@@ -44,7 +49,7 @@ void TFprocent::PlaceControls() {
     // The images grow where the sentence or the solution needs more lines than
     // they hold at this size: the longest question, and a solution of three
     // lines (the first one continued below, then the second).
-    Image1->resize(Image1->width(), std::max(Image1->height(), LongestQuestionHeight() * 20 / 19 + 2));
+    Image1->resize(Image1->width(), std::max(Image1->height(), LongestQuestionHeight(s) * 20 / 19 + 2));
     const int digitH = PlaceTextHeight("Times New Roman", s, fsBold);
     // Wide enough for the result line of the largest numbers, up to half the window.
     const int resultLine = PlaceTextWidth("Times New Roman", s, fsNone, "результат  =  888  +  888  =  888"_cp);
@@ -93,9 +98,23 @@ void TFprocent::PlaceControls() {
         Image2->resize(std::max(Image1->width(), left - gap - Image2->x()), Image2->height());
     PlaceStaticAt(ST5, s, 0, 0);
     ST5->move(RB[0]->x(), RB[0]->y() - ST5->height() * 5 / 4);
+
+    // At large sizes the captions reach under "?": it moves up, clear of them.
+    QRect column = ST5->geometry();
+    for (QRadioButton* r : RB) column = column.united(QRect(r->pos(), QSize(r->sizeHint().width(), r->height())));
+    if (Button5->geometry().intersects(column))
+        Button5->move(Button5->x(), std::max(0, column.y() - Button5->height() - gap));
+
+    // What must stay inside the window and clear of each other, every caption whole.
+    std::vector<QRect> parts;
+    for (QRadioButton* r : RB) parts.push_back(Loose(QRect(r->pos(), QSize(r->sizeHint().width(), r->height()))));
+    for (QWidget* c : std::initializer_list<QWidget*>{ST1, Image1, Image2, Button1, ST3, Edit1, ST2, Button2, Button3,
+                                                       Button4, Button5, ST4, SpinEdit1, ST5})
+        parts.push_back(Loose(c->geometry()));
+    return parts;
 }
 
-int TFprocent::LongestQuestionHeight() {
+int TFprocent::LongestQuestionHeight(int size) {
     // The longest sentences with the largest numbers; the example on display stays current.
     const ProcentExample shown = ProcentCur;
     Canvas* old = CurCanvas;
@@ -104,7 +123,7 @@ int TFprocent::LongestQuestionHeight() {
     int most = 0;
     for (int t = 4; t <= kProcentTypes; ++t) {
         int h = 0, w = 0;
-        ProcentPutQuestion(Image1->width() / 40, 0, WinFontSize, t, last, false, h, w);
+        ProcentPutQuestion(Image1->width() / 40, 0, size, t, last, false, h, w);
         most = std::max(most, h);
     }
     CurCanvas = old;
@@ -114,7 +133,12 @@ int TFprocent::LongestQuestionHeight() {
 
 void TFprocent::DrawCurrentQuestion() {
     ST2->setVisible(ProcentAnswerIsPercent(CurType));
-    ProcentDrawQuestion(Image1->width() / 40, Image1->height() / 20, WinFontSize, CurType, CurVariant);
+    // The image holds the longest sentence at the controls' size; at a larger
+    // window size on a small screen the sentence is drawn as large as fits.
+    const auto draw = [this](int size) {
+        ProcentDrawQuestion(Image1->width() / 40, Image1->height() / 20, size, CurType, CurVariant);
+    };
+    draw(FittingSize(WinFontSize, Image1->width(), Image1->height(), draw));
 }
 
 void TFprocent::CheckAnswer() {
@@ -126,7 +150,10 @@ void TFprocent::CheckAnswer() {
 void TFprocent::DrawCurrentSolution() {
     // The solution may use the whole answer image, which can be wider than the question's.
     RightEdge = Image2->width();
-    ProcentDrawSolution(Image2->width() / 20, Image2->height() / 8, WinFontSize, CurType, CurVariant);
+    const auto draw = [this](int size) {
+        ProcentDrawSolution(Image2->width() / 20, Image2->height() / 8, size, CurType, CurVariant);
+    };
+    draw(FittingSize(WinFontSize, Image2->width(), Image2->height(), draw));
 }
 
 }  // namespace trv

@@ -2,6 +2,9 @@
 // TFprocent: the percent trainer window (window key "Uprocent").
 #pragma once
 
+#include <QRect>
+#include <vector>
+
 #include "trainers/forms/trainer_frame.h"
 
 namespace trv {
@@ -46,8 +49,11 @@ protected:
     int QuestionExtent() override { return 0; }
 
 private:
-    // The height of the tallest question at the window's size and width.
-    int LongestQuestionHeight();
+    // Every placement at size s; returns what must stay inside the window and
+    // clear of each other.
+    std::vector<QRect> PlaceAt(int s);
+    // The height of the tallest question at that size and the image's width.
+    int LongestQuestionHeight(int size);
 };
 
 }  // namespace trv

@@ -43,9 +43,6 @@ public:
     QLabel* ST4;
     QLabel* Label1;
     QLabel* Label2;
-    // The size the controls are placed at: the window's size, or smaller where
-    // the placement fractions would make them overlap (large size, small screen).
-    int LayoutSize = 11;
 
     void Image1MouseDown(int x, int y) { clicks_.Image1MouseDown(x, y); }
     void Image1Click() { clicks_.Image1Click(); }

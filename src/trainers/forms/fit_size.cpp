@@ -63,4 +63,6 @@ int FittingLayoutSize(int size, const QWidget* window, const std::function<std::
     return s;
 }
 
+QRect Loose(const QRect& r) { return r.adjusted(1, 1, -1, -1); }
+
 }  // namespace trv

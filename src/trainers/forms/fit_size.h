@@ -27,4 +27,10 @@ int FittingSize(int size, int width, int height, const std::function<void(int si
 // least), with the controls left placed at it.
 int FittingLayoutSize(int size, const QWidget* window, const std::function<std::vector<QRect>(int size)>& place);
 
+// A control's rectangle a pixel in from each edge, for the rectangles place()
+// returns where the placement fractions let line boxes touch by a pixel or two
+// at ordinary sizes (a label's box on the edge of the spin below it): that is
+// not an overlap to leave the window's own layout for.
+QRect Loose(const QRect& r);
+
 }  // namespace trv

@@ -47,6 +47,10 @@ public:
     int CurVariant = 0;
     int SelectedTag = 1;
     int WinFontSize = 11;
+    // The size the controls are placed at: the window's size, or smaller where
+    // the placement fractions would make them overlap or leave the window
+    // (large size, small screen; see FittingLayoutSize).
+    int LayoutSize = 11;
 
     const TrainerInfo& Info() const { return info_; }
     int TypeCount() const;
