@@ -5,6 +5,7 @@
 
 #include "drawing/composite.h"
 #include "drawing/draw_state.h"
+#include "drawing/extent_canvas.h"
 #include "drawing/markup.h"
 #include "drawing/placement.h"
 #include "drawing/primitives.h"
@@ -251,6 +252,8 @@ void LineqMeasureQuestion(int t, int v, int size, int& height, int& width, int& 
         top = DigitH / 3;
         height += DigitH;
     }
+    // The test sheet reserves exactly this box: it grows to hold the drawing.
+    FitBox(MeasureDrawn([&] { LineqDrawQuestion(x, 0, size, t, v); }), x, height, width, top);
 }
 
 void LineqMeasureAnswer(int t, int v, int size, int& height, int& width, int& top) {

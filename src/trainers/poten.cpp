@@ -6,6 +6,7 @@
 
 #include "drawing/composite.h"
 #include "drawing/draw_state.h"
+#include "drawing/extent_canvas.h"
 #include "drawing/markup.h"
 #include "drawing/primitives.h"
 #include "foundation/lang.h"
@@ -129,6 +130,15 @@ void PotenMeasureQuestion(int t, int v, int size, int& height, int& width, int& 
     else if (t == 7) height = 16 * h / 3;
     else height = 5 * h;
     top = (t == 4 || t == 6) ? h / 4 : 0;
+    // Some roots and powers reach a few pixels below that box, and the test
+    // sheet reserves exactly this box: it grows to hold the whole drawing
+    // (boxes built aside and dropped).
+    FitBox(MeasureDrawn([&] {
+               EntryItem* aside = nullptr;
+               PotenBuildAnswerEntry(0, 0, size, t, v, aside);
+               FreeEntries(aside);
+           }),
+           0, height, width, top);
 }
 
 void PotenMeasureAnswer(int t, int v, int size, int& height, int& width, int& top) {
