@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/forms/Umain.h"
 
 #include <QComboBox>
@@ -22,6 +23,7 @@
 #include "platform/system.h"
 #include "shell/forms/UpiSZ.h"
 #include "shell/forms/Uwait.h"
+#include "tests/forms/test_widgets.h"
 
 namespace trv {
 
@@ -32,41 +34,25 @@ MainMenuHooks& MenuHooks() {
     return h;
 }
 
-namespace {
-QLabel* MakeStatic(QWidget* parent, const ShortString& caption) {
-    auto* l = new QLabel(ToQt(caption), parent);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    SetControlFont(l, kPlaceFontName, 8, fsBold);
-    return l;
-}
-
-QPushButton* MakeButton(QWidget* parent, const ShortString& caption) {
-    auto* b = new QPushButton(ToQt(caption), parent);
-    SetControlFont(b, kPlaceFontName, 8, fsBold);
-    b->setAutoDefault(false);
-    return b;
-}
-}  // namespace
-
 TFZR::TFZR(QWidget* parent) : Form(parent) {
     setObjectName(QStringLiteral("FZR"));
     setModal(false);
     setAttribute(Qt::WA_QuitOnClose, true);
     SetColor(clSilver);
 
-    ST1 = MakeStatic(this, " Торвинка "_cp);
+    ST1 = MakeBoldLabel(this, " Торвинка "_cp);
     SetWidgetColor(ST1, clYellow);
-    B6 = MakeButton(this, "о программе"_cp);
-    B1 = MakeButton(this, "справочные материалы"_cp);
-    B2 = MakeButton(this, "освоение отдельных заданий"_cp);
-    B3 = MakeButton(this, "тест без ограничения времени"_cp);
-    B4 = MakeButton(this, "тест с ограничением времени"_cp);
-    B5 = MakeButton(this, "выход"_cp);
-    ST2 = MakeStatic(this, "font ");
+    B6 = MakeBoldButton(this, "о программе"_cp);
+    B1 = MakeBoldButton(this, "справочные материалы"_cp);
+    B2 = MakeBoldButton(this, "освоение отдельных заданий"_cp);
+    B3 = MakeBoldButton(this, "тест без ограничения времени"_cp);
+    B4 = MakeBoldButton(this, "тест с ограничением времени"_cp);
+    B5 = MakeBoldButton(this, "выход"_cp);
+    ST2 = MakeBoldLabel(this, "font ");
     SpinEdit1 = new QSpinBox(this);
     SetupFontSpin(SpinEdit1);
     SpinEdit1->setValue(11);
-    ST3 = MakeStatic(this, " Следует освоить решение всех примеров без калькулятора ! "_cp);
+    ST3 = MakeBoldLabel(this, " Следует освоить решение всех примеров без калькулятора ! "_cp);
     SetWidgetColor(ST3, clYellow);
     SetWidgetFontColor(ST3, clRed);
     CMB = new QComboBox(this);

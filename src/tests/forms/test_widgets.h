@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The controls the three test windows share: bold captions, buttons and edits in
-// "MS Sans Serif", font spins, and keeping a control inside its window at the
-// largest font sizes.
+// The controls the three test windows (and the main menu) share: bold captions,
+// buttons and edits in "MS Sans Serif", font spins, and keeping a control inside
+// its window at the largest font sizes.
 #pragma once
 
 #include "platform/short_string.h"
