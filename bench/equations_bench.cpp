@@ -6,36 +6,23 @@
 // solution fits its image (it draws the solution once more on a scratch picture).
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <vector>
 
 #include "answers/entry_item.h"
 #include "drawing/draw_state.h"
 #include "platform/qt_canvas.h"
-#include "platform/system.h"
 #include "trainers/forms/solution_fit.h"
 #include "trainers/lineq.h"
 #include "trainers/quadr.h"
 #include "trainers/task_family.h"
 
+#include "trainer_examples.h"
+
 namespace {
 
 using namespace trv;
-
-struct Example {
-    int type, variant;
-};
-
-// At most `per` variants of each type, spread over all of them.
-std::vector<Example> Examples(int trainer, int types, int per) {
-    std::vector<Example> all;
-    for (int t = 1; t <= types; ++t) {
-        const int n = TaskVariants(trainer, t);
-        const int step = n > per ? n / per : 1;
-        for (int v = 1; v <= n; v += step) all.push_back({t, v});
-    }
-    return all;
-}
+using bench::Example;
+using bench::Examples;
 
 void BM_QuestionAndSolution(benchmark::State& state) {
     const int trainer = static_cast<int>(state.range(0));
@@ -88,12 +75,4 @@ BENCHMARK(BM_SolutionFitCheck)->Arg(kLineqTrainer)->Arg(kQuadrTrainer)->Unit(ben
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    SetScreenSize(1280, 1024);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return trv::bench::RunOffscreenBenchmarks(argc, argv); }

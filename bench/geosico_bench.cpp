@@ -4,36 +4,27 @@
 // and the measuring of a question (a dry run of its drawing) the test sheet does.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <vector>
 
 #include "drawing/draw_state.h"
 #include "platform/qt_canvas.h"
-#include "platform/system.h"
 #include "trainers/geom.h"
 #include "trainers/sico.h"
 #include "trainers/task_family.h"
 
+#include "trainer_examples.h"
+
 namespace {
 
 using namespace trv;
-
-struct Example {
-    int type, variant;
-};
-
-std::vector<Example> AllExamples(int trainer, int types) {
-    std::vector<Example> all;
-    for (int t = 1; t <= types; ++t)
-        for (int v = 1; v <= TaskVariants(trainer, t); ++v) all.push_back({t, v});
-    return all;
-}
+using bench::Example;
+using bench::Examples;
 
 int Types(int trainer) { return trainer == kGeomTrainer ? kGeomTypes : kSicoTypes; }
 
 void BM_DrawQuestionAndSolution(benchmark::State& state) {
     const int trainer = static_cast<int>(state.range(0));
-    const auto all = AllExamples(trainer, Types(trainer));
+    const auto all = Examples(trainer, Types(trainer));
     QtCanvas scratch(137, 129);
     SetPiScratch(&scratch);
     QtCanvas canvas(640, 341);
@@ -57,7 +48,7 @@ BENCHMARK(BM_DrawQuestionAndSolution)->Arg(kGeomTrainer)->Arg(kSicoTrainer)->Uni
 
 void BM_MeasureQuestion(benchmark::State& state) {
     const int trainer = static_cast<int>(state.range(0));
-    const auto all = AllExamples(trainer, Types(trainer));
+    const auto all = Examples(trainer, Types(trainer));
     QtCanvas scratch(137, 129);
     SetPiScratch(&scratch);
     QtCanvas canvas(640, 341);
@@ -78,12 +69,4 @@ BENCHMARK(BM_MeasureQuestion)->Arg(kGeomTrainer)->Arg(kSicoTrainer)->Unit(benchm
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    SetScreenSize(1280, 1024);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return trv::bench::RunOffscreenBenchmarks(argc, argv); }

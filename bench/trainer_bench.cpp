@@ -6,31 +6,26 @@
 // argument is its number).
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <cstdio>
 #include <initializer_list>
 #include <vector>
 
 #include "drawing/draw_state.h"
 #include "platform/qt_canvas.h"
-#include "platform/system.h"
 #include "trainers/task_family.h"
 #include "trainers/trainer_info.h"
+
+#include "trainer_examples.h"
 
 namespace {
 
 using namespace trv;
-
-struct Example {
-    int type, variant;
-};
+using bench::Example;
+using bench::Examples;
 
 std::vector<Example> AllExamples(int trainer) {
-    std::vector<Example> all;
     const TrainerInfo* info = FindTrainer(trainer);
-    for (int t = 1; info && t <= info->TypeCount(); ++t)
-        for (int v = 1; v <= TaskVariants(trainer, t); ++v) all.push_back({t, v});
-    return all;
+    return Examples(trainer, info ? info->TypeCount() : 0);
 }
 
 // Every registered trainer, with the given further arguments.
@@ -122,12 +117,4 @@ BENCHMARK(BM_QuestionInsideMeasuredBox)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    SetScreenSize(1280, 1024);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return trv::bench::RunOffscreenBenchmarks(argc, argv); }
