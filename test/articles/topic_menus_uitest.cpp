@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reference topic menus: captions, the shared size of the powers and algebra
 // sub-menus, and buttons that open sub-menus or articles.
 #include <gtest/gtest.h>
@@ -23,25 +24,17 @@
 #include "platform/cp1251.h"
 #include "platform/system.h"
 #include "support/list_fixture.h"
+#include "support/ui_modal.h"
 
 namespace trv {
 namespace {
 
-void InModal(std::function<void()> body) {
-    QTimer::singleShot(0, [b = std::move(body)] { b(); });
-}
+using test::CloseStrayModals;
+using test::InModal;
 
 template <class M>
 M* ActiveMenu() {
     return qobject_cast<M*>(QApplication::activeModalWidget());
-}
-
-void CloseStrayModals() {
-    while (QWidget* w = QApplication::activeModalWidget()) {
-        ADD_FAILURE() << "a modal window was left open";
-        w->close();
-        QApplication::processEvents();
-    }
 }
 
 class TopicMenuTest : public ::testing::Test {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The article viewer driven as the pupil drives it: links, the history buttons,
 // the wheel, anchors and the font size, on small article files made here.
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@
 #include "foundation/settings.h"
 #include "platform/image_box.h"
 #include "support/list_fixture.h"
+#include "support/ui_modal.h"
 
 namespace trv {
 namespace {
@@ -47,19 +49,8 @@ std::string Articles() {
     return s;
 }
 
-// Runs body once the next modal loop is running, with a watchdog that closes
-// whatever modal window is left so that a failing test cannot hang.
-void InModal(std::function<void()> body) {
-    QTimer::singleShot(0, [b = std::move(body)] { b(); });
-}
-
-void CloseStrayModals() {
-    while (QWidget* w = QApplication::activeModalWidget()) {
-        ADD_FAILURE() << "a modal window was left open";
-        w->close();
-        QApplication::processEvents();
-    }
-}
+using test::CloseStrayModals;
+using test::InModal;
 
 class ViewerTest : public ::testing::Test {
 protected:

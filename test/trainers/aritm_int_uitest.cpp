@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The integer trainer and the training menu as the pupil uses them, offscreen on
 // a 1280 x 1024 screen, in a fresh working directory (ZR.PRM is written there).
 #include <gtest/gtest.h>
@@ -24,29 +25,15 @@
 #include "platform/system.h"
 #include "shell/forms/UmenuP.h"
 #include "support/list_fixture.h"
+#include "support/ui_helpers.h"
 #include "trainers/aritm_int.h"
 #include "trainers/forms/UaritmInt.h"
 
 namespace trv {
 namespace {
 
-// Shows the form modally and runs act inside its loop; the form is closed
-// afterwards even when act stopped at a failed assertion.
-void RunModal(Form& form, const std::function<void()>& act) {
-    QTimer::singleShot(0, &form, [&] {
-        act();
-        if (form.isVisible()) form.done(mrCancel);
-    });
-    form.ShowModal();
-}
-
-bool HasInk(QtCanvas& c, Color background = clWhite) {
-    const QImage& img = c.Image();
-    for (int y = 0; y < img.height(); y += 1)
-        for (int x = 0; x < img.width(); x += 1)
-            if ((img.pixel(x, y) & 0xFFFFFF) != background) return true;
-    return false;
-}
+using test::HasInk;
+using test::RunModal;
 
 // Ink at or right of column x (the part of a canvas its control does not show).
 bool InkFrom(QtCanvas& c, int x) {
