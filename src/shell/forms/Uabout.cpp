@@ -13,16 +13,13 @@
 #include "foundation/lang.h"
 #include "foundation/settings.h"
 #include "platform/cp1251.h"
+#include "shell/forms/menu_buttons.h"
 
 namespace trv {
 
 TFabout::TFabout(QWidget* parent) : Form(parent) {
     SetColor(clGreen);
-    auto button = [this](const ShortString& caption) {
-        auto* b = new QPushButton(ToQt(caption), this);
-        SetControlFont(b, kPlaceFontName, FontSize, fsBold);
-        return b;
-    };
+    auto button = [this](const ShortString& caption) { return NewMenuButton(this, caption, FontSize); };
     B1 = button("лицензия"_cp);
     B2 = button("адаптация"_cp);
     B3 = button("цели программы"_cp);
@@ -54,24 +51,16 @@ void TFabout::FormActivate() {
 }
 
 void TFabout::TextsAndLayout() {
-    struct Row {
-        QPushButton* b;
-        const ShortString text;
-        int item;
-        double fy;
-    };
-    const Row rows[] = {
-        {B1, "лицензия"_cp, 2, 0.15},        {B2, "адаптация"_cp, 3, 0.25},
-        {B3, "цели программы"_cp, 4, 0.35},  {B4, "освоение теории"_cp, 5, 0.45},
-        {B5, "тренировки"_cp, 6, 0.55},      {B6, "проверки"_cp, 7, 0.65},
-        {B7, "выход"_cp, 8, 0.75},
-    };
     PlaceStaticAt(ST1, FontSize, 0.03, 0.03);
     PlaceSpinAt(SpinEdit1, FontSize, 0.03, 0.08);
-    for (const Row& r : rows) {
-        r.b->setText(ToQt(LangText(r.text, 12, r.item)));
-        PlaceButtonCentred(r.b, FontSize, 0.5, r.fy);
-    }
+    PlaceMenuButtons({{B1, "лицензия"_cp, 2, 0.15},
+                      {B2, "адаптация"_cp, 3, 0.25},
+                      {B3, "цели программы"_cp, 4, 0.35},
+                      {B4, "освоение теории"_cp, 5, 0.45},
+                      {B5, "тренировки"_cp, 6, 0.55},
+                      {B6, "проверки"_cp, 7, 0.65},
+                      {B7, "выход"_cp, 8, 0.75}},
+                     12, FontSize);
 }
 
 void TFabout::SpinEdit1Change(int value) {

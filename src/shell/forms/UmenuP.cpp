@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/forms/UmenuP.h"
 
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include "foundation/forms/font_spin.h"
 #include "foundation/settings.h"
 #include "platform/cp1251.h"
+#include "shell/forms/menu_buttons.h"
 
 namespace trv {
 
@@ -18,11 +20,7 @@ TFmenuP* FmenuP = nullptr;
 
 TFmenuP::TFmenuP(QWidget* parent) : Form(parent) {
     SetColor(clLime);
-    auto button = [this](const ShortString& caption) {
-        auto* b = new QPushButton(ToQt(caption), this);
-        SetControlFont(b, kPlaceFontName, MenuFontSize, fsBold);
-        return b;
-    };
+    auto button = [this](const ShortString& caption) { return NewMenuButton(this, caption, MenuFontSize); };
     Bint = button("Операции с целыми числами"_cp);
     Bfrc = button("Операции с дробными числами"_cp);
     Bproc = button("Действия с процентами"_cp);
@@ -57,28 +55,17 @@ void TFmenuP::FormActivate() {
 }
 
 void TFmenuP::TextsAndLayout() {
-    struct Row {
-        QPushButton* b;
-        const ShortString text;
-        int item;
-        double fy;
-    };
-    const Row rows[] = {
-        {Bint, "Операции с целыми числами"_cp, 2, 0.09},
-        {Bfrc, "Операции с дробными числами"_cp, 3, 0.17},
-        {Bproc, "Действия с процентами"_cp, 4, 0.25},
-        {Bpot, "Действия со степенями чисел"_cp, 5, 0.33},
-        {Blin, "Линейные уравнения"_cp, 6, 0.41},
-        {Bquadr, "Квадратные уравнения"_cp, 7, 0.49},
-        {Balg, "Алгебраические преобразования"_cp, 8, 0.57},
-        {Bgeom, "Геометрические параметры фигур"_cp, 9, 0.65},
-        {Btrig, "Основные свойства функций sin x, cos x"_cp, 10, 0.73},
-        {Bex, "Выход"_cp, 11, 0.81},
-    };
-    for (const Row& r : rows) {
-        r.b->setText(ToQt(LangText(r.text, 14, r.item)));
-        PlaceButtonCentred(r.b, MenuFontSize, 0.5, r.fy);
-    }
+    PlaceMenuButtons({{Bint, "Операции с целыми числами"_cp, 2, 0.09},
+                      {Bfrc, "Операции с дробными числами"_cp, 3, 0.17},
+                      {Bproc, "Действия с процентами"_cp, 4, 0.25},
+                      {Bpot, "Действия со степенями чисел"_cp, 5, 0.33},
+                      {Blin, "Линейные уравнения"_cp, 6, 0.41},
+                      {Bquadr, "Квадратные уравнения"_cp, 7, 0.49},
+                      {Balg, "Алгебраические преобразования"_cp, 8, 0.57},
+                      {Bgeom, "Геометрические параметры фигур"_cp, 9, 0.65},
+                      {Btrig, "Основные свойства функций sin x, cos x"_cp, 10, 0.73},
+                      {Bex, "Выход"_cp, 11, 0.81}},
+                     14, MenuFontSize);
     PlaceStaticAt(ST1, MenuFontSize, 0.03, 0.8);
     PlaceSpinAt(SpinEdit1, MenuFontSize, 0.03, 0.86);
 }

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The column of bold, centred buttons the menu windows are made of.
+#pragma once
+
+#include <initializer_list>
+
+#include "platform/short_string.h"
+
+class QPushButton;
+class QWidget;
+
+namespace trv {
+
+// A bold "MS Sans Serif" button with the caption, at the size.
+QPushButton* NewMenuButton(QWidget* parent, const ShortString& caption, int size);
+
+// One button of the column: its own caption, item of the language section that
+// may replace it, and the height it is centred at (a fraction of the window).
+struct MenuButtonRow {
+    QPushButton* b;
+    const ShortString text;
+    int item;
+    double fy;
+};
+
+// Captions from the language section, each button centred across the window.
+void PlaceMenuButtons(std::initializer_list<MenuButtonRow> rows, int section, int size);
+
+}  // namespace trv
