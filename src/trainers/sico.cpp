@@ -273,10 +273,7 @@ void SicoMeasureQuestion(int type, int variant, int size, int& height, int& widt
         top = h / 2;
     }
     // The test sheet reserves exactly this box: it must hold the whole drawing.
-    const int digitW = DigitW, digitH = DigitH;
     FitBox(MeasureDrawn([&] { PaintQuestion(0, 0, size, e); }), 0, height, width, top);
-    DigitW = digitW;
-    DigitH = digitH;
 }
 
 void SicoMeasureAnswer(int, int, int size, int& height, int& width, int& top) {
