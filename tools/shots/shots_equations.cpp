@@ -14,6 +14,7 @@
 #include "platform/cp1251.h"
 #include "platform/system.h"
 #include "shots.h"
+#include "support/fraction_texts.h"
 #include "trainers/forms/Ulineq.h"
 #include "trainers/forms/Uquadr.h"
 #include "numbers/frac.h"
@@ -23,19 +24,6 @@
 namespace {
 
 using namespace trv;
-
-struct Typed {
-    ShortString whole, num, den;
-};
-
-// The root as a pupil types it: whole, mixed or a proper fraction.
-Typed TypedForm(const TFrac& x) {
-    if (x.Den == 1) return {IntToStr(x.Num), "", ""};
-    const long long n = x.Num < 0 ? -static_cast<long long>(x.Num) : x.Num;
-    const ShortString sign = x.Num < 0 ? "-" : "";
-    if (n < x.Den) return {sign, IntToStr(n), IntToStr(x.Den)};
-    return {sign + IntToStr(n / x.Den), IntToStr(n % x.Den), IntToStr(x.Den)};
-}
 
 std::string Prefix(const char* name, int size, int screenW) {
     const std::string screen = screenW == 1280 ? "" : std::to_string(screenW) + "_";
@@ -55,7 +43,7 @@ void LineqAt(shots::Context& ctx, int size, int screenW = 1280, int screenH = 10
         w.RB[static_cast<std::size_t>(type - 1)]->click();
         shots::Settle();
         shots::SavePng(ctx, &w, base + "_new");
-        const Typed r = TypedForm(LineqCur.X);
+        const FracFields r = TypedForm(LineqCur.X);
         w.E1->setText(ToQt(r.whole));
         w.E2->setText(ToQt(r.num));
         w.E3->setText(ToQt(r.den));
@@ -64,7 +52,7 @@ void LineqAt(shots::Context& ctx, int size, int screenW = 1280, int screenH = 10
         shots::SavePng(ctx, &w, base + "_right");
         TFrac more;
         IntPlusFrac(1, LineqCur.X, more);
-        const Typed wrong = TypedForm(more);
+        const FracFields wrong = TypedForm(more);
         w.E1->setText(ToQt(wrong.whole));
         w.E2->setText(ToQt(wrong.num));
         w.E3->setText(ToQt(wrong.den));
@@ -94,7 +82,7 @@ void Choose(TFquadr& w, int count) {
         }
 }
 
-void TypeLine(TFquadr& w, int line, const Typed& t) {
+void TypeLine(TFquadr& w, int line, const FracFields& t) {
     // Edit items in list order: den 2, num 2, whole 2, den 1, num 1, whole 1.
     const int first = line == 1 ? 4 : 1;
     const ShortString texts[] = {t.den, t.num, t.whole};
