@@ -11,6 +11,7 @@
 #include "drawing/primitives.h"
 #include "foundation/lang.h"
 #include "platform/canvas.h"
+#include "trainers/solution_pen.h"
 #include "trainers/trainer_info.h"
 
 namespace trv {
@@ -167,82 +168,54 @@ void AritmIntMeasureAnswer(int t, int v, int size, int& height, int& width, int&
 
 namespace {
 
-struct SolutionLine {
-    int x;      // left edge of every line
-    int y;      // the line being written
-    int size;
-    int step;   // distance between lines
-};
-
-// Writes one piece of a line at PenX (put draws with true, measures with
-// false). A piece that would pass RightEdge goes to the start of the next line
-// instead, unless it already starts a line; later lines of the same solution
-// start below it.
-template <class Put>
-void Piece(SolutionLine& l, Put put) {
-    const int start = PenX;
-    put(false);
-    const bool passes = PenX > RightEdge && start > l.x;
-    PenX = start;
-    if (passes) {
-        l.y += l.step;
-        PenX = l.x;
-    }
-    put(true);
-}
-
-void Txt(SolutionLine& l, const ShortString& s) {
-    Piece(l, [&](bool draw) { PutText(PenX, l.y, l.size, draw, s); });
-}
-void Int(SolutionLine& l, int n) {
-    Piece(l, [&](bool draw) { PutInt(PenX, l.y, l.size, draw, n); });
+void Int(SolutionPen& p, int n) {
+    p.Piece([&](bool draw) { PutInt(PenX, p.Y(), p.Size(), draw, n); });
 }
 // Mark-up is written in pieces that each start at an "  =  ", so a long chain
 // of equalities wraps between its steps.
-void Markup(SolutionLine& l, const ShortString& s) {
+void Markup(SolutionPen& p, const ShortString& s) {
     const std::string_view all = s.view();
     const std::string_view eq = "  =  ";
     std::size_t from = 0;
     while (from < all.size()) {
         std::size_t to = all.find(eq, from + 1);
         if (to == std::string_view::npos) to = all.size();
-        const ShortString part(all.substr(from, to - from));
-        Piece(l, [&](bool draw) { PutMarkup(PenX, l.y, l.size, draw, part); });
+        p.Markup(ShortString(all.substr(from, to - from)));
         from = to;
     }
 }
 
-void Signed(SolutionLine& l, int n) {
-    Piece(l, [&](bool draw) { PutSignedInt(PenX, l.y, l.size, draw, 2, n); });
+void Signed(SolutionPen& p, int n) {
+    p.Piece([&](bool draw) { PutSignedInt(PenX, p.Y(), p.Size(), draw, 2, n); });
 }
 
 // "  =  " and the number that follows it, on one line.
-void EqualsInt(SolutionLine& l, int n) {
-    Piece(l, [&](bool draw) {
-        PutText(PenX, l.y, l.size, draw, "  =  ");
-        PutInt(PenX, l.y, l.size, draw, n);
+void EqualsInt(SolutionPen& p, int n) {
+    p.Piece([&](bool draw) {
+        PutText(PenX, p.Y(), p.Size(), draw, "  =  ");
+        PutInt(PenX, p.Y(), p.Size(), draw, n);
     });
 }
 
 // The negative bracket: - ( P sign Q )  =  - ( |S| )  =  S, each step kept
 // whole on its line (with equals, the "  =  " before it too).
-void NegBracket(SolutionLine& l, int p, int q, int s, bool equals = false) {
-    Piece(l, [&](bool draw) {
-        if (equals) PutText(PenX, l.y, l.size, draw, "  =  ");
-        PutText(PenX, l.y, l.size, draw, "- ( ");
-        PutInt(PenX, l.y, l.size, draw, p);
-        PutSignedInt(PenX, l.y, l.size, draw, 2, q);
-        PutText(PenX, l.y, l.size, draw, " )");
+void NegBracket(SolutionPen& p, int a, int b, int s, bool equals = false) {
+    p.Piece([&](bool draw) {
+        if (equals) PutText(PenX, p.Y(), p.Size(), draw, "  =  ");
+        PutText(PenX, p.Y(), p.Size(), draw, "- ( ");
+        PutInt(PenX, p.Y(), p.Size(), draw, a);
+        PutSignedInt(PenX, p.Y(), p.Size(), draw, 2, b);
+        PutText(PenX, p.Y(), p.Size(), draw, " )");
     });
-    Txt(l, "  =  - ( " + IntToStr(std::abs(static_cast<long long>(s))) + " )");
-    EqualsInt(l, s);
+    p.Text("  =  - ( " + IntToStr(std::abs(static_cast<long long>(s))) + " )");
+    EqualsInt(p, s);
 }
 
 // A sum written out: the bracket when negative, else the number.
-void SumResult(SolutionLine& l, int a, int b, bool equals = false) {
-    if (a + b < 0) NegBracket(l, std::abs(b), -a, a + b, equals);
-    else if (equals) EqualsInt(l, a + b);
-    else Int(l, a + b);
+void SumResult(SolutionPen& p, int a, int b, bool equals = false) {
+    if (a + b < 0) NegBracket(p, std::abs(b), -a, a + b, equals);
+    else if (equals) EqualsInt(p, a + b);
+    else Int(p, a + b);
 }
 
 ShortString Num(int n) { return IntToStr(n); }
@@ -261,55 +234,53 @@ ShortString PosProduct(int a, int b) { return Abs(a) + "$|$.$|" + Abs(b) + "  = 
 
 void AritmIntDrawSolution(int x, int y, int size, int t, int v) {
     const AritmIntExample e = AritmIntMake(t, v);
-    SolutionLine l{x, y, size, TextH(size, "2") * 4 / 3};
-    PenX = x;
+    const int step = TextH(size, "2") * 4 / 3;
+    SolutionPen pen(x, y, size, step);
     switch (t) {
         case 1:
             if (e.R > 0) {
-                Int(l, e.B);
-                Signed(l, e.A);
-                EqualsInt(l, e.R);
+                Int(pen, e.B);
+                Signed(pen, e.A);
+                EqualsInt(pen, e.R);
             } else {
-                NegBracket(l, std::abs(e.A), -e.B, e.R);
+                NegBracket(pen, std::abs(e.A), -e.B, e.R);
             }
             break;
         case 2:
-            NegBracket(l, std::abs(e.A), std::abs(e.B), e.R);
+            NegBracket(pen, std::abs(e.A), std::abs(e.B), e.R);
             break;
         case 3:
-            SumResult(l, e.A, e.B);
+            SumResult(pen, e.A, e.B);
             break;
         case 4:
-            Markup(l, NegProduct(e.A, e.B));
+            Markup(pen, NegProduct(e.A, e.B));
             break;
         case 5:
-            Markup(l, PosProduct(e.A, e.B));
+            Markup(pen, PosProduct(e.A, e.B));
             break;
         case 6:
-            Markup(l, "- ( " + Num(e.A) + " : " + Abs(e.B) + " )  =  - (" + Abs(e.R) + ")  =  " +
-                          Num(e.R));
+            Markup(pen, "- ( " + Num(e.A) + " : " + Abs(e.B) + " )  =  - (" + Abs(e.R) + ")  =  " +
+                            Num(e.R));
             break;
         case 7: {
-            Int(l, e.A);
-            Signed(l, e.B);
-            SumResult(l, e.A, e.B, true);
-            l.y += l.step;
-            PenX = x;
+            Int(pen, e.A);
+            Signed(pen, e.B);
+            SumResult(pen, e.A, e.B, true);
+            pen.NewLine(step);
             const int s = e.A + e.B;
             const ShortString head = Num(s) + "$|$.$|( " + Num(e.C) + " )  =  ";
-            if (e.R == 0) Markup(l, head + "0");
-            else if (e.R < 0) Markup(l, head + NegProduct(s, e.C));
-            else Markup(l, head + PosProduct(s, e.C));
+            if (e.R == 0) Markup(pen, head + "0");
+            else if (e.R < 0) Markup(pen, head + NegProduct(s, e.C));
+            else Markup(pen, head + PosProduct(s, e.C));
             break;
         }
         case 8: {
-            Markup(l, "(" + Num(e.A) + ") $|$.$|( " + Num(e.B) + ")  =  " + PosProduct(e.A, e.B));
-            l.y += l.step;
-            PenX = x;
+            Markup(pen, "(" + Num(e.A) + ") $|$.$|( " + Num(e.B) + ")  =  " + PosProduct(e.A, e.B));
+            pen.NewLine(step);
             const int ab = e.A * e.B;
-            Int(l, ab);
-            Signed(l, e.C);
-            SumResult(l, ab, e.C, true);
+            Int(pen, ab);
+            Signed(pen, e.C);
+            SumResult(pen, ab, e.C, true);
             break;
         }
         default:
