@@ -27,16 +27,7 @@ namespace trv {
 
 TFfrcInt::TFfrcInt(QWidget* parent) : TrainerFrame(FrcIntInfo(), parent) {
     ST3 = new QLabel(ToQt(ShortString(" = ")), this);
-    E1 = new QLineEdit(this);
-    E2 = new QLineEdit(this);
-    E3 = new QLineEdit(this);
-    for (QLineEdit* e : {E1, E2, E3}) {
-        SetControlFontStyle(e, fsBold);
-        AddAnswerEdit(e);
-    }
-    Shape1 = new QFrame(this);
-    Shape1->setAutoFillBackground(true);
-    SetWidgetColor(Shape1, clBlack);
+    AddFractionAnswer(E1, E2, E3, Shape1);
     Image4 = new ImageBox(this);
 
     SetupImage(Image1, ScreenWidth() / 2, ScreenHeight() / 4);

@@ -31,16 +31,7 @@ namespace trv {
 TFlineq::TFlineq(QWidget* parent) : TrainerFrame(LineqInfo(), parent) {
     Image4 = new ImageBox(this);
     ST3 = new QLabel(ToQt(ShortString("x =")), this);
-    E1 = new QLineEdit(this);
-    E2 = new QLineEdit(this);
-    E3 = new QLineEdit(this);
-    for (QLineEdit* e : {E1, E2, E3}) {
-        SetControlFontStyle(e, fsBold);
-        AddAnswerEdit(e);
-    }
-    Shape1 = new QFrame(this);
-    Shape1->setAutoFillBackground(true);
-    SetWidgetColor(Shape1, clBlack);
+    AddFractionAnswer(E1, E2, E3, Shape1);
 
     const int sw = ScreenWidth(), sh = ScreenHeight();
     SetupImage(Image1, sw / 2, sh / 4);

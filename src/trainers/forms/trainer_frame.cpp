@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "trainers/forms/trainer_frame.h"
 
+#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -97,6 +98,19 @@ void TrainerFrame::AddAnswerEdit(QLineEdit* edit) {
     connect(edit, &QLineEdit::textChanged, this, [this] { AnswerChange(); });
     edit->installEventFilter(this);
     UpdateTabOrder();
+}
+
+void TrainerFrame::AddFractionAnswer(QLineEdit*& whole, QLineEdit*& num, QLineEdit*& den, QFrame*& bar) {
+    whole = new QLineEdit(this);
+    num = new QLineEdit(this);
+    den = new QLineEdit(this);
+    for (QLineEdit* e : {whole, num, den}) {
+        SetControlFontStyle(e, fsBold);
+        AddAnswerEdit(e);
+    }
+    bar = new QFrame(this);
+    bar->setAutoFillBackground(true);
+    SetWidgetColor(bar, clBlack);
 }
 
 void TrainerFrame::UpdateTabOrder() {

@@ -23,6 +23,7 @@
 #include "platform/form.h"
 #include "platform/short_string.h"
 
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -91,6 +92,9 @@ protected:
     // answer fields to "Проверить ответ", "Дать правильное решение" and
     // "Следующий пример".
     void AddAnswerEdit(QLineEdit* edit);
+    // A fraction answer: bold whole, numerator and denominator fields (answer
+    // fields in that order) and the black bar drawn between the last two.
+    void AddFractionAnswer(QLineEdit*& whole, QLineEdit*& num, QLineEdit*& den, QFrame*& bar);
     // Gives an image its canvas size and the formula font.
     static void SetupImage(ImageBox* image, int width, int height);
     // An answer field's text as the checks read it (trimmed before the 255 cut).
