@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <cstdlib>
 #include <string>
 
 #include "answers/answers.h"
@@ -14,6 +13,7 @@
 #include "platform/cp1251.h"
 #include "platform/system.h"
 #include "shots.h"
+#include "support/fraction_texts.h"
 #include "trainers/forms/UfrcInt.h"
 #include "trainers/forms/Uprocent.h"
 #include "trainers/frc_int.h"
@@ -26,12 +26,10 @@ using namespace trv;
 std::string Screen(int width) { return width == 1280 ? "" : std::to_string(width) + "_"; }
 
 void TypeFrac(TFfrcInt& w, const TFrac& f) {
-    const int n = std::abs(f.Num);
-    const int whole = n / f.Den, rest = n % f.Den;
-    const ShortString sign = f.Num < 0 ? "-" : "";
-    w.E1->setText(ToQt(rest == 0 || whole != 0 ? sign + IntToStr(whole) : sign));
-    w.E2->setText(rest == 0 ? QString() : ToQt(IntToStr(rest)));
-    w.E3->setText(rest == 0 ? QString() : ToQt(IntToStr(f.Den)));
+    const FracFields t = TypedForm(f);
+    w.E1->setText(ToQt(t.whole));
+    w.E2->setText(ToQt(t.num));
+    w.E3->setText(ToQt(t.den));
 }
 
 void FractionTrainerAt(shots::Context& ctx, int size, int screenW = 1280, int screenH = 1024) {
