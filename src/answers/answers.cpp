@@ -8,6 +8,7 @@
 #include "drawing/composite.h"
 #include "drawing/draw_state.h"
 #include "drawing/markup.h"
+#include "drawing/placement.h"
 #include "drawing/primitives.h"
 #include "foundation/lang.h"
 #include "platform/system.h"
@@ -271,6 +272,25 @@ void CheckFracAnswer(const AnswerControl* wholeEdit, const AnswerControl* numEdi
 }
 
 // Test-side reading and grading ------------------------------------------------
+
+void AddFracEntries(EntryItem*& entries, int wholeX, const PlacedControl& e1, const PlacedControl& e2,
+                    const PlacedControl& e3) {
+    auto field = [&](int x, int y, const ShortString& text) {
+        EntryItem* ed = AddEntry(entries, ekEdit);
+        ed->X = x;
+        ed->Y = y;
+        ed->W = 2;
+        ed->Text = text;
+    };
+    field(wholeX, e1.Top, "  ");
+    field(e2.Left, e2.Top, "");
+    field(e2.Left, e3.Top, "");
+    EntryItem* bar = AddEntry(entries, ekBar);
+    bar->X = e2.Left;
+    bar->Y = (e2.Top + e3.Top + e3.Height) / 2;
+    bar->W = e3.Width;
+    bar->H = 2;
+}
 
 int ReadFracEntries(const EntryItem* entries) {
     // The list holds its edit fields as denominator, numerator, whole part.

@@ -16,6 +16,8 @@
 
 namespace trv {
 
+struct PlacedControl;
+
 // Text of the last verdict of CheckFracAnswer (and of ReadIntField/RejectPlus).
 extern ShortString VerdictText;
 // The reference link last written on the answer image: x from 0 to RefLinkW,
@@ -88,6 +90,11 @@ bool RejectPlusText(const ShortString& text, bool draw, int x, int y, int size);
 
 // Test-side reading and grading -----------------------------------------------
 
+// Adds the whole-part, numerator and denominator fields of a fraction answer
+// (whole at wholeX on e1's row, the other two at e2 and e3) and the bar between
+// the last two, as on the prototype controls.
+void AddFracEntries(EntryItem*& entries, int wholeX, const PlacedControl& e1, const PlacedControl& e2,
+                    const PlacedControl& e3);
 // Reads the fraction answer from the Text of the list's first three edit-field
 // items (denominator, numerator, whole part): -1 nothing typed, 0 readable,
 // 1 badly written. Fills ParsedAnswer.

@@ -353,24 +353,7 @@ void FrcIntBuildAnswerEntry(int x, int y, int size, int t, int v, EntryItem*& en
     EntryItem* st = AddEntry(entries, ekStatic);
     st->Text = " =";
     st->Y = a.E1.Top + a.E1.Height / 2 - a.ST1.Height / 3;
-    EntryItem* whole = AddEntry(entries, ekEdit);
-    whole->X = a.ST1.Right();
-    whole->Y = a.E1.Top;
-    whole->W = 2;
-    whole->Text = "  ";
-    EntryItem* num = AddEntry(entries, ekEdit);
-    num->X = a.E2.Left;
-    num->Y = a.E2.Top;
-    num->W = 2;
-    EntryItem* den = AddEntry(entries, ekEdit);
-    den->X = a.E2.Left;
-    den->Y = a.E3.Top;
-    den->W = 2;
-    EntryItem* bar = AddEntry(entries, ekBar);
-    bar->X = a.E2.Left;
-    bar->Y = (a.E2.Top + a.E3.Top + a.E3.Height) / 2;
-    bar->W = a.E3.Width;
-    bar->H = 2;
+    AddFracEntries(entries, a.ST1.Right(), a.E1, a.E2, a.E3);
     FrcIntDrawQuestion(x, y, size, t, v);
 }
 

@@ -366,22 +366,7 @@ void LineqBuildAnswerEntry(int x, int y, int size, int t, int v, EntryItem*& ent
     label->X = 0;
     label->Y = f.E1.Top + f.E1.Height / 2 - f.ST1.Height / 3;
     label->H = 0;
-    auto field = [&](int fx, int fy, const ShortString& text) {
-        EntryItem* ed = AddEntry(entries, ekEdit);
-        ed->X = fx;
-        ed->Y = fy;
-        ed->W = 2;
-        ed->Max = 0;
-        ed->Text = text;
-    };
-    field(f.ST1.Right(), f.E1.Top, "  ");
-    field(f.E2.Left, f.E2.Top, "");
-    field(f.E2.Left, f.E3.Top, "");
-    EntryItem* bar = AddEntry(entries, ekBar);
-    bar->X = f.E2.Left;
-    bar->Y = (f.E2.Top + f.E3.Top + f.E3.Height) / 2;
-    bar->W = f.E3.Width;
-    bar->H = 2;
+    AddFracEntries(entries, f.ST1.Right(), f.E1, f.E2, f.E3);
     LineqDrawQuestion(x, y, size, t, v);
 }
 
