@@ -15,7 +15,9 @@
 #include <string>
 
 #include "foundation/list_source.h"
+#include "trainers/sico.h"
 #include "platform/cp1251.h"
+#include "platform/qt_canvas.h"
 #include "platform/system.h"
 
 namespace trv::shots {
@@ -86,6 +88,10 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     trv::RandSeed(12345);  // the same pictures on every run
+    // π is placed by scanning real glyphs, as the program does on its scratch
+    // picture window; the core's own stand-in has no real fonts.
+    trv::QtCanvas piScratch(137, 129);
+    trv::SetPiScratch(&piScratch);
 
     trv::shots::Context ctx;
     ctx.outDir = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
@@ -101,6 +107,7 @@ int main(int argc, char** argv) {
         s.fn(ctx);
         ++ran;
     }
+    trv::SetPiScratch(nullptr);
     std::fprintf(stderr, "shots: %d scene(s), %d PNG file(s), %d failure(s)\n", ran, ctx.written, ctx.failures);
     return ctx.failures == 0 && ran > 0 ? 0 : 1;
 }

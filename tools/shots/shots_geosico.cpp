@@ -109,8 +109,6 @@ SHOT_SCENE(sico_measure) {
 SHOT_SCENE(geom_figures) {
     for (int size : {11, 20}) {
         QtCanvas sheet(1400, 2200);
-        QtCanvas scratch(137, 129);
-        SetPiScratch(&scratch);
         CurCanvas = &sheet;
         sheet.SetBrushColor(clWhite);
         sheet.FillRect(0, 0, sheet.Width(), sheet.Height());
@@ -142,7 +140,6 @@ SHOT_SCENE(geom_figures) {
             rowH = std::max(rowH, h);
         }
         CurCanvas = nullptr;
-        SetPiScratch(nullptr);
         shots::SaveImage(ctx, sheet.Image().copy(0, 0, 1400, y + rowH + 10), "geom_figures_" + std::to_string(size));
     }
 }
