@@ -229,7 +229,7 @@ TEST_F(FracPctUiTest, EverythingFitsAtEverySizeAndScreen) {
             TFfrcInt f;
             test::RunModal(f, [&] {
                 f.SpinEdit1->setValue(size);
-                if (size <= 20) EXPECT_EQ(f.LayoutSize, size);
+                if (size <= 20) { EXPECT_EQ(f.LayoutSize, size); }
                 const QRect window = f.rect();
                 std::vector<QWidget*> controls{f.ST1, f.Button1, f.Button2, f.Button5, f.Image1, f.ST3,
                                                f.E1, f.E2, f.E3, f.Image2, f.Button3, f.Button4,
@@ -269,7 +269,7 @@ TEST_F(FracPctUiTest, EverythingFitsAtEverySizeAndScreen) {
             TFprocent p;
             test::RunModal(p, [&] {
                 p.SpinEdit1->setValue(size);
-                if (size <= 20) EXPECT_EQ(p.LayoutSize, size);
+                if (size <= 20) { EXPECT_EQ(p.LayoutSize, size); }
                 const QRect window = p.rect();
                 std::vector<QWidget*> controls{p.ST1, p.Button1, p.Button2, p.Button5, p.Image1, p.ST3, p.Edit1,
                                                p.ST2, p.Image2, p.Button3, p.Button4, p.ST4, p.SpinEdit1, p.ST5};

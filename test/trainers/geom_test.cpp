@@ -85,7 +85,7 @@ TEST_F(GeomTest, StatedExamples) {
         const GeomExample e = GeomExampleOf(c.t, c.v);
         EXPECT_EQ(e.m0, c.m0) << c.t << "/" << c.v;
         EXPECT_EQ(e.m1, c.m1) << c.t << "/" << c.v;
-        if (c.k) EXPECT_EQ(e.k, c.k) << c.t << "/" << c.v;
+        if (c.k) { EXPECT_EQ(e.k, c.k) << c.t << "/" << c.v; }
         EXPECT_EQ(e.A, c.A) << c.t << "/" << c.v;
     }
     const GeomExample t3 = GeomExampleOf(3, 1);

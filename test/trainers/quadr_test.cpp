@@ -90,14 +90,14 @@ TEST_F(QuadrTest, StatedExamplesAndEveryVariantsRoots) {
             const QuadrExample e = QuadrExampleOf(t, v);
             const long long D = static_cast<long long>(e.b) * e.b - 4LL * e.a * e.c;
             EXPECT_EQ(e.n, D < 0 ? 0 : D == 0 ? 1 : 2);
-            if (t >= 3) EXPECT_EQ(e.L, 'x');
-            if (t == 2) EXPECT_EQ(e.n == 0, v % 3 == 0);
-            if (t == 3) EXPECT_EQ(e.n == 0, v >= 253);
+            if (t >= 3) { EXPECT_EQ(e.L, 'x'); }
+            if (t == 2) { EXPECT_EQ(e.n == 0, v % 3 == 0); }
+            if (t == 3) { EXPECT_EQ(e.n == 0, v >= 253); }
             if (e.n == 0) continue;
             EXPECT_TRUE(Solves(e, e.root1));
             EXPECT_TRUE(Solves(e, e.root2));
             EXPECT_EQ(e.n == 1, e.root1 == e.root2);
-            if (t == 4) EXPECT_NE(e.root2.Den, 1);  // never a whole number
+            if (t == 4) { EXPECT_NE(e.root2.Den, 1); }  // never a whole number
         }
     }
 }
@@ -323,7 +323,7 @@ TEST_F(QuadrTest, WorkedSolutions) {
     for (const Case& c : cases) {
         canvas.ClearRecords();
         QuadrDrawSolution(0, 100, 11, c.t, c.v);
-        if (*c.text) EXPECT_EQ(Written(), c.text) << c.t << "/" << c.v;
+        if (*c.text) { EXPECT_EQ(Written(), c.text) << c.t << "/" << c.v; }
         const std::string s = Written();
         if (QuadrExampleOf(c.t, c.v).n == 0)
             EXPECT_NE(s.find(none), std::string::npos) << s;
