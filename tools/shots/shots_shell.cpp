@@ -8,6 +8,7 @@
 #include "foundation/forms/KdYesNo.h"
 #include "foundation/forms/Troubles.h"
 #include "foundation/lang.h"
+#include "shell/forms/Uabout.h"
 #include "shell/forms/Umain.h"
 #include "shots.h"
 
@@ -75,4 +76,16 @@ SHOT_SCENE(question_window) {
         w.Button2->click();
     });
     w.AskYesNo("Закончить работу с тестом?"_cp);
+}
+
+SHOT_SCENE(about_window) {
+    trv::shots::WorkDir dir;
+    for (int size : {11, 24}) {
+        trv::TFabout w;
+        w.show();
+        trv::shots::Settle();
+        w.SpinEdit1->setValue(size);
+        trv::shots::SavePng(ctx, &w, "about_window_" + std::to_string(size));
+        w.hide();
+    }
 }
