@@ -14,6 +14,7 @@
 #include "platform/cp1251.h"
 #include "platform/system.h"
 #include "shots.h"
+#include "trainer_shots.h"
 #include "support/fraction_texts.h"
 #include "trainers/forms/Ulineq.h"
 #include "trainers/forms/Uquadr.h"
@@ -40,34 +41,21 @@ void LineqAt(shots::Context& ctx, int size, int screenW = 1280, int screenH = 10
     w.SpinEdit1->setValue(size);
     for (int type = 1; type <= kLineqTypes; ++type) {
         const std::string base = Prefix("lineq", size, screenW) + "_t" + std::to_string(type);
-        w.RB[static_cast<std::size_t>(type - 1)]->click();
-        shots::Settle();
-        shots::SavePng(ctx, &w, base + "_new");
-        const FracFields r = TypedForm(LineqCur.X);
-        w.E1->setText(ToQt(r.whole));
-        w.E2->setText(ToQt(r.num));
-        w.E3->setText(ToQt(r.den));
-        w.Button2Click();
-        shots::Settle();
-        shots::SavePng(ctx, &w, base + "_right");
-        TFrac more;
-        IntPlusFrac(1, LineqCur.X, more);
-        const FracFields wrong = TypedForm(more);
-        w.E1->setText(ToQt(wrong.whole));
-        w.E2->setText(ToQt(wrong.num));
-        w.E3->setText(ToQt(wrong.den));
-        w.Button2Click();
-        shots::Settle();
-        shots::SavePng(ctx, &w, base + "_wrong");
-        w.E1->setText(ToQt(ShortString("1")));
-        w.E2->setText(ToQt(ShortString("5")));
-        w.E3->setText(ToQt(ShortString("3")));
-        w.Button2Click();  // a badly written mixed number: the yellow verdict and its link
-        shots::Settle();
-        shots::SavePng(ctx, &w, base + "_badmixed");
-        w.Button3Click();
-        shots::Settle();
-        shots::SavePng(ctx, &w, base + "_solution");
+        auto typeIn = [&](const FracFields& f) {
+            w.E1->setText(ToQt(f.whole));
+            w.E2->setText(ToQt(f.num));
+            w.E3->setText(ToQt(f.den));
+        };
+        shots::ShootType(ctx, w, type, base,
+                         {{"_right", [&] { typeIn(TypedForm(LineqCur.X)); }},
+                          {"_wrong",
+                           [&] {
+                               TFrac more;
+                               IntPlusFrac(1, LineqCur.X, more);
+                               typeIn(TypedForm(more));
+                           }},
+                          // A badly written mixed number: the yellow verdict and its link.
+                          {"_badmixed", [&] { typeIn({"1", "5", "3"}); }}});
     }
     w.hide();
 }
@@ -103,27 +91,23 @@ void QuadrAt(shots::Context& ctx, int size, int screenW = 1280, int screenH = 10
     w.SpinEdit1->setValue(size);
     for (int type = 1; type <= kQuadrTypes; ++type) {
         const std::string base = Prefix("quadr", size, screenW) + "_t" + std::to_string(type);
-        w.RB[static_cast<std::size_t>(type - 1)]->click();
-        // Type 2 without roots half of the time: show one with roots.
-        while (QuadrCur.n == 0 && type == 2) w.Button1Click();
-        shots::Settle();
-        shots::SavePng(ctx, &w, base + "_new");
-        const QuadrExample e = QuadrCur;
-        Choose(w, e.n);
-        if (e.n >= 1) TypeLine(w, 1, TypedForm(e.root2));
-        if (e.n == 2) TypeLine(w, 2, TypedForm(e.root1));
-        w.Button2Click();
-        shots::Settle();
-        shots::SavePng(ctx, &w, base + "_right");
-        Choose(w, 2);
-        TypeLine(w, 1, TypedForm(e.n ? e.root1 : TFrac{1, 1}));
-        TypeLine(w, 2, {"7", "", ""});
-        w.Button2Click();
-        shots::Settle();
-        shots::SavePng(ctx, &w, base + "_wrong");
-        w.Button3Click();
-        shots::Settle();
-        shots::SavePng(ctx, &w, base + "_solution");
+        const QuadrExample& e = QuadrCur;
+        shots::ShootType(
+            ctx, w, type, base,
+            {{"_right",
+              [&] {
+                  Choose(w, e.n);
+                  if (e.n >= 1) TypeLine(w, 1, TypedForm(e.root2));
+                  if (e.n == 2) TypeLine(w, 2, TypedForm(e.root1));
+              }},
+             {"_wrong",
+              [&] {
+                  Choose(w, 2);
+                  TypeLine(w, 1, TypedForm(e.n ? e.root1 : TFrac{1, 1}));
+                  TypeLine(w, 2, {"7", "", ""});
+              }}},
+            // Type 2 without roots half of the time: show one with roots.
+            [&] { while (QuadrCur.n == 0 && type == 2) w.Button1Click(); });
     }
     // Without roots, with the table of squares.
     w.RB[2]->click();

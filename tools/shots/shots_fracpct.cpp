@@ -13,6 +13,7 @@
 #include "platform/cp1251.h"
 #include "platform/system.h"
 #include "shots.h"
+#include "trainer_shots.h"
 #include "support/fraction_texts.h"
 #include "trainers/forms/UfrcInt.h"
 #include "trainers/forms/Uprocent.h"
@@ -42,21 +43,9 @@ void FractionTrainerAt(shots::Context& ctx, int size, int screenW = 1280, int sc
     w.SpinEdit1->setValue(size);
     for (int type = 1; type <= kFrcIntTypes; ++type) {
         const std::string base = "frc_int_" + Screen(screenW) + std::to_string(size) + "_t" + std::to_string(type);
-        w.RB[static_cast<std::size_t>(type - 1)]->click();
-        shots::Settle();
-        shots::SavePng(ctx, &w, base + "_new");
-        const TFrac r = FrcCur.R;
-        TypeFrac(w, r);
-        w.Button2Click();
-        shots::Settle();
-        shots::SavePng(ctx, &w, base + "_right");
-        TypeFrac(w, TFrac{r.Num + r.Den, r.Den});
-        w.Button2Click();
-        shots::Settle();
-        shots::SavePng(ctx, &w, base + "_wrong");
-        w.Button3Click();
-        shots::Settle();
-        shots::SavePng(ctx, &w, base + "_solution");
+        shots::ShootType(ctx, w, type, base,
+                         {{"_right", [&] { TypeFrac(w, FrcCur.R); }},
+                          {"_wrong", [&] { TypeFrac(w, TFrac{FrcCur.R.Num + FrcCur.R.Den, FrcCur.R.Den}); }}});
     }
     // Not reduced, and a badly written mixed number with its link hovered.
     w.E1->setText(QString());
@@ -85,21 +74,9 @@ void PercentTrainerAt(shots::Context& ctx, int size, int screenW = 1280, int scr
     w.SpinEdit1->setValue(size);
     for (int type = 1; type <= kProcentTypes; ++type) {
         const std::string base = "procent_" + Screen(screenW) + std::to_string(size) + "_t" + std::to_string(type);
-        w.RB[static_cast<std::size_t>(type - 1)]->click();
-        shots::Settle();
-        shots::SavePng(ctx, &w, base + "_new");
-        const int z = ProcentCur.Z;
-        w.Edit1->setText(ToQt(IntToStr(z)));
-        w.Button2Click();
-        shots::Settle();
-        shots::SavePng(ctx, &w, base + "_right");
-        w.Edit1->setText(ToQt(IntToStr(z + 1)));
-        w.Button2Click();
-        shots::Settle();
-        shots::SavePng(ctx, &w, base + "_wrong");
-        w.Button3Click();
-        shots::Settle();
-        shots::SavePng(ctx, &w, base + "_solution");
+        shots::ShootType(ctx, w, type, base,
+                         {{"_right", [&] { w.Edit1->setText(ToQt(IntToStr(ProcentCur.Z))); }},
+                          {"_wrong", [&] { w.Edit1->setText(ToQt(IntToStr(ProcentCur.Z + 1))); }}});
     }
     w.hide();
 }

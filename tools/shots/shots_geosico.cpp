@@ -18,6 +18,7 @@
 #include "shell/forms/UpiSZ.h"
 #include "trainers/task_family.h"
 #include "shots.h"
+#include "trainer_shots.h"
 #include "trainers/forms/Ugeom.h"
 #include "trainers/forms/Usico.h"
 #include "trainers/geom.h"
@@ -50,20 +51,9 @@ void Sweep(shots::Context& ctx, const char* name, int types, Right right, Wrong 
         w.SpinEdit1->setValue(s.size);
         for (int type = 1; type <= types; ++type) {
             const std::string base = Base(name, s, type);
-            w.RB[static_cast<std::size_t>(type - 1)]->click();
-            shots::Settle();
-            shots::SavePng(ctx, &w, base + "_new");
-            w.Edit1->setText(ToQt(right()));
-            w.CheckClick();
-            shots::Settle();
-            shots::SavePng(ctx, &w, base + "_right");
-            w.Edit1->setText(ToQt(wrong()));
-            w.CheckClick();
-            shots::Settle();
-            shots::SavePng(ctx, &w, base + "_wrong");
-            w.SolutionClick();
-            shots::Settle();
-            shots::SavePng(ctx, &w, base + "_solution");
+            shots::ShootType(ctx, w, type, base,
+                             {{"_right", [&] { w.Edit1->setText(ToQt(right())); }},
+                              {"_wrong", [&] { w.Edit1->setText(ToQt(wrong())); }}});
         }
         w.hide();
     }

@@ -13,6 +13,7 @@
 #include "platform/cp1251.h"
 #include "platform/system.h"
 #include "shots.h"
+#include "trainer_shots.h"
 #include "trainers/alg.h"
 #include "trainers/forms/Ualg.h"
 #include "trainers/forms/Upoten.h"
@@ -36,21 +37,9 @@ void TrainerAt(shots::Context& ctx, const char* name, int types, const Example& 
     for (int type = 1; type <= types; ++type) {
         const std::string base = std::string(name) + "_" + std::to_string(width) + "_" +
                                  std::to_string(size) + "_t" + std::to_string(type);
-        w.RB[static_cast<std::size_t>(type - 1)]->click();
-        shots::Settle();
-        shots::SavePng(ctx, &w, base + "_new");
-        const char right = current.right;
-        w.Edit1->setText(ToQt(ShortString(1, right)));
-        w.BtestClick();
-        shots::Settle();
-        shots::SavePng(ctx, &w, base + "_right");
-        w.Edit1->setText(ToQt(ShortString(1, right == 'A' ? 'C' : 'A')));
-        w.BtestClick();
-        shots::Settle();
-        shots::SavePng(ctx, &w, base + "_wrong");
-        w.BresClick();
-        shots::Settle();
-        shots::SavePng(ctx, &w, base + "_solution");
+        shots::ShootType(ctx, w, type, base,
+                         {{"_right", [&] { w.Edit1->setText(ToQt(ShortString(1, current.right))); }},
+                          {"_wrong", [&] { w.Edit1->setText(ToQt(ShortString(1, current.right == 'A' ? 'C' : 'A'))); }}});
     }
     w.hide();
 }

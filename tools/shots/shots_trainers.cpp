@@ -18,6 +18,7 @@
 #include "platform/system.h"
 #include "shell/forms/UmenuP.h"
 #include "shots.h"
+#include "trainer_shots.h"
 #include "trainers/aritm_int.h"
 #include "trainers/forms/UaritmInt.h"
 
@@ -52,25 +53,11 @@ void IntegerTrainerAt(shots::Context& ctx, int size, int screenW = 1280, int scr
     for (int type = 1; type <= kAritmIntTypes; ++type) {
         const std::string screen = screenW == 1280 ? "" : std::to_string(screenW) + "_";
         const std::string base = "aritm_int_" + screen + std::to_string(size) + "_t" + std::to_string(type);
-        w.RB[static_cast<std::size_t>(type - 1)]->click();
-        shots::Settle();
-        shots::SavePng(ctx, &w, base + "_new");
-        const int r = AritmCur.R;
-        TypeIt(w, IntToStr(r));
-        w.Button2Click();
-        shots::Settle();
-        shots::SavePng(ctx, &w, base + "_right");
-        TypeIt(w, IntToStr(r + 3));
-        w.Button2Click();
-        shots::Settle();
-        shots::SavePng(ctx, &w, base + "_wrong");
-        TypeIt(w, "+" + IntToStr(std::abs(r)));
-        w.Button2Click();
-        shots::Settle();
-        shots::SavePng(ctx, &w, base + "_plus");
-        w.Button3Click();
-        shots::Settle();
-        shots::SavePng(ctx, &w, base + "_solution");
+        const int& r = AritmCur.R;
+        shots::ShootType(ctx, w, type, base,
+                         {{"_right", [&] { TypeIt(w, IntToStr(r)); }},
+                          {"_wrong", [&] { TypeIt(w, IntToStr(r + 3)); }},
+                          {"_plus", [&] { TypeIt(w, "+" + IntToStr(std::abs(r))); }}});
         TypeIt(w, "kim tur");
         QKeyEvent f5(QEvent::KeyPress, Qt::Key_F5, Qt::ShiftModifier);
         QApplication::sendEvent(w.Edit1, &f5);
