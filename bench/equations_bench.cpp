@@ -10,7 +10,7 @@
 
 #include "answers/entry_item.h"
 #include "drawing/draw_state.h"
-#include "platform/qt_canvas.h"
+#include "platform/qt/qt_canvas.h"
 #include "trainers/forms/solution_fit.h"
 #include "trainers/lineq.h"
 #include "trainers/quadr.h"

@@ -8,7 +8,7 @@
 #include "articles/figures.h"
 #include "drawing/draw_state.h"
 #include "drawing/primitives.h"
-#include "platform/qt_canvas.h"
+#include "platform/qt/qt_canvas.h"
 
 using namespace trv;
 

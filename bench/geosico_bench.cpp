@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "drawing/draw_state.h"
-#include "platform/qt_canvas.h"
+#include "platform/qt/qt_canvas.h"
 #include "trainers/geom.h"
 #include "trainers/sico.h"
 #include "trainers/task_family.h"

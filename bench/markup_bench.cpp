@@ -3,9 +3,9 @@
 
 #include <QGuiApplication>
 
-#include "../tools/gallery/gallery_items.h"
+#include "common/gallery_items.h"
 #include "drawing/draw_state.h"
-#include "platform/qt_canvas.h"
+#include "platform/qt/qt_canvas.h"
 
 using namespace trv;
 

@@ -27,8 +27,8 @@
 #include "foundation/list_source.h"
 #include "foundation/settings.h"
 #include "foundation/star.h"
-#include "platform/cp1251.h"
-#include "platform/qt_canvas.h"
+#include "platform/qt/cp1251.h"
+#include "platform/qt/qt_canvas.h"
 #include "platform/system.h"
 #include "trainers/forms/UaritmInt.h"
 

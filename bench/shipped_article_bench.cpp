@@ -17,7 +17,7 @@
 #include "foundation/lang.h"
 #include "foundation/list_source.h"
 #include "foundation/star.h"
-#include "platform/qt_canvas.h"
+#include "platform/qt/qt_canvas.h"
 #include "platform/system.h"
 
 using namespace trv;

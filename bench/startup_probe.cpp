@@ -14,7 +14,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "platform/standard_places.h"
+#include "shell/standard_places.h"
 #include "platform/system.h"
 #include "shell/forms/Umain.h"
 

@@ -15,7 +15,7 @@
 #include "drawing/draw_state.h"
 #include "foundation/settings.h"
 #include "platform/system.h"
-#include "tests/forms/UtestMan.h"
+#include "exam/forms/UtestMan.h"
 #include "trainers/aritm_int.h"
 #include "trainers/task_family.h"
 #include "trainers/trainer_info.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "drawing/draw_state.h"
-#include "platform/qt_canvas.h"
+#include "platform/qt/qt_canvas.h"
 #include "trainers/task_family.h"
 #include "trainers/trainer_info.h"
 

@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QScreen>
 
-#include "platform/standard_places.h"
+#include "shell/standard_places.h"
 #include "platform/system.h"
 #include "shell/forms/Umain.h"
 

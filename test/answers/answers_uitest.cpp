@@ -8,7 +8,7 @@
 #include "drawing/composite.h"
 #include "drawing/draw_state.h"
 #include "drawing/markup.h"
-#include "platform/qt_canvas.h"
+#include "platform/qt/qt_canvas.h"
 
 namespace trv {
 namespace {

@@ -17,8 +17,8 @@
 #include "foundation/lang.h"
 #include "foundation/list_source.h"
 #include "foundation/star.h"
-#include "platform/cp1251.h"
-#include "platform/qt_canvas.h"
+#include "platform/qt/cp1251.h"
+#include "platform/qt/qt_canvas.h"
 
 namespace trv {
 namespace {

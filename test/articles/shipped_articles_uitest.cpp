@@ -18,8 +18,8 @@
 #include "foundation/lang.h"
 #include "foundation/settings.h"
 #include "foundation/list_source.h"
-#include "platform/image_box.h"
-#include "platform/qt_canvas.h"
+#include "platform/qt/image_box.h"
+#include "platform/qt/qt_canvas.h"
 #include "support/list_fixture.h"
 #include "support/ui_modal.h"
 

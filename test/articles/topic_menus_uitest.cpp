@@ -21,7 +21,7 @@
 #include "drawing/draw_state.h"
 #include "foundation/lang.h"
 #include "foundation/settings.h"
-#include "platform/cp1251.h"
+#include "platform/qt/cp1251.h"
 #include "platform/system.h"
 #include "support/list_fixture.h"
 #include "support/ui_modal.h"

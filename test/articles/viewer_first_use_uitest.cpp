@@ -16,6 +16,7 @@ namespace trv {
 namespace {
 
 TEST(ViewerOnFirstUse, MadeByTheFirstShowArticleAndKept) {
+    const test::TempDir dir;
     test::WriteListSource("TRV.F00", "## 1\nПервая статья.\n## 2\nВторая.\n");
     OpenSettings();
     LangSelect(0);

@@ -20,7 +20,7 @@
 #include "drawing/draw_state.h"
 #include "foundation/lang.h"
 #include "foundation/settings.h"
-#include "platform/image_box.h"
+#include "platform/qt/image_box.h"
 #include "support/list_fixture.h"
 #include "support/ui_modal.h"
 

@@ -13,8 +13,8 @@
 
 #include "drawing/forms/UadpFrm.h"
 #include "drawing/forms/place.h"
-#include "platform/cp1251.h"
-#include "platform/form.h"
+#include "platform/qt/cp1251.h"
+#include "platform/qt/form.h"
 
 namespace trv {
 namespace {

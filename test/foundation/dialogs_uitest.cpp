@@ -10,7 +10,7 @@
 #include "foundation/forms/KdYesNo.h"
 #include "foundation/forms/Troubles.h"
 #include "foundation/lang.h"
-#include "platform/cp1251.h"
+#include "platform/qt/cp1251.h"
 
 namespace trv {
 namespace {

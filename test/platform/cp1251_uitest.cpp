@@ -7,7 +7,7 @@
 #include <string>
 
 #include "foundation/list_source.h"
-#include "platform/cp1251.h"
+#include "platform/qt/cp1251.h"
 
 namespace trv {
 namespace {

@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "../../tools/gallery/gallery_items.h"
+#include "common/gallery_items.h"
 #include "articles/layout.h"
 #include "articles/render.h"
 #include "drawing/draw_state.h"
 #include "foundation/lang.h"
 #include "foundation/list_source.h"
 #include "foundation/star.h"
-#include "platform/qt_canvas.h"
+#include "platform/qt/qt_canvas.h"
 
 namespace trv {
 namespace {

@@ -16,7 +16,7 @@
 #include "drawing/forms/place.h"
 #include "foundation/lang.h"
 #include "foundation/settings.h"
-#include "platform/cp1251.h"
+#include "platform/qt/cp1251.h"
 #include "platform/system.h"
 #include "shell/forms/Uabout.h"
 #include "shell/forms/Umain.h"

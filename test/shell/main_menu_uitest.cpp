@@ -12,7 +12,7 @@
 #include "foundation/settings.h"
 
 #include "foundation/lang.h"
-#include "platform/cp1251.h"
+#include "platform/qt/cp1251.h"
 #include "platform/system.h"
 #include "shell/forms/Umain.h"
 #include "shell/forms/Uwait.h"

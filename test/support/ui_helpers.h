@@ -9,8 +9,8 @@
 #include <functional>
 
 #include "drawing/draw_state.h"
-#include "platform/form.h"
-#include "platform/qt_canvas.h"
+#include "platform/qt/form.h"
+#include "platform/qt/qt_canvas.h"
 #include "trainers/task_family.h"
 
 namespace trv::test {

@@ -6,9 +6,9 @@
 #include <QTest>
 
 #include "answers/int_answer.h"
-#include "platform/cp1251.h"
-#include "platform/image_box.h"
-#include "tests/forms/UtestMan.h"
+#include "platform/qt/cp1251.h"
+#include "platform/qt/image_box.h"
+#include "exam/forms/UtestMan.h"
 
 namespace trv::test {
 

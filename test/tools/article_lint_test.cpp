@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "trvtool/article_lint.h"
+#include "common/article_lint.h"
 
 namespace trv {
 namespace {

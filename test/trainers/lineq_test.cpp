@@ -11,7 +11,7 @@
 #include "answers/int_answer.h"
 #include "platform/fake_canvas.h"
 #include "answers/entry_item.h"
-#include "support/fraction_texts.h"
+#include "common/fraction_texts.h"
 #include "trainers/lineq.h"
 #include "trainers/task_family.h"
 

@@ -12,7 +12,7 @@
 #include "drawing/draw_state.h"
 #include "foundation/lang.h"
 #include "platform/fake_canvas.h"
-#include "support/fraction_texts.h"
+#include "common/fraction_texts.h"
 #include "support/right_answers.h"
 #include "trainers/quadr.h"
 #include "trainers/task_family.h"

@@ -12,7 +12,7 @@
 #include "drawing/draw_state.h"
 #include "drawing/primitives.h"
 #include "figure_pages.h"
-#include "platform/qt_canvas.h"
+#include "platform/qt/qt_canvas.h"
 
 using namespace trv;
 

@@ -13,8 +13,8 @@
 #include "drawing/draw_state.h"
 #include "drawing/primitives.h"
 #include "figure_pages.h"
-#include "gallery_items.h"
-#include "platform/qt_canvas.h"
+#include "common/gallery_items.h"
+#include "platform/qt/qt_canvas.h"
 
 using namespace trv;
 

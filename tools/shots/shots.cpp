@@ -16,8 +16,8 @@
 
 #include "foundation/list_source.h"
 #include "trainers/sico.h"
-#include "platform/cp1251.h"
-#include "platform/qt_canvas.h"
+#include "platform/qt/cp1251.h"
+#include "platform/qt/qt_canvas.h"
 #include "platform/system.h"
 
 namespace trv::shots {

@@ -10,11 +10,11 @@
 
 #include "answers/answers.h"
 #include "foundation/settings.h"
-#include "platform/cp1251.h"
+#include "platform/qt/cp1251.h"
 #include "platform/system.h"
 #include "shots.h"
 #include "trainer_shots.h"
-#include "support/fraction_texts.h"
+#include "common/fraction_texts.h"
 #include "trainers/forms/UfrcInt.h"
 #include "trainers/forms/Uprocent.h"
 #include "trainers/frc_int.h"

@@ -11,10 +11,10 @@
 #include <string>
 
 #include "foundation/settings.h"
-#include "platform/cp1251.h"
+#include "platform/qt/cp1251.h"
 #include "platform/system.h"
 #include "drawing/draw_state.h"
-#include "platform/qt_canvas.h"
+#include "platform/qt/qt_canvas.h"
 #include "shell/forms/UpiSZ.h"
 #include "trainers/task_family.h"
 #include "shots.h"

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "foundation/settings.h"
-#include "platform/cp1251.h"
+#include "platform/qt/cp1251.h"
 #include "platform/system.h"
 #include "shots.h"
 #include "trainer_shots.h"
@@ -61,7 +61,7 @@ SHOT_SCENE(alg) {
 #include <QImage>
 #include <QPixmap>
 
-#include "platform/image_box.h"
+#include "platform/qt/image_box.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "foundation/lang.h"
 #include "foundation/list_source.h"
 #include "foundation/settings.h"
-#include "platform/qt_canvas.h"
+#include "platform/qt/qt_canvas.h"
 #include "shots.h"
 
 namespace {

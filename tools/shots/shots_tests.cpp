@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "foundation/settings.h"
-#include "platform/cp1251.h"
+#include "platform/qt/cp1251.h"
 #include "platform/system.h"
 #include "shots.h"
-#include "tests/forms/Uanalize.h"
-#include "tests/forms/UresEx.h"
-#include "tests/forms/UtestMan.h"
+#include "exam/forms/Uanalize.h"
+#include "exam/forms/UresEx.h"
+#include "exam/forms/UtestMan.h"
 #include "trainers/aritm_int.h"
 #include "trainers/task_family.h"
 #include "trainers/trainer_info.h"

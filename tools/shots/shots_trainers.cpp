@@ -14,7 +14,7 @@
 #include <string>
 
 #include "foundation/settings.h"
-#include "platform/cp1251.h"
+#include "platform/qt/cp1251.h"
 #include "platform/system.h"
 #include "shell/forms/UmenuP.h"
 #include "shots.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "article_lint.h"
+#include "common/article_lint.h"
 #include "foundation/list_source.h"
 
 namespace {

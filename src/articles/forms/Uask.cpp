@@ -22,9 +22,9 @@
 #include "foundation/lang.h"
 #include "foundation/forms/font_spin.h"
 #include "foundation/settings.h"
-#include "platform/cp1251.h"
-#include "platform/image_box.h"
-#include "platform/qt_canvas.h"
+#include "platform/qt/cp1251.h"
+#include "platform/qt/image_box.h"
+#include "platform/qt/qt_canvas.h"
 #include "platform/system.h"
 
 namespace trv {

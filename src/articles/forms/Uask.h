@@ -5,7 +5,7 @@
 // installs the real ShowArticle.
 #pragma once
 
-#include "platform/form.h"
+#include "platform/qt/form.h"
 
 class QLabel;
 class QPushButton;

@@ -8,7 +8,7 @@
 #include "drawing/forms/place.h"
 #include "foundation/lang.h"
 #include "foundation/forms/font_spin.h"
-#include "platform/cp1251.h"
+#include "platform/qt/cp1251.h"
 
 namespace trv {
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/form.h"
+#include "platform/qt/form.h"
 #include "platform/short_string.h"
 
 class QLabel;

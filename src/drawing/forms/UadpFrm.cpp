@@ -6,7 +6,7 @@
 
 #include "drawing/forms/place.h"
 #include "drawing/placement.h"
-#include "platform/cp1251.h"
+#include "platform/qt/cp1251.h"
 #include "platform/system.h"
 
 namespace trv {

@@ -4,7 +4,7 @@
 // drawing/placement.h) a canvas that measures in the real fonts.
 #pragma once
 
-#include "platform/form.h"
+#include "platform/qt/form.h"
 
 class QLabel;
 class QLineEdit;

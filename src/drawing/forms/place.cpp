@@ -15,8 +15,8 @@
 #include <QVariant>
 #include <vector>
 
-#include "platform/cp1251.h"
-#include "platform/qt_canvas.h"
+#include "platform/qt/cp1251.h"
+#include "platform/qt/qt_canvas.h"
 
 namespace trv {
 

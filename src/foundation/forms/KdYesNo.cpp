@@ -6,8 +6,8 @@
 
 #include "foundation/dialogs.h"
 #include "foundation/lang.h"
-#include "platform/cp1251.h"
-#include "platform/qt_canvas.h"
+#include "platform/qt/cp1251.h"
+#include "platform/qt/qt_canvas.h"
 #include "platform/system.h"
 
 namespace trv {

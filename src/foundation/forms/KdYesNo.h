@@ -1,7 +1,7 @@
 // The question window: a yes/no question on red; Enter answers yes.
 #pragma once
 
-#include "platform/form.h"
+#include "platform/qt/form.h"
 #include "platform/short_string.h"
 
 class QLabel;

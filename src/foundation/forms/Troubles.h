@@ -2,7 +2,7 @@
 // once, CONTINUE lets the operation go on.
 #pragma once
 
-#include "platform/form.h"
+#include "platform/qt/form.h"
 #include "platform/short_string.h"
 
 class QLabel;

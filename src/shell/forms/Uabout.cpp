@@ -12,7 +12,7 @@
 #include "foundation/forms/font_spin.h"
 #include "foundation/lang.h"
 #include "foundation/settings.h"
-#include "platform/cp1251.h"
+#include "platform/qt/cp1251.h"
 #include "shell/forms/menu_buttons.h"
 
 namespace trv {

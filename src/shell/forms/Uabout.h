@@ -4,7 +4,7 @@
 // main menu's "о программе" for each use.
 #pragma once
 
-#include "platform/form.h"
+#include "platform/qt/form.h"
 
 class QLabel;
 class QPushButton;

@@ -19,11 +19,11 @@
 #include "foundation/lang.h"
 #include "foundation/settings.h"
 #include "foundation/star.h"
-#include "platform/cp1251.h"
+#include "platform/qt/cp1251.h"
 #include "platform/system.h"
 #include "shell/forms/UpiSZ.h"
 #include "shell/forms/Uwait.h"
-#include "tests/forms/test_widgets.h"
+#include "exam/forms/test_widgets.h"
 
 namespace trv {
 

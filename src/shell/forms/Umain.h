@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "platform/form.h"
+#include "platform/qt/form.h"
 
 class QComboBox;
 class QKeyEvent;

@@ -11,7 +11,7 @@
 #include "foundation/lang.h"
 #include "foundation/forms/font_spin.h"
 #include "foundation/settings.h"
-#include "platform/cp1251.h"
+#include "platform/qt/cp1251.h"
 #include "shell/forms/menu_buttons.h"
 
 namespace trv {

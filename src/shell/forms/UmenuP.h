@@ -2,7 +2,7 @@
 // one of the nine trainers. Created on first use and kept to the end of the run.
 #pragma once
 
-#include "platform/form.h"
+#include "platform/qt/form.h"
 
 class QLabel;
 class QPushButton;

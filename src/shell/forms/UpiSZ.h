@@ -3,8 +3,8 @@
 // canvas of Image4 to measure drawn glyphs.
 #pragma once
 
-#include "platform/form.h"
-#include "platform/image_box.h"
+#include "platform/qt/form.h"
+#include "platform/qt/image_box.h"
 
 namespace trv {
 

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "platform/form.h"
+#include "platform/qt/form.h"
 
 namespace trv {
 

@@ -7,7 +7,7 @@
 #include "drawing/placement.h"
 #include "foundation/lang.h"
 #include "platform/canvas.h"
-#include "platform/cp1251.h"
+#include "platform/qt/cp1251.h"
 
 namespace trv {
 

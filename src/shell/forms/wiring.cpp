@@ -7,7 +7,7 @@
 #include "shell/forms/Umain.h"
 #include "shell/forms/UmenuP.h"
 #include "shell/forms/Uwait.h"
-#include "tests/forms/UtestMan.h"
+#include "exam/forms/UtestMan.h"
 #include "trainers/geom.h"
 
 namespace trv {

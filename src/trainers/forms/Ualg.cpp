@@ -7,7 +7,7 @@
 
 #include "drawing/draw_state.h"
 #include "drawing/forms/place.h"
-#include "platform/image_box.h"
+#include "platform/qt/image_box.h"
 #include "platform/system.h"
 #include "trainers/alg.h"
 #include "trainers/trainer_info.h"

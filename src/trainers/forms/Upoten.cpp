@@ -12,7 +12,7 @@
 #include "drawing/forms/place.h"
 #include "drawing/primitives.h"
 #include "foundation/lang.h"
-#include "platform/image_box.h"
+#include "platform/qt/image_box.h"
 #include "platform/system.h"
 #include "trainers/forms/fit_size.h"
 #include "trainers/poten.h"

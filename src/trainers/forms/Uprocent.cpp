@@ -11,8 +11,8 @@
 
 #include "drawing/draw_state.h"
 #include "drawing/forms/place.h"
-#include "platform/cp1251.h"
-#include "platform/image_box.h"
+#include "platform/qt/cp1251.h"
+#include "platform/qt/image_box.h"
 #include "platform/system.h"
 #include "trainers/forms/fit_size.h"
 #include "trainers/procent.h"

@@ -3,8 +3,8 @@
 
 #include <QLineEdit>
 
-#include "platform/cp1251.h"
-#include "platform/image_box.h"
+#include "platform/qt/cp1251.h"
+#include "platform/qt/image_box.h"
 #include "trainers/choice.h"
 
 namespace trv {

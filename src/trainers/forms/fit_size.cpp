@@ -6,7 +6,7 @@
 #include <QWidget>
 
 #include "drawing/draw_state.h"
-#include "platform/qt_canvas.h"
+#include "platform/qt/qt_canvas.h"
 
 namespace trv {
 

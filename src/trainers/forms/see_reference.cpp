@@ -4,7 +4,7 @@
 #include "answers/answers.h"
 #include "articles/show_article.h"
 #include "drawing/draw_state.h"
-#include "platform/image_box.h"
+#include "platform/qt/image_box.h"
 
 namespace trv {
 

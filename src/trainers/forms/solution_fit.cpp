@@ -5,7 +5,7 @@
 
 #include "drawing/draw_state.h"
 #include "foundation/forms/font_spin.h"
-#include "platform/qt_canvas.h"
+#include "platform/qt/qt_canvas.h"
 
 namespace trv {
 

@@ -20,7 +20,7 @@
 #include <QObject>
 #include <vector>
 
-#include "platform/form.h"
+#include "platform/qt/form.h"
 #include "platform/short_string.h"
 
 class QFrame;

@@ -7,8 +7,8 @@
 
 #include <array>
 
-#include "platform/form.h"
-#include "tests/sheet.h"
+#include "platform/qt/form.h"
+#include "exam/sheet.h"
 
 class QFrame;
 class QLabel;

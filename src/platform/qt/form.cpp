@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/form.h"
+#include "platform/qt/form.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -11,8 +11,8 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
-#include "platform/cp1251.h"
-#include "platform/qt_canvas.h"
+#include "platform/qt/cp1251.h"
+#include "platform/qt/qt_canvas.h"
 #include "platform/system.h"
 
 #include <map>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tests/forms/UresEx.h"
+#include "exam/forms/UresEx.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -10,9 +10,9 @@
 #include "drawing/forms/place.h"
 #include "foundation/lang.h"
 #include "foundation/settings.h"
-#include "platform/cp1251.h"
+#include "platform/qt/cp1251.h"
 #include "platform/system.h"
-#include "tests/forms/test_widgets.h"
+#include "exam/forms/test_widgets.h"
 
 namespace trv {
 

@@ -20,8 +20,8 @@
 #include "drawing/draw_state.h"
 #include "foundation/dialogs.h"
 #include "foundation/settings.h"
-#include "platform/cp1251.h"
-#include "platform/image_box.h"
+#include "platform/qt/cp1251.h"
+#include "platform/qt/image_box.h"
 #include "platform/system.h"
 #include "shell/forms/Umain.h"
 #include "support/fake_task_family.h"
@@ -29,9 +29,9 @@
 #include "support/ui_helpers.h"
 #include "support/ui_modal.h"
 #include "support/ui_sheet_driver.h"
-#include "tests/forms/Uanalize.h"
-#include "tests/forms/UresEx.h"
-#include "tests/forms/UtestMan.h"
+#include "exam/forms/Uanalize.h"
+#include "exam/forms/UresEx.h"
+#include "exam/forms/UtestMan.h"
 
 namespace trv {
 namespace {

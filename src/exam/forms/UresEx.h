@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "platform/form.h"
+#include "platform/qt/form.h"
 
 class QLabel;
 class QPushButton;

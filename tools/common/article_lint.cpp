@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "article_lint.h"
+#include "common/article_lint.h"
 
 #include <array>
 #include <map>

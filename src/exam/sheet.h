@@ -13,7 +13,7 @@
 
 #include "platform/canvas.h"
 #include "platform/short_string.h"
-#include "tests/compose.h"
+#include "exam/compose.h"
 #include "answers/entry_item.h"
 
 namespace trv {

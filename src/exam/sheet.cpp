@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tests/sheet.h"
+#include "exam/sheet.h"
 
 #include "drawing/draw_state.h"
 #include "drawing/primitives.h"

@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "platform/qt_canvas.h"
+#include "platform/qt/qt_canvas.h"
 
 namespace trv {
 

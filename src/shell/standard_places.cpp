@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/standard_places.h"
+#include "shell/standard_places.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -9,7 +9,7 @@
 
 #include "platform/system.h"
 #include "support/fake_task_family.h"
-#include "tests/compose.h"
+#include "exam/compose.h"
 #include "trainers/task_family.h"
 
 namespace trv {

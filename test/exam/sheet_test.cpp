@@ -10,8 +10,8 @@
 #include "platform/system.h"
 #include "support/fake_control.h"
 #include "support/fake_task_family.h"
-#include "tests/compose.h"
-#include "tests/sheet.h"
+#include "exam/compose.h"
+#include "exam/sheet.h"
 
 namespace trv {
 namespace {

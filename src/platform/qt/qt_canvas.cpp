@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/qt_canvas.h"
+#include "platform/qt/qt_canvas.h"
 
 #include <QFontDatabase>
 #include <QGlyphRun>
@@ -17,7 +17,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/cp1251.h"
+#include "platform/qt/cp1251.h"
 #include "platform/system.h"
 
 namespace trv {

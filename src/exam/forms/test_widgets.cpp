@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tests/forms/test_widgets.h"
+#include "exam/forms/test_widgets.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -8,7 +8,7 @@
 #include <QSpinBox>
 
 #include "drawing/forms/place.h"
-#include "platform/cp1251.h"
+#include "platform/qt/cp1251.h"
 
 namespace trv {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tests/compose.h"
+#include "exam/compose.h"
 
 #include "platform/system.h"
 #include "trainers/task_family.h"

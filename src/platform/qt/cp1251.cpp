@@ -1,4 +1,4 @@
-#include "platform/cp1251.h"
+#include "platform/qt/cp1251.h"
 
 #include "platform/cp1251_table.h"
 

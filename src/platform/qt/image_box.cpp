@@ -1,4 +1,4 @@
-#include "platform/image_box.h"
+#include "platform/qt/image_box.h"
 
 #include <QMouseEvent>
 #include <QPainter>
