@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Laying out and painting the sample article (test/fixtures/sample_article.txt,
 // all its sections) at the viewer's width on a 1280 x 1024 screen, against the

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The equation trainers as the pupil waits on them, on a real canvas at size
 // 11: the question and the worked solution of one example (linear: a spread of

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measuring and painting the gallery formulas on a real canvas, per formula.
 #include <benchmark/benchmark.h>
 

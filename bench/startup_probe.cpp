@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starts as the program does and exits as soon as the main menu has been painted
 // once: the child process that startup_bench times. With --phases it prints

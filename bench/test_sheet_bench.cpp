@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pupil's test as the pupil waits on it, on a 1920 x 1080 screen: building
 // the sheet of a composed test (measuring, laying out and making every answer

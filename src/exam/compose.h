@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pupil's test of 20 questions: each slot names a trainer and a range of its
 // task types; a question is drawn uniformly from every (type, variant) the slot

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The test sheet as the core sees it: the 20 questions laid out one below the
 // other, their answer lines (EntryItem lists whose controls the window makes

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the program's files are. Portable use, as it always was: the articles,
 // the languages and ZR.PRM in the current directory. An installed program,

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program: seeds the generator, creates the main menu and the shared windows,
 // and runs the message loop until the main menu closes.

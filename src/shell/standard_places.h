@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's file places from the system's standard folders: the data folders
 // (the one beside the program's own "bin" first, then the XDG data folders) and

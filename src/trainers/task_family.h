@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The task family: the nine operations every trainer offers the test system,
 // reached through a dispatch on the trainer number (2 geometry, 3 sin/cos,

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A trainer described in one place: its number, task types, window key,
 // language section, the caption items of the controls every trainer window has,

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The article figures with real fonts: every pixel a figure inks lies inside the
 // box its measure reports, and hostile sizes and units neither crash nor hang.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every place the program opens an article, opened in the viewer with the
 // shipped article file: the page is not empty, and an anchored opening shows the

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The reference topic menus: captions, the shared size of the powers and algebra
 // sub-menus, and buttons that open sub-menus or articles.

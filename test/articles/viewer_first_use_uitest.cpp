@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The article viewer is made by the first ShowArticle, not at start-up: the main
 // menu's language change only makes it available.

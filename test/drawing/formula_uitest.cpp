@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The formula engine on real fonts: extents are positive and consistent,
 // measuring leaves the image untouched, and the Symbol signs really paint.
 #include <gtest/gtest.h>

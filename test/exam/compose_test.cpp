@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Composing the pupil's test: the slot codes, the task pools and the pick and
 // shuffle over them.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The test sheet without a window: layout, rebuilding, scrolling, choices,
 // reading and grading, over a fake trainer on a FakeCanvas.

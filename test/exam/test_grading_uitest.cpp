@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Grading end to end over the real trainers: a composed test answered on the
 // window with each trainer's right and wrong answers (test/support), handed in,

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pupil's test as the pupil uses it, offscreen on a 1280 x 1024 screen: the
 // sheet, its answers through font changes and scrolling, "заполнение", grading,

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One cp1251 table: the Qt boundary, the list-file text sources and the
 // compile-time literals agree on every byte, and every byte survives a trip

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu: full screen, its font size kept across starts, its language combo.
 #include <QComboBox>
 #include <QFontMetrics>

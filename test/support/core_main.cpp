@@ -1,4 +1,4 @@
-// SPDX-FileCopyrightText: 2026 The Torvinka developers
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the core tests inside a scratch folder of their own.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A small trainer for the test subsystem's tests, registered in place of a real
 // one while a ScopedFakeFamily lives. Its three kinds of task type cover the answer

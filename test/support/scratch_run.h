@@ -1,4 +1,4 @@
-// SPDX-FileCopyrightText: 2026 The Torvinka developers
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Both test programs run inside a fresh temporary folder of their own, so no test
 // can leave or replace a file where the suite was started (the build's run folder

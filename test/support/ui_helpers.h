@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Small helpers for window tests: running a modal window around a test body,
 // and finding ink on an image canvas.

@@ -1,4 +1,4 @@
-// SPDX-FileCopyrightText: 2026 The Torvinka developers
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the window tests inside one QApplication on the offscreen platform, with
 // the program's screen fixed at 1280 x 1024, inside a scratch folder of their own.

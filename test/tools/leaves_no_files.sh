@@ -1,5 +1,5 @@
 #!/bin/sh
-# SPDX-FileCopyrightText: 2026 The Torvinka developers
+# SPDX-FileCopyrightText: 2026 The Torvinka authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every given test program from an empty folder and fails when any file is
 # left there or the run folder's files change: a test works in its own folder.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The algebraic transformations trainer's core: generation, the four
 // polynomial boxes in two rows, the right letter and the solutions.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The integer trainer's core: the enumeration of every variant, the check of a
 // typed answer, the worked solutions, and the task family with its dispatch.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The fraction and the percent trainers as the pupil uses them, opened from the
 // training menu, offscreen on a 1280 x 1024 screen in a fresh working directory.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The geometry and sin/cos trainers as the pupil uses them, offscreen on a
 // 1280 x 1024 screen; π on the digits' line and the geometry figures inside

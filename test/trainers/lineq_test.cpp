@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The linear equations trainer's core: the stated examples, the question that
 // moves to its own line, the worked solutions, the answer line and grading.

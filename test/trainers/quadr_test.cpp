@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The quadratic equations trainer's core: the stated examples, the roots of
 // every variant, the answer line with its choice boxes, the grading rules with

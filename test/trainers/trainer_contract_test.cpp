@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What every registered trainer promises the test system, for every type and a
 // spread of variants: the question and the solution draw, drawing is

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Checks an article source (the UTF-8 text that trvtool packs into TRV.Fnn)
 // against what the program relies on: the articles and anchors it opens, links

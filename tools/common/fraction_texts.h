@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Field texts of a fraction answer for the trainer tests: the right value as a
 // pupil would type it (a whole number, a proper fraction, or a mixed number).

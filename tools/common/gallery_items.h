@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The formula gallery's list: reading test/fixtures/gallery_formulas.txt and
 // drawing one entry with the formula engine. Shared by the gallery tool, the
 // benchmarks and the tests; it needs only the core.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // gallery --figures OUTDIR SIZE...: every article figure, numbered, drawn at
 // each size with its measured box outlined (red: width, rise and depth; grey:

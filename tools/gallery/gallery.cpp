@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // gallery OUT.png SIZE... [--list FILE] [--items FIRST-LAST]
 // gallery --figures OUTDIR SIZE...   (the article figures, see figure_pages.cpp)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // shots OUTDIR [NAME-FILTER]: opens the program's windows headless in scripted
 // states and writes one PNG per scene step.
 #include "shots.h"

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Scenes of the geometry and sin/cos trainers: every task type after a new
 // example, after a right and a wrong check and with the solution, at font sizes

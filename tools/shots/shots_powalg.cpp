@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Scenes of the powers and the algebraic-transformations trainers: every task
 // type after a new example, a right and a wrong check and the solution, with the

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Scenes of the pupil's test: the sheet at the top and scrolled at sizes 6, 10
 // and 24 with a few answers typed and boxes chosen, the "заполнение" list, the

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Scenes of the training menu and the integer trainer: every task type after a
 // new example, after a right, a wrong and a "+" check, with the solution and

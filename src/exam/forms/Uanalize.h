@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The analysis window: grades the test when it is created, shows a button per
 // question in its grade colour and the score R; a double click (or Enter) on a

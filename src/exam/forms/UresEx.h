@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The results window of "заполнение": the questions without an answer and those
 // whose answer is badly written, or "Все ответы приняты".

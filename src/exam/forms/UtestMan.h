@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The test window: the 20 questions of a freshly composed test on one scrolled
 // sheet, their answer controls beside it, "заполнение", "проверка" / "сдача",

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The controls the three test windows (and the main menu) share: bold captions,
 // buttons and edits in "MS Sans Serif", font spins, and keeping a control inside

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one place where the program's cp1251 short strings meet Qt's Unicode.
 #pragma once
 

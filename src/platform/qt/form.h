@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The base of every window: a frameless dialog shown modally with ShowModal(),
 // or as a plain top-level window. FormActivate runs each time the window is
 // shown, and again when ReActivate() is called (the window takes the focus back

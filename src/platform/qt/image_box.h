@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An image control: shows a QtCanvas at its top-left corner (cropped, never
 // stretched) and forwards the mouse to plain callbacks. The canvas keeps the size
 // it was given, whatever the control's geometry, as the system's images do.

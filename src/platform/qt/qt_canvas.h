@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The canvas of images and off-screen pictures: a QImage at 96 dots per inch,
 // painted with QPainter. The program's font names are mapped to real faces here.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // TFabout: the about window (window key "Uabout"), green, whose buttons open the
 // six articles about the program. Created, shown modally and destroyed by the

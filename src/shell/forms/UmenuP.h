@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TFmenuP: the training menu (window key "UmenuP"), from which the pupil opens
 // one of the nine trainers. Created on first use and kept to the end of the run.
 #pragma once

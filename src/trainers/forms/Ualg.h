@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // TFalg: the algebraic transformations trainer window (window key "Ualg"): a
 // bracket to expand and four lettered polynomials, the letter typed or clicked.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // TFgeom: the geometry trainer window (window key "Ugeom"). Number answers are
 // typed; for the five lettered boxes the pupil types the letter or clicks the box.

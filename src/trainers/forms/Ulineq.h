@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // TFlineq: the linear equations trainer window (window key "Ulineq"). The root
 // is typed as a whole part E1 and a fraction E2 over E3 with the bar Shape1.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // TFpoten: the powers trainer window (window key "Upoten"): a question with four
 // lettered boxes, the letter typed or clicked, the drawn type labels under the

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // TFquadr: the quadratic equations trainer window (window key "Uquadr"). The
 // pupil clicks how many roots there are in the question; the answer lines for

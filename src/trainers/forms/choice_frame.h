@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the windows of the multiple-choice trainers (powers, algebra) share on
 // top of the trainer frame: the answer field Edit1 with "Ответ: " (ST3), the

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What every trainer window shares, built from the trainer's description
 // (trainer_info.h): the title, the question and answer images, "Следующий
