@@ -27,9 +27,9 @@ using namespace trv;
 
 void StandIns() {
     for (int t = kFirstTrainer; t <= kLastTrainer; ++t)
-        if (!FindTaskFamily(t)) {
+        if (!FindTaskOps(t)) {
             std::fprintf(stderr, "trainer %d: the integer trainer stands in\n", t);
-            RegisterTaskFamily(t, &FamilyOf(AritmIntInfo()));
+            RegisterTaskOps(t, &AritmIntInfo().ops);
         }
 }
 

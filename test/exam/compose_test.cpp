@@ -66,7 +66,7 @@ TEST(ComposeTest, PoolSizesFollowTheTrainersVariants) {
         EXPECT_EQ(TaskPoolSize(code), n) << code;
     }
     // The linear-equation slots, once that trainer is there.
-    if (FindTaskFamily(4) && TaskVariants(4, 6) > 1) {
+    if (FindTaskOps(4) && TaskVariants(4, 6) > 1) {
         EXPECT_EQ(TaskPoolSize(415), 410693);
         EXPECT_EQ(TaskPoolSize(466), 93240);
         EXPECT_EQ(static_cast<long long>(TaskPool(466).size()), 93240);

@@ -65,7 +65,7 @@ protected:
                 const SheetItem& it = w.Sheet.Items[static_cast<std::size_t>(q)];
                 const int nth = seen[it.Trainer]++;
                 const test::TrainerAnswers* a = test::FindTrainerAnswers(it.Trainer);
-                if (!FindTaskFamily(it.Trainer)) {
+                if (!FindTaskOps(it.Trainer)) {
                     want[static_cast<std::size_t>(q)] = kGradeRight;  // the dispatch's grade of an unknown trainer
                     continue;
                 }
@@ -107,7 +107,7 @@ protected:
                 EXPECT_EQ(FromQt(an.Edit2->text()), ScoreText(score, FromQt(QLocale::system().decimalPoint())[0]));
                 // Every question's analysis draws; its band shows the grade colour.
                 for (int q = 0; q < kTestQuestions; ++q) {
-                    if (!FindTaskFamily(w.Sheet.Items[static_cast<std::size_t>(q)].Trainer)) continue;
+                    if (!FindTaskOps(w.Sheet.Items[static_cast<std::size_t>(q)].Trainer)) continue;
                     QTest::mouseDClick(an.Q[static_cast<std::size_t>(q)], Qt::LeftButton);
                     EXPECT_GT(test::CountPixels(an.Image1->Canvas(), GradeColor(want[static_cast<std::size_t>(q)])), 0)
                         << "question " << q + 1;
@@ -117,7 +117,7 @@ protected:
             w.B2->click();
             // Every viewed answer is locked now.
             for (int q = 0; q < kTestQuestions; ++q) {
-                if (!FindTaskFamily(w.Sheet.Items[static_cast<std::size_t>(q)].Trainer)) continue;
+                if (!FindTaskOps(w.Sheet.Items[static_cast<std::size_t>(q)].Trainer)) continue;
                 EXPECT_EQ(w.Sheet.AnswerOpen[static_cast<std::size_t>(q)], 0);
                 for (QLineEdit* e : test::SheetEdits(w, q)) EXPECT_TRUE(e->isReadOnly());
             }
@@ -143,7 +143,7 @@ TEST_P(Grading, TheScoreSurvivesAFontChangeBeforeHandingIn) {
         for (int q = 0; q < kTestQuestions; ++q) {
             const SheetItem& it = w.Sheet.Items[static_cast<std::size_t>(q)];
             const test::TrainerAnswers* a = test::FindTrainerAnswers(it.Trainer);
-            if (!FindTaskFamily(it.Trainer)) {
+            if (!FindTaskOps(it.Trainer)) {
                 ++right;
                 continue;
             }

@@ -96,7 +96,7 @@ TEST_F(AritmIntTest, VariantCountsAndKnownExamples) {
 // Every type, every variant: the numbers keep their forms, grading the right
 // answer gives 0 and a neighbour -1, and drawing is deterministic.
 TEST_F(AritmIntTest, SweepOverEveryVariant) {
-    TaskFamily* f = FindTaskFamily(kAritmIntTrainer);
+    const TaskOps* f = FindTaskOps(kAritmIntTrainer);
     ASSERT_NE(f, nullptr);
     for (int t = 1; t <= kAritmIntTypes; ++t) {
         const int n = TaskVariants(kAritmIntTrainer, t);

@@ -219,7 +219,7 @@ void ExpectApart(const std::vector<QWidget*>& controls) {
 }
 
 // At every size on both screens: every control inside the window and clear of
-// the others, the Part's layout at ordinary sizes, and questions and solutions
+// the others, the layout at fractions of the window at ordinary sizes, and questions and solutions
 // inside the part of their images that is shown.
 TEST_F(FracPctUiTest, EverythingFitsAtEverySizeAndScreen) {
     struct Screen { int w, h; };

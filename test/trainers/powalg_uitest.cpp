@@ -125,7 +125,7 @@ TEST_F(PowAlgUiTest, PowersWindowClicksChecksAndTable) {
         EXPECT_EQ(w.geometry(), QRect(0, 0, 1280, 973));
         EXPECT_EQ(w.ST1->text(), ToQt("Действия со степенями чисел"_cp));
         EXPECT_EQ(w.RB.size(), 8u);
-        EXPECT_EQ(w.LayoutSize, w.WinFontSize);  // the Part's layout holds at ordinary sizes
+        EXPECT_EQ(w.LayoutSize, w.WinFontSize);  // the layout at fractions of the window holds at ordinary sizes
         EXPECT_EQ(w.CurType, 1);
         EXPECT_FALSE(PotenList.windowClosed);
         EXPECT_TRUE(HasInk(w.Image3->Canvas(), clAqua));

@@ -58,7 +58,7 @@ TEST(TrainerContract, EveryRegisteredTrainerTypeAndVariant) {
         const int trainer = info->number;
         SCOPED_TRACE(testing::Message() << "trainer " << trainer);
         EXPECT_EQ(FindTrainer(trainer), info);
-        EXPECT_EQ(FindTaskFamily(trainer), &FamilyOf(*info));
+        EXPECT_EQ(FindTaskOps(trainer), &info->ops);
         const test::TrainerAnswers* answers = test::FindTrainerAnswers(trainer);
         ASSERT_NE(answers, nullptr) << "the trainer supplies its right and wrong answers (test/support)";
         for (int size : {11, 32}) {

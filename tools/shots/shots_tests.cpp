@@ -31,13 +31,13 @@ class StandIns {
 public:
     StandIns() {
         for (int t = kFirstTrainer; t <= kLastTrainer; ++t)
-            if (!FindTaskFamily(t)) {
-                RegisterTaskFamily(t, &FamilyOf(AritmIntInfo()));
+            if (!FindTaskOps(t)) {
+                RegisterTaskOps(t, &AritmIntInfo().ops);
                 added_.push_back(t);
             }
     }
     ~StandIns() {
-        for (int t : added_) RegisterTaskFamily(t, nullptr);
+        for (int t : added_) RegisterTaskOps(t, nullptr);
     }
     bool Real(int trainer) const { return std::find(added_.begin(), added_.end(), trainer) == added_.end(); }
 
@@ -49,7 +49,7 @@ private:
 // every third question gets a typed number, right for the integer trainer's
 // questions where q is also even, wrong otherwise.
 int Typed(const SheetItem& it, int q) {
-    if (FindTaskFamily(it.Trainer) == &FamilyOf(AritmIntInfo()) && q % 2 == 0) return AritmIntExampleOf(it.Type, it.Variant).R;
+    if (FindTaskOps(it.Trainer) == &AritmIntInfo().ops && q % 2 == 0) return AritmIntExampleOf(it.Type, it.Variant).R;
     return q + 2;
 }
 

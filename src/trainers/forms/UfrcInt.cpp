@@ -148,8 +148,8 @@ std::vector<QRect> TFfrcInt::PlaceAt(int s) {
                         std::max(0, std::min(RoundHalfEven(0.29 * H), H - top4)));
 
     // What must stay inside the window and clear of each other, the samples
-    // as far as they are drawn (the samples image is as wide as the Part says,
-    // most of it empty).
+    // as far as they are drawn (the samples image is as wide as the layout
+    // gives it, most of it empty).
     std::vector<QRect> parts{SamplesBox(SamplesSize(s)).translated(Image3->pos())};
     for (QRadioButton* r : RB) parts.push_back(Loose(r->geometry()));
     for (QWidget* c : std::initializer_list<QWidget*>{ST1, Image1, ST3, E1, E2, E3, Button1, Button2, Button5,

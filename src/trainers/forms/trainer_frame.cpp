@@ -44,7 +44,7 @@ ShortString Caption(const ShortString& text, int section, int item) {
 }  // namespace
 
 TrainerFrame::TrainerFrame(const TrainerInfo& info, QWidget* parent)
-    : Form(parent), info_(info), family_(FamilyOf(info)) {
+    : Form(parent), info_(info) {
     SetColor(clAqua);
     TitleText = new QLabel(ToQt(info.title), this);
     QuestionImage = new ImageBox(this);
@@ -127,9 +127,9 @@ ShortString TrainerFrame::RadioCaption(int tag) const {
     return Caption(t.sample, info_.section, t.captionItem);
 }
 
-int TrainerFrame::QuestionWidth(int partWidth, int left) const {
+int TrainerFrame::QuestionWidth(int layoutWidth, int left) const {
     const int most = width() - 2 * left;
-    return std::max(partWidth, std::min(questionNeed_, most));
+    return std::max(layoutWidth, std::min(questionNeed_, most));
 }
 
 void TrainerFrame::FitCanvas(ImageBox* image) {
@@ -140,7 +140,7 @@ void TrainerFrame::FitCanvas(ImageBox* image) {
 
 int TrainerFrame::QuestionExtent() {
     int h = 0, w = 0, top = 0;
-    family_.MeasureQuestion(CurType, CurVariant, WinFontSize, h, w, top);
+    info_.ops.MeasureQuestion(CurType, CurVariant, WinFontSize, h, w, top);
     return w + 2 * QuestionLeft;
 }
 
@@ -240,7 +240,7 @@ void TrainerFrame::NextExample() {
     for (QLineEdit* e : AnswerEdits) e->clear();
     if (info_.referenceLinks) RefArticle = 0;
     const int type = SelectedTag > TypeCount() ? 1 + Random(TypeCount()) : SelectedTag;
-    int v = family_.TaskVariants(type);
+    int v = info_.ops.TaskVariants(type);
     if (v < 1) v = 1;
     int variant = 1 + Random(v);
     // A type of one variant would otherwise never leave this loop.
@@ -273,7 +273,7 @@ void TrainerFrame::CheckClick() {
 }
 
 void TrainerFrame::DrawCurrentSolution() {
-    family_.DrawSolution(AnswerImage->width() / 20, AnswerImage->height() / 10, WinFontSize, CurType,
+    info_.ops.DrawSolution(AnswerImage->width() / 20, AnswerImage->height() / 10, WinFontSize, CurType,
                          CurVariant);
 }
 
@@ -319,16 +319,16 @@ void TrainerFrame::ShowMeasurement() {
     CurCanvas = &AnswerImage->Canvas();
     ClearCanvas();
     const int s = WinFontSize;
-    family_.DrawQuestion(0, 0, s, CurType, CurVariant);
+    info_.ops.DrawQuestion(0, 0, s, CurType, CurVariant);
     LineW = 1;
     int h = 0, w = 0, top = 0;
-    family_.MeasureQuestion(CurType, CurVariant, s, h, w, top);
+    info_.ops.MeasureQuestion(CurType, CurVariant, s, h, w, top);
     HLine(0, h, w);
     VLine(w, 0, h);
     const int c = 1 + h;
     WriteRightAnswer(0, c, s);
     int h2 = 0, w2 = 0, top2 = 0;
-    family_.MeasureAnswer(CurType, CurVariant, s, h2, w2, top2);
+    info_.ops.MeasureAnswer(CurType, CurVariant, s, h2, w2, top2);
     HLine(0, c + h2, w2);
     VLine(w2, c, c + h2);
     CurCanvas = &QuestionImage->Canvas();
