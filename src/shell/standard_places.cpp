@@ -26,7 +26,9 @@ void UseStandardPlaces() {
     for (const QString& d : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
         dataDirs.push_back(FromQt(d));
     const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    SetPlaces(DecidePlaces(FromQt(QDir::currentPath()), dataDirs, config.isEmpty() ? std::filesystem::path() : FromQt(config)));
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    SetPlaces(DecidePlaces(FromQt(QDir::currentPath()), dataDirs, config.isEmpty() ? std::filesystem::path() : FromQt(config),
+                           data.isEmpty() ? std::filesystem::path() : FromQt(data)));
 }
 
 }  // namespace trv
