@@ -9,20 +9,18 @@
 # PROGRAM defaults to kbruch; name an older build's torvinka before it to set a
 # before and an after side by side.
 set -eu
+# On a screen of its own: xvfb-run picks a free display number.
+if [ -z "${TRV_STARTUP_VS_XVFB:-}" ]; then
+  exec env TRV_STARTUP_VS_XVFB=1 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" "$@"
+fi
 build=$(cd "${1:?usage: startup_vs.sh BUILD_DIR [RUNS] [PROGRAM...]}" && pwd)
 runs=${2:-15}
 shift; [ $# -gt 0 ] && shift
 [ $# -gt 0 ] || set -- kbruch
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
-xvfb=
-trap '[ -n "$xvfb" ] && kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+trap 'rm -rf "$work"' EXIT
 g++ -O2 -o "$work/first_paint" "$here/first_paint.cpp" -lX11 -l:libXdamage.so.1
-display=:77
-Xvfb $display -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-sleep 1
-export DISPLAY=$display
 unset QT_QPA_PLATFORM
 # The program reads and writes its files in the current directory.
 mkdir -p "$work/run"

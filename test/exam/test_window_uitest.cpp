@@ -163,6 +163,15 @@ TEST_F(TestWindow, AnswersSurviveFontChangesScrollingAndTheFillingList) {
             check();
             EXPECT_EQ(w.focusWidget(), Edits(w, typedQ)[0]);
         }
+        // A choice taken back hides its field; a rebuild keeps it hidden, and the
+        // choice made again shows it with what was typed.
+        ClickBox(w, choiceQ, "B");
+        EXPECT_TRUE(Edits(w, choiceQ)[0]->isHidden());
+        w.SpinEdit1->setValue(11);
+        EXPECT_TRUE(Edits(w, choiceQ)[0]->isHidden());
+        ClickBox(w, choiceQ, "B");
+        w.SpinEdit1->setValue(17);
+        check();
         // The wheel moves one step a notch, and stops at the ends.
         const int before = Edits(w, longQ)[0]->y();
         Wheel(w.Image1, -3);

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
+#include <deque>
 
 #include "drawing/draw_state.h"
 #include "drawing/forms/UadpFrm.h"
@@ -34,79 +35,171 @@ TFtestMan* FtestMan = nullptr;
 
 namespace {
 
-// A widget of the sheet as the core sees it; destroying it destroys the widget.
+// A widget of the sheet as the core sees it; destroying it destroys the widget,
+// unless a rebuilt sheet has taken the widget over.
 class SheetWidget final : public AnswerControl {
 public:
     explicit SheetWidget(QWidget* w) : w_(w) {}
-    ~SheetWidget() override { delete w_.data(); }
+    ~SheetWidget() override {
+        if (!released_) delete w_.data();
+    }
 
-    QWidget* Widget() const { return w_.data(); }
+    QWidget* Widget() const { return released_ ? nullptr : w_.data(); }
+
+    // Hands the widget over to the rebuilt sheet. What the field held is kept,
+    // so that it is carried over whichever field the widget serves next.
+    QWidget* Release() {
+        if (auto* e = qobject_cast<QLineEdit*>(w_.data())) {
+            kept_ = e->text();
+            keptField_ = true;
+        }
+        released_ = true;
+        return w_.data();
+    }
+    // The text of the answer field, or false when this is no answer field.
+    bool FieldText(QString& text) const {
+        if (released_) {
+            text = kept_;
+            return keptField_;
+        }
+        auto* e = qobject_cast<QLineEdit*>(w_.data());
+        if (e) text = e->text();
+        return e != nullptr;
+    }
 
     // An answer field reads as the trainers read their own fields: trimmed, and
     // a text beyond a short string held so every reader rejects it.
     ShortString Text() const override {
-        if (auto* e = qobject_cast<QLineEdit*>(w_.data())) return FieldFromQt(e->text());
-        if (auto* l = qobject_cast<QLabel*>(w_.data())) return FromQt(l->text());
+        QString t;
+        if (FieldText(t)) return FieldFromQt(t);
+        if (auto* l = qobject_cast<QLabel*>(Widget())) return FromQt(l->text());
         return ShortString();
     }
     void SetText(const ShortString& s) override {
-        if (auto* e = qobject_cast<QLineEdit*>(w_.data())) e->setText(ToQt(s));
-        if (auto* l = qobject_cast<QLabel*>(w_.data())) l->setText(ToQt(s));
+        if (auto* e = qobject_cast<QLineEdit*>(Widget())) e->setText(ToQt(s));
+        if (auto* l = qobject_cast<QLabel*>(Widget())) l->setText(ToQt(s));
     }
     bool ReadOnly() const override {
-        auto* e = qobject_cast<QLineEdit*>(w_.data());
+        auto* e = qobject_cast<QLineEdit*>(Widget());
         return e && e->isReadOnly();
     }
     void SetReadOnly(bool on) override {
-        if (auto* e = qobject_cast<QLineEdit*>(w_.data())) e->setReadOnly(on);
+        if (auto* e = qobject_cast<QLineEdit*>(Widget())) e->setReadOnly(on);
     }
     // The window is hidden while the sheet is built, so ask for the control's own flag.
-    bool Visible() const override { return w_ && !w_->isHidden(); }
+    bool Visible() const override { return Widget() && !w_->isHidden(); }
     void SetVisible(bool on) override {
-        if (w_) w_->setVisible(on);
+        showPending_ = false;
+        if (QWidget* w = Widget()) w->setVisible(on);
     }
-    int Top() const override { return w_ ? w_->y() : 0; }
+    int Top() const override { return Widget() ? w_->y() : 0; }
     void SetTop(int y) override {
-        if (w_ && w_->y() != y) w_->move(w_->x(), y);
+        if (Widget() && w_->y() != y) w_->move(w_->x(), y);
     }
+
+    // A hidden widget taken over is shown once the sheet has said which of its
+    // controls stay hidden (showing and hiding again costs as much as showing).
+    bool showPending_ = false;
 
 private:
     QPointer<QWidget> w_;
+    bool released_ = false;
+    QString kept_;
+    bool keptField_ = false;
 };
 
+// Makes the answer controls of the sheet. On a rebuild it takes over the
+// controls of the sheet on show and moves, re-sizes and re-fonts them, in sheet
+// order by kind, instead of making new ones: a control made and shown on a
+// window that is on show has Qt ask the X server where the pointer is, one
+// round trip each, and making one costs more than re-fonting it.
 class SheetWidgetMaker final : public SheetControlMaker {
 public:
     explicit SheetWidgetMaker(QWidget* window) : window_(window) {}
+    // The controls the new sheet did not take.
+    ~SheetWidgetMaker() override {
+        for (auto* pool : {&edits_, &statics_, &bars_})
+            for (const QPointer<QWidget>& w : *pool) delete w.data();
+    }
+
+    void TakeOver(const std::array<EntryItem*, kTestQuestions>& entries) {
+        for (EntryItem* list : entries)
+            for (EntryItem* e = list; e; e = e->Next) {
+                auto* c = dynamic_cast<SheetWidget*>(e->Control.get());
+                if (!c || !c->Widget()) continue;
+                auto* pool = e->Kind == ekEdit ? &edits_ : e->Kind == ekStatic ? &statics_ : e->Kind == ekBar ? &bars_ : nullptr;
+                if (pool) pool->push_back(c->Release());
+            }
+    }
+    // Shows the controls taken over hidden that the sheet left visible.
+    void ShowPending() {
+        for (SheetWidget* c : pending_)
+            if (c->showPending_ && c->Widget()) c->Widget()->show();
+        pending_.clear();
+    }
 
     std::unique_ptr<AnswerControl> MakeEdit(int size, int chars, int maxLength, double fx, double fy) override {
-        QLineEdit* e = MakeBoldEdit(window_);
-        if (maxLength > 0) e->setMaxLength(maxLength);
+        auto* e = Take<QLineEdit>(edits_);
+        const bool made = !e;
+        if (made) e = MakeBoldEdit(window_);
+        e->setMaxLength(maxLength > 0 ? maxLength : kAnyLength);
         PlaceEditAt(e, size, chars, fx, fy);
-        e->show();
-        return std::make_unique<SheetWidget>(e);
+        return Control(e, made);
     }
     void CarryText(const AnswerControl& from, AnswerControl& to) override {
-        auto* a = qobject_cast<QLineEdit*>(static_cast<const SheetWidget&>(from).Widget());
+        QString text;
         auto* b = qobject_cast<QLineEdit*>(static_cast<SheetWidget&>(to).Widget());
-        if (a && b) b->setText(a->text());
+        if (b && static_cast<const SheetWidget&>(from).FieldText(text)) b->setText(text);
         else to.SetText(from.Text());
     }
     std::unique_ptr<AnswerControl> MakeStatic(int size, const ShortString& text, double fx, double fy) override {
-        QLabel* l = MakeBoldLabel(window_, text);
+        auto* l = Take<QLabel>(statics_);
+        const bool made = !l;
+        if (made) l = MakeBoldLabel(window_, text);
+        else l->setText(ToQt(text));
         PlaceStaticAt(l, size, fx, fy);
-        l->show();
-        return std::make_unique<SheetWidget>(l);
+        return Control(l, made);
     }
     std::unique_ptr<AnswerControl> MakeBar(int left, int top, int width, int height) override {
-        auto* f = new QFrame(window_);
+        auto* f = Take<QFrame>(bars_);
+        const bool made = !f;
+        if (made) {
+            f = new QFrame(window_);
+            SetWidgetColor(f, clBlack);
+        }
         f->setGeometry(left, top, std::max(width, 0), std::max(height, 0));
-        SetWidgetColor(f, clBlack);
-        f->show();
-        return std::make_unique<SheetWidget>(f);
+        return Control(f, made);
     }
 
 private:
+    static constexpr int kAnyLength = 32767;  // a line edit's own limit
+
+    template <class W>
+    static W* Take(std::deque<QPointer<QWidget>>& pool) {
+        while (!pool.empty()) {
+            QPointer<QWidget> w = pool.front();
+            pool.pop_front();
+            if (auto* t = qobject_cast<W*>(w.data())) return t;
+            delete w.data();
+        }
+        return nullptr;
+    }
+
+    // The controls start visible.
+    std::unique_ptr<AnswerControl> Control(QWidget* w, bool made) {
+        auto c = std::make_unique<SheetWidget>(w);
+        if (made) {
+            w->show();
+        } else if (w->isHidden()) {
+            c->showPending_ = true;
+            pending_.push_back(c.get());
+        }
+        return c;
+    }
+
     QWidget* window_;
+    std::deque<QPointer<QWidget>> edits_, statics_, bars_;
+    std::vector<SheetWidget*> pending_;
 };
 
 }  // namespace
@@ -215,7 +308,9 @@ void TFtestMan::BuildSheet(bool rebuild) {
     const auto at = std::find(tabOrder_.begin(), tabOrder_.end(), focusWidget());
     const long focused = rebuild && at != tabOrder_.end() ? at - tabOrder_.begin() : -1;
     SheetWidgetMaker maker(this);
+    if (rebuild) maker.TakeOver(Sheet.Entries);
     Sheet.Build(rebuild, FontSize, Image1->x() + Image1->width(), width(), height(), maker);
+    maker.ShowPending();
     OrderTabs();
     if (focused >= 0 && focused < static_cast<long>(tabOrder_.size()))
         tabOrder_[static_cast<std::size_t>(focused)]->setFocus();
@@ -282,9 +377,10 @@ void TFtestMan::SpinEdit1Change() {
     if (v < SpinEdit1->minimum() || v > SpinEdit1->maximum() || !activated_) return;
     FontSize = v;
     setUpdatesEnabled(false);
-    PlaceTestControls();
+    // As at the opening: the sheet first, then the controls, which paint it once
+    // (placed first, they would paint the old sheet, never shown).
     BuildSheet(true);
-    PaintSheet();
+    PlaceTestControls();
     setUpdatesEnabled(true);
 }
 
