@@ -178,6 +178,8 @@ void Layouter::PlaceBox(int kind, const ShortString& text, const ObjectExtent& e
         b.text = text;
         b.style = CurStyle;
         b.colour = CurColour;
+        b.rise = ClampCoord(e.rise);
+        b.depth = ClampCoord(e.depth);
         lineObjects_.push_back(std::move(b));
     }
     LineRise = std::max(LineRise, ClampCoord(e.rise));

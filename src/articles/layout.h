@@ -48,6 +48,7 @@ struct ObjectBox {
     ShortString text;      // formula or label; empty for a figure
     int style = fsNone;
     Color colour = clBlack;
+    int rise = 0, depth = 0;  // its extent above and below y, as the layout measured it
 };
 
 // The part of one link that lies on one line.

@@ -50,6 +50,15 @@ bool WordOffCanvas(int top, int size) {
     return top >= CurCanvas->Height() || static_cast<long long>(top) + 3LL * std::max(size, 1) < 0;
 }
 
+// An object paints nothing when its measured box lies off the canvas by more
+// than three times its size (what a formula draws beyond its measure stays
+// well within that); skipping it keeps a long page's figures cheap to scroll.
+bool ObjectOffCanvas(const ObjectBox& o, int y) {
+    const long long margin = 3LL * std::max(o.size, 1);
+    return static_cast<long long>(y) - o.rise - margin >= CurCanvas->Height() ||
+           static_cast<long long>(y) + o.depth + margin < 0;
+}
+
 }  // namespace
 
 bool IsPlainFormula(const ShortString& text) {
@@ -199,6 +208,7 @@ void PaintArticle(const ArticleView& view, int offset) {
     }
     for (const ObjectBox& o : view.objects) {
         const int y = AddOffset(o.y, offset);
+        if (ObjectOffCanvas(o, y)) continue;
         cv.SetFontColor(o.colour);
         cv.SetPenColor(o.colour);
         cv.SetFontStyle(o.style);

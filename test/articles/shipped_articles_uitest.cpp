@@ -11,11 +11,13 @@
 #include <utility>
 #include <vector>
 
+#include "articles/figures.h"
 #include "articles/forms/Uask.h"
 #include "articles/layout.h"
 #include "articles/render.h"
 #include "articles/show_article.h"
 #include "drawing/draw_state.h"
+#include "drawing/primitives.h"
 #include "foundation/lang.h"
 #include "foundation/settings.h"
 #include "foundation/list_source.h"
@@ -134,6 +136,63 @@ TEST(ShippedArticles, EveryFigureShownAndNothingPastThePageEdge) {
                 std::string word = w.text.str();
                 while (!word.empty() && word.back() == ' ') word.pop_back();
                 EXPECT_LE(w.x + TextW(w.size, ShortString(word)), kPage + w.index) << "\"" << word << "\"";
+            }
+        }
+    }
+    CurCanvas = keep;
+}
+
+// The page painter leaves out what lies off the canvas; a scrolled page must
+// look exactly as if every word, figure, formula and label had been drawn.
+TEST(ShippedArticles, AScrolledPageLooksAsIfEverythingWereDrawn) {
+    std::vector<ListSection> sections;
+    std::string error;
+    ASSERT_TRUE(ReadListFile(std::string(TRV_RUN_DIR) + "/TRV.F00", sections, error)) << error;
+    ASSERT_TRUE(BuildList(sections, ArticleList, error)) << error;
+    ArticlesLoaded = true;
+    // The viewer's image on a 1920 x 1080 screen.
+    constexpr int kPage = 1440, kImage = 1005;
+    QtCanvas painted(kPage, kImage), everything(kPage, kImage);
+    Canvas* const keep = CurCanvas;
+    PageWidth = kPage;
+    const auto drawAll = [](const ArticleView& v, int offset) {
+        ClearCanvas();
+        for (const WordBox& w : v.words) {
+            CurCanvas->SetFontColor(w.colour);
+            CurCanvas->SetFontStyle(w.style);
+            WriteText(w.x, w.y + offset, w.size, w.text);
+        }
+        for (const ObjectBox& o : v.objects) {
+            CurCanvas->SetFontColor(o.colour);
+            CurCanvas->SetPenColor(o.colour);
+            CurCanvas->SetFontStyle(o.style);
+            if (o.kind > 0) DrawFigure(o.kind, o.x, o.y + offset, o.size);
+            else if (o.kind == kObjButtonLabel) DrawButtonLabel(o.x, o.y + offset, o.size, o.text);
+            else DrawFormula(o.x, o.y + offset, o.size, o.text);
+        }
+        CurCanvas->SetPenColor(clBlue);
+        for (const LinkLine& l : v.links) HLine(l.x1, l.y2 + offset, l.x2);
+        CurCanvas->SetPenColor(clBlack);
+    };
+    for (QtCanvas* c : {&painted, &everything}) c->SetFontName("Times New Roman");
+    for (const ListSection& s : sections) {
+        for (int size : {11, 24}) {
+            CurCanvas = &painted;
+            ArticleView v;
+            v.article = s.number;
+            v.size = size;
+            LayoutArticle(v);
+            // The top, two places in between and the end, as the scroll bar puts them.
+            const int range = std::max(0, DocHeight - kImage / 4);
+            for (int step : {0, 33, 67, 100}) {
+                SCOPED_TRACE("article " + std::to_string(s.number) + ", size " + std::to_string(size) + ", at " +
+                             std::to_string(step));
+                const int offset = -range * step / 100;
+                CurCanvas = &painted;
+                PaintArticle(v, offset);
+                CurCanvas = &everything;
+                drawAll(v, offset);
+                EXPECT_TRUE(painted.Image() == everything.Image());
             }
         }
     }

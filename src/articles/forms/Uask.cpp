@@ -171,7 +171,8 @@ void TFask::ShowArticle(int article, int anchor) {
     CurrentView->anchor = anchor;
     CurrentView->size = 12;
     PageWidth = Image1->width();
-    LayoutArticle(*CurrentView);
+    // The activation lays the view out at the saved size: a layout at 12 first
+    // would never be shown.
     ShowModal();
     // Closed some other way than its exit buttons: the history goes all the same.
     FreeHistory();
@@ -184,23 +185,20 @@ void TFask::ShowArticle(int article, int anchor) {
 
 void TFask::FormActivate() {
     ViewerSize = LoadFontSpin(SE1, "Uask");
-    Image1->Canvas().SetFontSize(ViewerSize);
-
-    PlaceViewerControls();
-    if (CurrentView) CurrentView->size = ViewerSize;
-    TextSize(ViewerSize, "2", DigitW, DigitH);
-
     Bcls->setEnabled(false);
     Bprev->setEnabled(false);
     Bnext->setEnabled(false);
     RightEdge = Image1->width();
 
-    SE1Change();
-
-    if (!CurrentView) return;
+    // The font spin's change at the saved size, painted once: at the anchor.
+    if (!LayOutAtSpin()) return;
     CurrentView->scroll = AnchorToPosition();
-    SB1->setValue(CurrentView->scroll);
+    {
+        const QSignalBlocker block(SB1);
+        SB1->setValue(CurrentView->scroll);
+    }
     RepaintArticle();
+    WarmNeighbourSizes(ViewerSize);
 }
 
 void TFask::PlaceViewerControls() {
@@ -281,17 +279,35 @@ void TFask::RepaintArticle() {
     if (CurrentView) PaintArticle(*CurrentView, ScrollOffset());
 }
 
-void TFask::SE1Change() {
+bool TFask::LayOutAtSpin() {
     const int v = SE1->value();
-    if (v < 6 || v > 32) return;
+    if (v < 6 || v > 32) return false;
     ViewerSize = v;
     PlaceViewerControls();
     TextSize(ViewerSize, "2", DigitW, DigitH);
-    if (!CurrentView) return;
+    if (!CurrentView) return false;
     CurrentView->size = ViewerSize;
     PageWidth = Image1->width();
     LayoutArticle(*CurrentView);
+    return true;
+}
+
+void TFask::SE1Change() {
+    if (!LayOutAtSpin()) return;
     RepaintArticle();
+    WarmNeighbourSizes(ViewerSize);
+}
+
+void TFask::SpinTo(int size) {
+    ViewerSize = size;
+    if (SE1->value() == size) return;
+    {
+        const QSignalBlocker block(SE1);
+        SE1->setValue(size);
+    }
+    ViewerSize = SE1->value();
+    PlaceViewerControls();
+    TextSize(ViewerSize, "2", DigitW, DigitH);
     WarmNeighbourSizes(ViewerSize);
 }
 
@@ -358,8 +374,7 @@ void TFask::Image1Click(int, int) {
         Bnext->setEnabled(found->next != nullptr);
         Bcls->setEnabled(found->next == nullptr);
         CurrentView = found;
-        ViewerSize = found->size;
-        SE1->setValue(ViewerSize);
+        SpinTo(found->size);
         found->anchor = HoverAnchor;
     } else {
         CurrentView->size = ViewerSize;
@@ -379,7 +394,10 @@ void TFask::Image1Click(int, int) {
     PageWidth = Image1->width();
     LayoutArticle(*CurrentView);
     CurrentView->scroll = AnchorToPosition();
-    SB1->setValue(CurrentView->scroll);
+    {
+        const QSignalBlocker block(SB1);
+        SB1->setValue(CurrentView->scroll);
+    }
     RepaintArticle();
 }
 
@@ -406,13 +424,12 @@ void TFask::BnextClick() {
 void TFask::StepTo(ArticleView* to) {
     CurrentView->size = ViewerSize;
     CurrentView->scroll = SB1->value();
-    // Read the stored position first: a different size makes the font spin lay the
-    // view out again, which would overwrite it.
-    const int stored = to->scroll;
     CurrentView = to;
-    ViewerSize = CurrentView->size;
-    SE1->setValue(ViewerSize);
-    SB1->setValue(stored);
+    SpinTo(CurrentView->size);
+    {
+        const QSignalBlocker block(SB1);
+        SB1->setValue(to->scroll);
+    }
     PageWidth = Image1->width();
     LayoutArticle(*CurrentView);
     RepaintArticle();

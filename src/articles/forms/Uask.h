@@ -83,6 +83,15 @@ protected:
     void FormActivate() override;
     void wheelEvent(QWheelEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    // What a change of the font spin does before it paints: the controls at the
+    // spin's size and the current view laid out at it. False when the size is
+    // outside 6..32 or there is no view.
+    bool LayOutAtSpin();
+    // The spin shows a view's size and the controls follow it, without the
+    // spin's handler: the caller lays the view out and paints it once.
+    void SpinTo(int size);
 };
 
 extern TFask* Fask;

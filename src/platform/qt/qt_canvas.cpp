@@ -222,6 +222,7 @@ QtFace& FaceFor(const std::string& name, int size, int style) {
     }();
     auto& slot = faces[FaceKey{name, size, style}];
     if (!slot) {
+        if (getenv("TRV_FACE_LOG")) fprintf(stderr, "face %s %d %d\n", name.c_str(), size, style);
         QFont f = MapFont(name, size, style);
         // Every canvas image is 96 dpi and the fonts are pixel-sized, so one
         // metrics object serves every canvas.
