@@ -10,10 +10,15 @@ FUZZ_SECONDS ?= 60
 SHOTS      ?= $(BUILD)/shots-out
 
 PACKAGES = g++ cmake make pkg-config qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev \
+           libfontconfig-dev libx11-dev libxdamage-dev libxtst-dev \
            fonts-liberation2 xvfb xauth librsvg2-bin desktop-file-utils appstream dpkg-dev
 FUZZ_PACKAGES = clang libclang-rt-14-dev
 # What only the test suite needs beyond the build (the licence check).
 TEST_PACKAGES = reuse
+# What make bench compares the start-up with, and the instruction counter.
+BENCH_PACKAGES = kbruch valgrind
+# Alternating runs of the pupil's actions on the X server (bench/x_actions.sh).
+BENCH_RUNS ?= 3
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -66,8 +71,16 @@ run: build
 test: build-all test-deps
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+# The offscreen benchmarks, then input to paint of the pupil's actions on Xvfb
+# screens of 1280 x 1024 and 1920 x 1080 (each on its own xvfb-run -a), then the
+# start to the first painted main menu beside KBruch.
 bench: build-all
+	@$(MAKE) --no-print-directory deps PACKAGES="$(BENCH_PACKAGES)"
 	@for b in $(BUILD)/*_bench; do echo "== $$b"; (cd $(BUILD)/run && QT_QPA_PLATFORM=offscreen ../$$(basename $$b)) || exit 1; done
+	@echo "== the pupil's actions on an X server, $(BENCH_RUNS) runs"
+	bench/x_actions.sh $(BENCH_RUNS) $(BUILD)
+	@echo "== start to the first painted main menu"
+	bench/startup_vs.sh $(BUILD) 15
 
 shots: build-all
 	mkdir -p $(SHOTS)

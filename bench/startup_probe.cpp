@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "shell/standard_places.h"
+#include "platform/qt/qt_canvas.h"
 #include "platform/system.h"
 #include "shell/forms/Umain.h"
 
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
     const double loaded = phases ? SinceProcessStart() : 0;
     const double t0 = Ms();
     trv::Randomize();
+    trv::StartFontConfiguration();
     QApplication app(argc, argv);
     const double t1 = Ms();
     trv::UseStandardPlaces();

@@ -15,7 +15,11 @@
 //                                new examples
 // Prints one line per timed action: "row<TAB>milliseconds". Runs in the current
 // directory (a copy of the run folder: its ZR.PRM is overwritten).
-// bench/x_actions.sh runs the scenarios on Xvfb screens and sums them up.
+// bench/x_actions.sh runs the scenarios on Xvfb screens and sums them up;
+// bench/x_actions_counts.sh counts each action's instructions under callgrind.
+// XA_SEED fixes the test's questions; XA_TIMES writes each action's input and
+// the windows it drew into to stderr; with bench/round_trips.c preloaded each
+// line also tells the round trips to the X server.
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QPointer>
@@ -25,6 +29,8 @@
 #include <QStyle>
 #include <QStyleOptionSpinBox>
 #include <QTimer>
+#include <QWindow>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -62,6 +68,13 @@
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
 #undef Button1  // a control's name here, a mouse button's there
+#undef Expose   // an event of Qt's here
+
+// The start-up as the program's main has it. Declared weak: x_actions is also
+// built in older trees (bench/build_rev.sh) that start without it.
+namespace trv {
+[[gnu::weak]] void StartFontConfiguration();
+}
 
 namespace {
 
@@ -97,6 +110,12 @@ public:
         for (const auto& [w, t] : log_)
             if (w == window && t >= t0) return t;
         return -1;
+    }
+
+    void Dump(double t0) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        for (const auto& [w, t] : log_)
+            if (t >= t0 && t < t0 + 200) std::fprintf(stderr, "  damage %lx at +%.2f\n", w, t - t0);
     }
 
 private:
@@ -185,6 +204,39 @@ QPoint SpinArrow(QSpinBox* spin, bool up) {
     return spin->mapToGlobal(r.isValid() ? r.center() : QPoint(spin->width() - 4, up ? spin->height() / 4 : 3 * spin->height() / 4));
 }
 
+// The pauses between actions, stretched by XA_SLOW (a factor) under a profiler
+// that slows the program down, so that idle work still ends before the next action.
+int Pause(int ms) {
+    static const double slow = std::getenv("XA_SLOW") ? std::atof(std::getenv("XA_SLOW")) : 1.0;
+    return static_cast<int>(ms * std::max(slow, 1.0));
+}
+
+// The end of the first paint of the window an action is for, in the process:
+// under callgrind the action's counts end there (the damage the thread sees
+// comes after idle work the program may do once it has painted).
+class App : public QApplication {
+public:
+    using QApplication::QApplication;
+    // The window and the row of the action waiting for its paint.
+    std::function<QWidget*()> paintTarget;
+    std::string paintRow;
+
+    bool notify(QObject* o, QEvent* e) override {
+        const bool r = QApplication::notify(o, e);
+        if (paintTarget && (e->type() == QEvent::UpdateRequest || e->type() == QEvent::Expose)) {
+            QWidget* t = paintTarget();
+            if (t) t = t->window();
+            if (t && (o == t || o == static_cast<QObject*>(t->windowHandle()))) {
+                paintTarget = nullptr;
+                ProfileMark(paintRow);
+            }
+        }
+        return r;
+    }
+};
+
+App* TheApp = nullptr;
+
 // Plays the actions one after the other, each when the one before has been
 // painted and the program has had a pause (a pupil is slower than that).
 class Player {
@@ -203,7 +255,7 @@ private:
         if (a.kind == Action::Call) {
             // The call may open a modal window and not return until it closes.
             QTimer::singleShot(0, a.call);
-            QTimer::singleShot(a.pauseMs, [this] { Next(); });
+            QTimer::singleShot(Pause(a.pauseMs), [this] { Next(); });
             return;
         }
         if (a.kind == Action::AwaitPainted) {
@@ -250,7 +302,12 @@ private:
     void Await(Action& a, double t0, std::function<void()> then = {}) {
         const double started = Now();
         const long trips = RoundTrips();
-        if (!a.row.empty()) ProfileMark("before " + a.row);
+        if (!a.row.empty()) {
+            ProfileMark("before " + a.row);
+            TheApp->paintRow = a.row;
+            TheApp->paintTarget = [&a] { return a.target ? a.target() : (a.widget ? a.widget() : nullptr); };
+        }
+        if (std::getenv("XA_TIMES") && !a.row.empty()) std::fprintf(stderr, "start %s\n", a.row.c_str());
         auto* poll = new QTimer();
         poll->setInterval(5);
         QObject::connect(poll, &QTimer::timeout, [this, &a, t0, started, trips, poll, then] {
@@ -265,14 +322,14 @@ private:
             }
             poll->stop();
             poll->deleteLater();
-            if (!a.row.empty()) ProfileMark(a.row);
             if (!a.row.empty()) {
+                if (std::getenv("XA_TIMES")) { std::fprintf(stderr, "span %.3f %.3f %s\n", t0, painted, a.row.c_str()); Watch.Dump(t0); }
                 std::printf("%s\t%.2f", a.row.c_str(), painted - t0);
                 if (trips >= 0) std::printf("\tround trips %ld", RoundTrips() - trips);
                 std::printf("\n");
             }
             if (then) then();
-            QTimer::singleShot(a.pauseMs, [this] { Next(); });
+            QTimer::singleShot(Pause(a.pauseMs), [this] { Next(); });
         });
         poll->start();
     }
@@ -350,8 +407,12 @@ int main(int argc, char** argv) {
     if (size < 6 || size > 32 || (scenario == "trainer" && !FindTrainer(trainer))) return Usage();
     if (scenario != "test" && scenario != "viewer" && scenario != "trainer") return Usage();
 
-    Randomize();
-    QApplication app(argc, argv);
+    // XA_SEED makes the test's questions the same run after run (and build after build).
+    if (const char* seed = std::getenv("XA_SEED")) RandSeed(static_cast<unsigned>(std::atol(seed)));
+    else Randomize();
+    if (&StartFontConfiguration) StartFontConfiguration();
+    App app(argc, argv);
+    TheApp = &app;
     if (QGuiApplication::platformName() != QStringLiteral("xcb")) {
         std::fprintf(stderr, "x_actions: needs an X server (the xcb platform)\n");
         return 2;

@@ -39,7 +39,8 @@ if [ "${1:-}" = --screen ]; then
         n=$((n + 1))
         rm -f "$work/run.$n/ZR.PRM"
         args=$(echo "$s" | tr ':' ' ')
-        (cd "$work/run.$n" && timeout 120 "$b/x_actions" $args 2>"$work/err") |
+        # The same questions for every build in a round, other ones in the next.
+        (cd "$work/run.$n" && XA_SEED=$((i + 1)) timeout 120 "$b/x_actions" $args 2>"$work/err") |
           awk -F '\t' -v s="$screen" -v b="$n" -v z="${s##*:}" '{ print s "\t" b "\t" $1 " at " z "\t" $2 }' >>"$out" ||
           { echo "x_actions $args ($b) failed:" >&2; cat "$work/err" >&2; }
       done

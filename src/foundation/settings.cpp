@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <system_error>
 
 #include "foundation/dialogs.h"
@@ -139,6 +140,22 @@ void LoadFontSize(const ShortString& key, int& size) {
     if (w.size() != 2) return;
     int v = 0;
     if (TryStrToInt(ShortString(w[0]), v)) size = v;
+}
+
+std::vector<int> SavedFontSizes() {
+    std::vector<int> sizes;
+    const std::uint16_t s = Section();
+    const std::uint16_t n = StarItemCount(SettingsList, s);
+    // Item 1 is the screen key.
+    for (std::uint32_t i = 2; i <= n; ++i) {
+        const ShortString item = StarGetItem(SettingsList, s, static_cast<std::uint16_t>(i));
+        const auto w = Words(item.view());
+        int v = 0;
+        if (w.size() != 2 || !TryStrToInt(ShortString(w[0]), v)) continue;
+        v = std::clamp(v, 6, 32);
+        if (std::find(sizes.begin(), sizes.end(), v) == sizes.end()) sizes.push_back(v);
+    }
+    return sizes;
 }
 
 void SaveFontSize(int size, const ShortString& key) {

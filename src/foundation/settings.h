@@ -30,6 +30,10 @@ void LoadFontSize(const ShortString& key, int& size);
 // Stores the key's size in the current section and rewrites ZR.PRM.
 void SaveFontSize(int size, const ShortString& key);
 
+// The font sizes the current section names (well-formed entries, each once, in
+// the order first met, within the font spins' 6..32).
+std::vector<int> SavedFontSizes();
+
 // The twenty window keys in the order a new section lists them.
 const std::vector<ShortString>& DefaultSettingsEntries();
 

@@ -6,11 +6,13 @@
 #include <QScreen>
 
 #include "shell/standard_places.h"
+#include "platform/qt/qt_canvas.h"
 #include "platform/system.h"
 #include "shell/forms/Umain.h"
 
 int main(int argc, char** argv) {
     trv::Randomize();
+    trv::StartFontConfiguration();
     QApplication app(argc, argv);
     trv::UseStandardPlaces();
     if (QScreen* s = QGuiApplication::primaryScreen()) trv::SetScreenSize(s->geometry().width(), s->geometry().height());

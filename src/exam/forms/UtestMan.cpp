@@ -24,6 +24,7 @@
 #include "foundation/settings.h"
 #include "platform/qt/cp1251.h"
 #include "platform/qt/image_box.h"
+#include "platform/qt/qt_canvas.h"
 #include "platform/system.h"
 #include "exam/forms/Uanalize.h"
 #include "exam/forms/UresEx.h"
@@ -289,6 +290,7 @@ void TFtestMan::FormActivate() {
     ShowTimes();
     Sheet.AnswerOpen.fill(1);
     setUpdatesEnabled(true);
+    WarmNeighbourSizes(FontSize);
     // The pupil can type the first answer at once.
     if (firstEdit_ && !firstEdit_->isHidden()) firstEdit_->setFocus();
 }
@@ -382,6 +384,7 @@ void TFtestMan::SpinEdit1Change() {
     BuildSheet(true);
     PlaceTestControls();
     setUpdatesEnabled(true);
+    WarmNeighbourSizes(FontSize);
 }
 
 void TFtestMan::ScrollBar1Change() { PaintSheet(); }

@@ -13,10 +13,14 @@
 #include <cmath>
 #include <deque>
 #include <map>
+#include <set>
 #include <string_view>
+#include <thread>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
+
+#include <fontconfig/fontconfig.h>
 
 #include "platform/qt/cp1251.h"
 #include "platform/system.h"
@@ -35,6 +39,21 @@ int PointsToPixels(int pt) {
 }
 
 bool IsSymbolFont(const std::string& name) { return name == "Symbol"; }
+
+namespace {
+std::thread& FontConfigurationThread() {
+    static std::thread t;
+    return t;
+}
+}  // namespace
+
+void StartFontConfiguration() {
+    if (!FontConfigurationThread().joinable()) FontConfigurationThread() = std::thread([] { FcInit(); });
+}
+
+void AwaitFontConfiguration() {
+    if (FontConfigurationThread().joinable()) FontConfigurationThread().join();
+}
 
 namespace {
 QString FamilyFor(const std::string& name) {
@@ -129,6 +148,7 @@ struct QtFace {
     int ascent = 0;
     int cellHeight = 0;
     bool symbol = false;
+    bool warm = false;  // every byte measured and rasterised (WarmTextFace)
 
     enum Kind : unsigned char { Unknown, Plain, Fallback };
     std::array<unsigned char, 256> kind{};
@@ -222,7 +242,6 @@ QtFace& FaceFor(const std::string& name, int size, int style) {
     }();
     auto& slot = faces[FaceKey{name, size, style}];
     if (!slot) {
-        if (getenv("TRV_FACE_LOG")) fprintf(stderr, "face %s %d %d\n", name.c_str(), size, style);
         QFont f = MapFont(name, size, style);
         // Every canvas image is 96 dpi and the fonts are pixel-sized, so one
         // metrics object serves every canvas.
@@ -252,6 +271,8 @@ std::size_t GlyphRunBytes() { return RunBytes; }
 
 void WarmTextFace(const std::string& name, int pointSize, int style) {
     QtFace& face = FaceFor(name, pointSize, style);
+    if (face.warm) return;
+    face.warm = true;
     QList<quint32> glyphs;
     for (int b = 0; b < 256; ++b)
         if (face.Simple(static_cast<unsigned char>(b))) glyphs.push_back(face.glyph[b]);
@@ -277,10 +298,16 @@ struct PendingFace {
     std::string name;
     int size;
     int style;
+    bool glyphs = true;  // false: the face only, its glyphs rasterised when drawn
 };
 std::deque<PendingFace>& PendingFaces() {
     static std::deque<PendingFace> pending;
     return pending;
+}
+
+bool IsWarm(const FaceKey& key) {
+    const auto it = Faces().find(key);
+    return it != Faces().end() && it->second->warm;
 }
 
 void WarmNextFace() {
@@ -288,7 +315,8 @@ void WarmNextFace() {
     if (pending.empty()) return;
     const PendingFace f = pending.front();
     pending.pop_front();
-    if (!Faces().count(FaceKey{f.name, f.size, f.style})) WarmTextFace(f.name, f.size, f.style);
+    if (f.glyphs) WarmTextFace(f.name, f.size, f.style);
+    else FaceFor(f.name, f.size, f.style);
     // One face per turn of the event loop: a click meanwhile is not kept waiting.
     if (!pending.empty()) QTimer::singleShot(0, [] { WarmNextFace(); });
 }
@@ -305,7 +333,7 @@ void WarmNeighbourSizes(int size) {
     for (const auto& [key, face] : Faces()) {
         if (key.size < size - 4 || key.size > size + 8) continue;
         for (int s : {key.size + 1, key.size - 1})
-            if (s >= 1 && !Faces().count(FaceKey{key.name, s, key.style})) wanted.push_back({key.name, s, key.style});
+            if (s >= 1 && !IsWarm(FaceKey{key.name, s, key.style})) wanted.push_back({key.name, s, key.style});
     }
     // The nearest sizes first: they are the likeliest to be wanted next.
     std::stable_sort(wanted.begin(), wanted.end(),
@@ -313,6 +341,40 @@ void WarmNeighbourSizes(int size) {
     pending.assign(wanted.begin(), wanted.end());
     // After what is on show has been painted and shown.
     if (idle && !pending.empty()) QTimer::singleShot(20, [] { WarmNextFace(); });
+}
+
+void WarmFacesOfSizes(const std::vector<int>& sizes) {
+    auto& pending = PendingFaces();
+    const bool idle = pending.empty();
+    pending.clear();
+    std::set<FaceKey> queued;
+    const auto add = [&](const char* name, int size, int style, bool glyphs) {
+        const FaceKey key{name, size, style};
+        if (size < 1 || (glyphs ? IsWarm(key) : Faces().count(key) > 0) || !queued.insert(key).second) return;
+        pending.push_back({name, size, style, glyphs});
+    };
+    const char* const serif = "Times New Roman";
+    const char* const sans = "MS Sans Serif";
+    // First, with their glyphs, the faces drawn most at each size: text and bold
+    // text, the Symbol face's signs, superscripts at 6/7 of the size, the controls.
+    for (int s : sizes)
+        for (auto [name, size, style] : {std::tuple{serif, s, fsNone}, {serif, s, fsBold}, {"Symbol", s, fsNone},
+                                         {sans, s, fsBold}, {sans, s, fsNone}, {serif, s * 6 / 7, fsNone}})
+            add(name, size, style, true);
+    // Then the faces near them that windows ask for as well (headings a few
+    // points up, italic links, answer lines a little smaller, indexes of
+    // indexes); making a face costs more than rasterising what it draws.
+    for (int s : sizes) {
+        for (int d = -4; d <= 4; ++d)
+            for (int style : {fsNone, fsBold}) add(serif, s + d, style, false);
+        for (int d = -4; d <= 2; ++d)
+            for (int style : {fsNone, fsBold}) add(sans, s + d, style, false);
+        for (int d = -2; d <= 2; ++d) add("Symbol", s + d, fsNone, false);
+        for (auto [name, size, style] : {std::tuple{serif, s, fsItalic}, {serif, s + 1, fsItalic}, {"Symbol", s, fsBold},
+                                         {serif, s * 6 / 7, fsBold}, {"Symbol", s * 6 / 7, fsNone}, {serif, s * 2 / 3, fsNone}})
+            add(name, size, style, false);
+    }
+    if (idle && !pending.empty()) QTimer::singleShot(0, [] { WarmNextFace(); });
 }
 
 void ClearTextCaches() {

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/canvas.h"
 
@@ -29,6 +30,13 @@ int PointsToPixels(int pt);
 // depend on the platform's notion of dpi.
 QFont MapFont(const std::string& name, int pointSize, int style);
 bool IsSymbolFont(const std::string& name);
+// fontconfig reads its configuration and its list of fonts the first time a
+// face is needed, a third of the start-up. StartFontConfiguration has that done
+// on a thread of its own while the application connects to the display (call
+// it before the QApplication exists); AwaitFontConfiguration waits for it
+// before the first face is made (no-op when it was never started).
+void StartFontConfiguration();
+void AwaitFontConfiguration();
 // Drops every face and measured text, as if no text had been drawn yet (for
 // measuring the first paint at a new size).
 void ClearTextCaches();
@@ -39,6 +47,10 @@ void WarmTextFace(const std::string& name, int pointSize, int style);
 // time, the formula faces of the sizes next to size, so that the next step of a
 // font spin finds them ready. A later call replaces the pending work.
 void WarmNeighbourSizes(int size);
+// Warms, in idle time, one face at a time, the faces the windows draw with at
+// each of the sizes (the formula faces, their index size, the controls' face).
+// A later call replaces the pending work.
+void WarmFacesOfSizes(const std::vector<int>& sizes);
 // Memory the cached glyph runs of all faces take (an estimate), and its bound.
 std::size_t GlyphRunBytes();
 inline constexpr std::size_t kGlyphRunBudget = 8u << 20;

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QTimer>
 
 #include "drawing/forms/place.h"
 #include "drawing/placement.h"
@@ -21,6 +22,7 @@
 #include "foundation/settings.h"
 #include "foundation/star.h"
 #include "platform/qt/cp1251.h"
+#include "platform/qt/qt_canvas.h"
 #include "platform/system.h"
 #include "shell/forms/UpiSZ.h"
 #include "shell/forms/Uwait.h"
@@ -93,9 +95,19 @@ void TFZR::FormActivate() {
     OpenSettings();
     PlaceFullScreen();
     FontSize = LoadFontSpin(SpinEdit1, "Umain");
+    // The language change places the controls at the size as well.
     CMBChange();
-    Arrange();
     if (Fwait) Fwait->setGeometry(0, 0, width(), height());
+}
+
+void TFZR::paintEvent(QPaintEvent* e) {
+    Form::paintEvent(e);
+    if (painted_) return;
+    painted_ = true;
+    // After this paint has reached the screen.
+    QTimer::singleShot(0, this, [] {
+        if (MenuHooks().AfterFirstPaint) MenuHooks().AfterFirstPaint();
+    });
 }
 
 void TFZR::CMBChange() {
@@ -161,6 +173,8 @@ void TFZR::B6Click() {
 }
 
 void StartProgram() {
+    // The main menu's controls are the first to need a face.
+    AwaitFontConfiguration();
     WireMainMenu();
     // File names and system reasons are the system's own UTF-8, not cp1251.
     SetIoErrorHandler([](const std::string& file, const std::string& what) {

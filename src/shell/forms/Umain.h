@@ -27,6 +27,7 @@ struct MainMenuHooks {
     std::function<void()> OnAbout;                  // B6: the about window
     std::function<void()> EnsureArticleViewer;      // CMBChange: make the article viewer available (created on first use)
     std::function<void()> PrepareGeometryTables;    // FormCreate: the geometry trainer's parameter tables
+    std::function<void()> AfterFirstPaint;          // once the main menu is on screen: work the pupil need not wait for
 };
 MainMenuHooks& MenuHooks();
 
@@ -63,7 +64,11 @@ public:
 
 protected:
     void FormActivate() override;
+    void paintEvent(QPaintEvent* e) override;
     // Escape must not end the program: only "выход" (which saves) does.
+
+private:
+    bool painted_ = false;
 };
 
 extern TFZR* FZR;

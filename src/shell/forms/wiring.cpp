@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the main menu meets the windows of the other activities: each hook opens
 // one of them, so the main menu itself names none of the windows it opens.
+#include <QWindow>
+
 #include "articles/forms/Uask.h"
 #include "articles/forms/UmenuH.h"
 #include "shell/forms/Uabout.h"
@@ -9,6 +11,8 @@
 #include "shell/forms/UmenuP.h"
 #include "shell/forms/Uwait.h"
 #include "exam/forms/UtestMan.h"
+#include "foundation/settings.h"
+#include "platform/qt/qt_canvas.h"
 #include "trainers/geom.h"
 
 namespace trv {
@@ -20,6 +24,14 @@ void WireMainMenu() {
     h.OnAbout = [] { OpenAbout(); };
     h.EnsureArticleViewer = [] { ArticleViewerOnFirstUse(); };
     h.PrepareGeometryTables = [] { GeomBuildTables(); };
+    // The faces of the sizes the pupil's windows open at, made ready in idle
+    // time: a window opened for the first time then finds them.
+    // The wait cover's window is made now as well, with its hourglass: loading
+    // it from the cursor theme is a fifth of what the first test waits for.
+    h.AfterFirstPaint = [] {
+        WarmFacesOfSizes(SavedFontSizes());
+        if (Fwait && Fwait->winId() && Fwait->windowHandle()) Fwait->windowHandle()->setCursor(Fwait->cursor());
+    };
     h.OnTest = [](bool timeLimited) {
         EnsureArticleViewer();
         if (Fwait) Fwait->show();
