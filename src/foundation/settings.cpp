@@ -143,7 +143,7 @@ void LoadFontSize(const ShortString& key, int& size) {
 }
 
 std::vector<int> SavedFontSizes() {
-    std::vector<int> sizes;
+    std::vector<std::pair<int, int>> counted;  // size, windows at it, in the order first met
     const std::uint16_t s = Section();
     const std::uint16_t n = StarItemCount(SettingsList, s);
     // Item 1 is the screen key.
@@ -153,8 +153,13 @@ std::vector<int> SavedFontSizes() {
         int v = 0;
         if (w.size() != 2 || !TryStrToInt(ShortString(w[0]), v)) continue;
         v = std::clamp(v, 6, 32);
-        if (std::find(sizes.begin(), sizes.end(), v) == sizes.end()) sizes.push_back(v);
+        auto at = std::find_if(counted.begin(), counted.end(), [v](const auto& c) { return c.first == v; });
+        if (at == counted.end()) counted.emplace_back(v, 1);
+        else ++at->second;
     }
+    std::stable_sort(counted.begin(), counted.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    std::vector<int> sizes;
+    for (const auto& c : counted) sizes.push_back(c.first);
     return sizes;
 }
 

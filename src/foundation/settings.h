@@ -30,8 +30,8 @@ void LoadFontSize(const ShortString& key, int& size);
 // Stores the key's size in the current section and rewrites ZR.PRM.
 void SaveFontSize(int size, const ShortString& key);
 
-// The font sizes the current section names (well-formed entries, each once, in
-// the order first met, within the font spins' 6..32).
+// The font sizes the current section names (well-formed entries, each once,
+// within the font spins' 6..32), the size most windows have first.
 std::vector<int> SavedFontSizes();
 
 // The twenty window keys in the order a new section lists them.

@@ -85,6 +85,18 @@ TEST_F(Settings, EachScreenResolutionKeepsItsOwnSizes) {
     EXPECT_EQ(Load("UpotenM"), 17);
 }
 
+// The sizes the start-up readies the faces of: this screen's only, the most
+// used first, malformed entries skipped, sizes beyond the spins at their limits.
+TEST_F(Settings, SavedSizesOfThisScreenMostUsedFirst) {
+    Open(1024, 768);
+    SaveFontSize(30, "Umain");
+    Open(1280, 1024);
+    for (auto [size, key] : {std::pair{24, "UtestMan"}, {24, "Uask"}, {40, "Upoten"}, {16, "Ualg"}, {16, "Ugeom"}, {16, "Usico"}})
+        SaveFontSize(size, key);
+    ASSERT_TRUE(StarReplaceItem(SettingsList, "x UaritmInt", static_cast<std::uint16_t>(SettingsSection), 4));
+    EXPECT_EQ(SavedFontSizes(), (std::vector<int>{10, 16, 24, 32}));
+}
+
 TEST_F(Settings, MalformedEntriesAreIgnoredAndReplacedByTheNextSave) {
     Open(1024, 768);
     const char* entries[] = {"abc Umain", "10 x Umain", "Umain", "99999999999 Umain", "  12   Umain"};

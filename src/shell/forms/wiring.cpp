@@ -29,7 +29,10 @@ void WireMainMenu() {
     // The wait cover's window is made now as well, with its hourglass: loading
     // it from the cursor theme is a fifth of what the first test waits for.
     h.AfterFirstPaint = [] {
-        WarmFacesOfSizes(SavedFontSizes());
+        // Three sizes at most: a face kept ready costs some 30 KB.
+        std::vector<int> sizes = SavedFontSizes();
+        if (sizes.size() > 3) sizes.resize(3);
+        WarmFacesOfSizes(sizes);
         if (Fwait && Fwait->winId() && Fwait->windowHandle()) Fwait->windowHandle()->setCursor(Fwait->cursor());
     };
     h.OnTest = [](bool timeLimited) {
