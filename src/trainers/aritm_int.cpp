@@ -291,7 +291,7 @@ void AritmIntDrawSolution(int x, int y, int size, int t, int v) {
 
 // The check and the description ------------------------------------------------
 
-ShortString AritmIntInputError() { return LangText("Ошибка ввода!"_cp, 15, 8); }
+ShortString AritmIntInputError() { return LangText(Txt::IntInputError); }
 
 void AritmIntBuildAnswerEntry(int x, int y, int size, int t, int v, EntryItem*& entries) {
     AddIntAnswerLine(entries, size);
@@ -311,9 +311,15 @@ const TrainerInfo& AritmIntInfo() {
     static const TrainerInfo info{
         .number = kAritmIntTrainer,
         .windowKey = "UaritmInt",
-        .section = 15,
-        .title = "Операции с целыми числами"_cp,
-        .captions = {.title = 2, .types = 3, .next = 4, .check = 5, .solution = 6, .exit = 7},
+        .captions =
+            {
+                .title = Txt::IntTitle,
+                .types = Txt::IntTypes,
+                .next = Txt::IntNext,
+                .check = Txt::IntCheck,
+                .solution = Txt::IntSolution,
+                .exit = Txt::IntExit,
+            },
         .types =
             {
                 {"-11 + 17", 2, 2},

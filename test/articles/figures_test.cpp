@@ -259,7 +259,7 @@ TEST_F(ArticleFigures, TwoLineSolutionIsAsWideAsItsSecondLine) {
 
 TEST_F(ArticleFigures, ImproperAndMixedJoinedByTheLanguageWord) {
     DrawFigure(35, 100, 200, 10);
-    EXPECT_NE(canvas_.TextsJoined().find("|15|7|" + std::string(LangText("или"_cp, 24, 3).view()) + "|2|1|7|."),
+    EXPECT_NE(canvas_.TextsJoined().find("|15|7|" + std::string(LangText(Txt::FigOr).view()) + "|2|1|7|."),
               std::string::npos)
         << canvas_.TextsJoined();
 }

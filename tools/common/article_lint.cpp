@@ -75,6 +75,7 @@ private:
     }
 
     void Line(std::string_view utf8, int lineNo) {
+        if (IsSourceNote(utf8)) return;
         if (utf8.substr(0, 3) == "## ") {
             int n = 0;
             const std::string num(utf8.substr(3));

@@ -5,6 +5,9 @@
 //   trvtool unpack FILE           writes the source text to standard output
 //   trvtool check FILE            consistency, sections, item counts, the longest item
 //   trvtool lint SOURCE.txt       checks an article source (article_lint.h)
+//   trvtool lang-template [FILE]  writes the source of a language file with every
+//                                 interface text, FILE's translations kept
+//   trvtool lint-lang FILE        checks a language file or its source (lang_lint.h)
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -13,6 +16,7 @@
 #include <vector>
 
 #include "common/article_lint.h"
+#include "common/lang_lint.h"
 #include "foundation/list_source.h"
 
 namespace {
@@ -22,7 +26,9 @@ int Usage() {
                  "usage: trvtool pack SOURCE.txt OUT\n"
                  "       trvtool unpack FILE\n"
                  "       trvtool check FILE\n"
-                 "       trvtool lint SOURCE.txt\n");
+                 "       trvtool lint SOURCE.txt\n"
+                 "       trvtool lang-template [LANGUAGE]\n"
+                 "       trvtool lint-lang LANGUAGE\n");
     return 2;
 }
 
@@ -98,6 +104,38 @@ int Lint(const std::string& source) {
     return 0;
 }
 
+int LangTemplate(const char* existing) {
+    trv::LanguageFile file;
+    if (existing) {
+        std::string error;
+        if (!trv::ReadLanguageFile(existing, file, error)) {
+            std::fprintf(stderr, "trvtool: %s\n", error.c_str());
+            return 1;
+        }
+    }
+    const std::string text = trv::LanguageTemplate(existing ? &file : nullptr);
+    std::cout.write(text.data(), static_cast<std::streamsize>(text.size()));
+    std::cout.flush();
+    return std::cout ? 0 : 1;
+}
+
+int LintLang(const std::string& path) {
+    trv::LanguageFile file;
+    std::string error;
+    if (!trv::ReadLanguageFile(path, file, error)) {
+        std::printf("%s\n", error.c_str());
+        return 1;
+    }
+    const std::vector<std::string> problems = trv::LintLanguage(file, path);
+    for (const auto& p : problems) std::printf("%s\n", p.c_str());
+    if (!problems.empty()) return 1;
+    const trv::LanguageTotals t = trv::CountLanguage(file);
+    std::printf("%s: %d pairs (%d of them redirections), %zu bytes of items (a list file holds 65535): "
+                "no problems\n",
+                path.c_str(), t.pairs, t.redirections, t.bytes);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -107,5 +145,7 @@ int main(int argc, char** argv) {
     if (cmd == "unpack" && argc == 3) return Unpack(argv[2]);
     if (cmd == "check" && argc == 3) return Check(argv[2]);
     if (cmd == "lint" && argc == 3) return Lint(argv[2]);
+    if (cmd == "lang-template" && argc <= 3) return LangTemplate(argc == 3 ? argv[2] : nullptr);
+    if (cmd == "lint-lang" && argc == 3) return LintLang(argv[2]);
     return Usage();
 }

@@ -219,7 +219,7 @@ void TFask::PlaceViewerControls() {
     // X stands centred over the two arrows.
     Bcls->move((Bnext->x() + Bnext->width() + Bprev->x() - Bcls->width()) / 2, Bcls->y());
 
-    Bex->setText(ToQt(LangText("выход"_cp, 1, 7)));
+    Bex->setText(ToQt(LangText(Txt::MainExit)));
     PlaceButtonAt(Bex, ViewerSize, 0.82, 0.27);
 
     // At the largest sizes the arrows would run past the right edge of the screen
@@ -249,7 +249,7 @@ void TFask::PlaceViewerControls() {
     SB1->setGeometry(RoundHalfEven(0.78 * W), RoundHalfEven(0.35 * H), c.TextWidth("22"),
                      RoundHalfEven(0.5 * H));
 
-    Bcls->setToolTip(ToQt(LangText("Закрыть эту статью"_cp, 24, 2)));
+    Bcls->setToolTip(ToQt(LangText(Txt::ViewerCloseHint)));
 
     PlaceSpinAt(SE2, ViewerSize, 0.85, 0.53);
     PlaceButtonAt(Button1, ViewerSize, 0.85, 0.6);

@@ -48,8 +48,8 @@ TFanalize::TFanalize(TestSheet& sheet, QWidget* parent) : Form(parent), sheet_(s
     setObjectName(QStringLiteral("Fanalize"));
     SetColor(clAqua);
     Image1 = new ImageBox(this);
-    Label1 = MakeBoldLabel(this, "Анализ"_cp);
-    Button1 = MakeBoldButton(this, "выход"_cp);
+    Label1 = MakeBoldLabel(this, LangText(Txt::AnaTitle));
+    Button1 = MakeBoldButton(this, LangText(Txt::AnaExit));
     Memo1 = new QPlainTextEdit(this);
     Memo1->setReadOnly(true);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -112,19 +112,19 @@ void TFanalize::FormCreate() {
 }
 
 ShortString TFanalize::Instruction() const {
-    ShortString s = LangText("DblClick или Enter в окошке примера - "_cp, 3, 6) +
-                    LangText("просмотр правильного решения."_cp, 3, 7);
+    ShortString s = LangText(Txt::AnaHint1) +
+                    LangText(Txt::AnaHint2);
     if (!TimeLimited)
-        s += LangText(" После просмотра правильного решения "_cp, 3, 8) +
-             LangText("блокируется возможность исправления "_cp, 3, 9) +
-             LangText("Вашего ответа на это задание."_cp, 3, 10);
+        s += LangText(Txt::AnaHint3) +
+             LangText(Txt::AnaHint4) +
+             LangText(Txt::AnaHint5);
     return s;
 }
 
 void TFanalize::FormActivate() {
     Memo1->setPlainText(ToQt(Instruction()));
-    Label1->setText(ToQt(LangText("Анализ"_cp, 3, 5)));
-    Button1->setText(ToQt(LangText("выход"_cp, 3, 2)));
+    Label1->setText(ToQt(LangText(Txt::AnaTitle)));
+    Button1->setText(ToQt(LangText(Txt::AnaExit)));
     PlaceFullScreen();
     FontSize = 11;
     LoadFontSize("Uanalize", FontSize);
@@ -209,7 +209,7 @@ void TFanalize::P1DblClick(QObject* sender) {
     RightEdge = Image1->width();
     DrawQuestionAnalysis(sheet_.Items[static_cast<std::size_t>(q)], sheet_.Entries[static_cast<std::size_t>(q)],
                          FontSize, GradeColor(Grades[static_cast<std::size_t>(q)]),
-                         LangText("Ваш ответ:"_cp, 3, 4), LangText("Правильное решение"_cp, 3, 3));
+                         LangText(Txt::AnaYourAnswer), LangText(Txt::AnaSolution));
     sheet_.LockAnswer(q);
 }
 

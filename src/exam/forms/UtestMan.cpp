@@ -125,14 +125,14 @@ TFtestMan::TFtestMan(QWidget* parent) : Form(parent) {
     ScrollBar1->setRange(0, 100);
     ScrollBar1->setPageStep(0);
     ScrollBar1->setSingleStep(1);
-    B1 = MakeBoldButton(this, "выход"_cp);
-    B2 = MakeBoldButton(this, "проверка"_cp);
-    B3 = MakeBoldButton(this, "заполнение"_cp);
+    B1 = MakeBoldButton(this, LangText(Txt::TestExit));
+    B2 = MakeBoldButton(this, LangText(Txt::TestCheck));
+    B3 = MakeBoldButton(this, LangText(Txt::TestFill));
     ST1 = MakeBoldLabel(this, "font ");
     SpinEdit1 = MakeFontSpin(this, 6, 24, 10);
-    ST2 = MakeBoldLabel(this, "время"_cp);
+    ST2 = MakeBoldLabel(this, LangText(Txt::TestTime));
     E1 = MakeBoldEdit(this);
-    ST3 = MakeBoldLabel(this, "осталось"_cp);
+    ST3 = MakeBoldLabel(this, LangText(Txt::TestLeft));
     E2 = MakeBoldEdit(this);
     // The clock is shown, not typed into.
     E1->setReadOnly(true);
@@ -201,11 +201,11 @@ void TFtestMan::FormActivate() {
 }
 
 void TFtestMan::SetCaptions() {
-    B2->setText(ToQt(TimeLimited ? LangText("сдача"_cp, 4, 4) : LangText("проверка"_cp, 4, 3)));
-    ST2->setText(ToQt(LangText("время:"_cp, 4, 5)));
-    ST3->setText(ToQt(LangText("осталось:"_cp, 4, 6)));
-    B3->setText(ToQt(LangText("заполнение"_cp, 4, 7)));
-    B1->setText(ToQt(LangText("выход"_cp, 4, 8)));
+    B2->setText(ToQt(TimeLimited ? LangText(Txt::TestHandIn) : LangText(Txt::TestCheck)));
+    ST2->setText(ToQt(LangText(Txt::TestTime)));
+    ST3->setText(ToQt(LangText(Txt::TestLeft)));
+    B3->setText(ToQt(LangText(Txt::TestFill)));
+    B1->setText(ToQt(LangText(Txt::TestExit)));
 }
 
 void TFtestMan::BuildSheet(bool rebuild) {
@@ -376,7 +376,7 @@ void TFtestMan::B2Click() {
 
 void TFtestMan::B1Click() {
     if (finished_) return;
-    if (!AskYesNo(LangText("Закончить работу с тестом?"_cp, 4, 2))) return;
+    if (!AskYesNo(LangText(Txt::TestQuitQuestion))) return;
     Finish();
 }
 

@@ -18,9 +18,9 @@ QPushButton* NewMenuButton(QWidget* parent, const ShortString& caption, int size
     return b;
 }
 
-void PlaceMenuButtons(std::initializer_list<MenuButtonRow> rows, int section, int size) {
+void PlaceMenuButtons(std::initializer_list<MenuButtonRow> rows, int size) {
     for (const MenuButtonRow& r : rows) {
-        r.b->setText(ToQt(LangText(r.text, section, r.item)));
+        r.b->setText(ToQt(LangText(r.caption)));
         PlaceButtonCentred(r.b, size, 0.5, r.fy);
     }
 }

@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 
+#include "foundation/texts.h"
 #include "platform/short_string.h"
 
 class QPushButton;
@@ -15,16 +16,15 @@ namespace trv {
 // A bold "MS Sans Serif" button with the caption, at the size.
 QPushButton* NewMenuButton(QWidget* parent, const ShortString& caption, int size);
 
-// One button of the column: its own caption, item of the language section that
-// may replace it, and the height it is centred at (a fraction of the window).
+// One button of the column: its caption and the height it is centred at (a
+// fraction of the window).
 struct MenuButtonRow {
     QPushButton* b;
-    const ShortString text;
-    int item;
+    Txt caption;
     double fy;
 };
 
-// Captions from the language section, each button centred across the window.
-void PlaceMenuButtons(std::initializer_list<MenuButtonRow> rows, int section, int size);
+// Captions in the active language, each button centred across the window.
+void PlaceMenuButtons(std::initializer_list<MenuButtonRow> rows, int size);
 
 }  // namespace trv

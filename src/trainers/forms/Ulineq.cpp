@@ -212,7 +212,7 @@ void TFlineq::DrawTypeSamples() {
     }
     RestoreFont();
     CurCanvas = &Image4->Canvas();
-    const ShortString heading = LangText("Варианты записи ответа:"_cp, 11, 10);
+    const ShortString heading = LangText(Txt::LineqSamplesHeading);
     DrawAnswerSamples(heading, Image4->width(), Image4->height(),
                       AnswerSamplesSize(heading, Image4->width(), Image4->height(), WinFontSize));
     CurCanvas = old;
