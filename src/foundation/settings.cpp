@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <system_error>
 
 #include "foundation/dialogs.h"
@@ -47,6 +48,25 @@ std::uint16_t FindKey(const ShortString& key) {
         if (!w.empty() && w.back() == key.view()) return static_cast<std::uint16_t>(i);
     }
     return 0;
+}
+
+const ShortString kLanguageKey = "Ulang";
+
+// The section holding the language choice, or 0. Its key is one word, never a
+// screen's "width height", so the screens' sections are never taken for it.
+std::uint16_t LanguageSection() {
+    for (std::uint32_t s = 1; s <= SettingsList.Top; ++s)
+        if (StarFirstItem(SettingsList, static_cast<std::uint16_t>(s)) == kLanguageKey)
+            return static_cast<std::uint16_t>(s);
+    return 0;
+}
+
+void WriteSettings() {
+    if (!SettingsWritable) return;
+    // The configuration folder of an installed program is made when first needed.
+    std::error_code ec;
+    if (SettingsPath.has_parent_path()) std::filesystem::create_directories(SettingsPath.parent_path(), ec);
+    StarSaveToFile(SettingsList, SettingsPath.string());
 }
 
 void TellNotSaved(const std::string& why) {
@@ -148,11 +168,26 @@ void SaveFontSize(int size, const ShortString& key) {
         StarReplaceItem(SettingsList, entry, Section(), i);
     else
         StarAppendItem(SettingsList, Section(), entry);
-    if (!SettingsWritable) return;
-    // The configuration folder of an installed program is made when first needed.
-    std::error_code ec;
-    if (SettingsPath.has_parent_path()) std::filesystem::create_directories(SettingsPath.parent_path(), ec);
-    StarSaveToFile(SettingsList, SettingsPath.string());
+    WriteSettings();
+}
+
+ShortString LoadLanguageChoice() {
+    const std::uint16_t s = LanguageSection();
+    return s != 0 && StarItemCount(SettingsList, s) >= 2 ? StarGetItem(SettingsList, s, 2) : ShortString();
+}
+
+void SaveLanguageChoice(const ShortString& languageFile) {
+    std::uint16_t s = LanguageSection();
+    if (s == 0) {
+        // Behind every section, and behind the current screen's even while that
+        // one is still only planned (a full list refused it).
+        const int next = std::max<int>(SettingsList.Top, SettingsSection) + 1;
+        if (next > 0xFFFF || !StarAddSection(SettingsList, kLanguageKey, static_cast<std::uint16_t>(next))) return;
+        s = static_cast<std::uint16_t>(next);
+    }
+    if (StarItemCount(SettingsList, s) >= 2) StarReplaceItem(SettingsList, languageFile, s, 2);
+    else StarAppendItem(SettingsList, s, languageFile);
+    WriteSettings();
 }
 
 }  // namespace trv

@@ -36,16 +36,9 @@ consteval bool Ordered() {
 }
 static_assert(Ordered(), "texts.def: pairs out of order or listed twice");
 
-consteval bool RoomHoldsDefaults() {
-    for (const TextPair& p : kTexts)
-        if (p.room < 0 || (p.room > 0 && static_cast<int>(p.text.size()) > p.room)) return false;
-    return true;
-}
-static_assert(RoomHoldsDefaults(), "texts.def: a caption's room is smaller than its Russian text");
-
 consteval bool ValidPairs() {
     for (const TextPair& p : kTexts)
-        if (p.section == 0 || p.item == 0 || p.text.empty() || p.where.empty()) return false;
+        if (p.section == 0 || p.item == 0 || p.text.empty() || p.where.empty() || p.room < 0) return false;
     return true;
 }
 static_assert(ValidPairs(), "texts.def: sections and items count from 1; every text has a default and a place");

@@ -528,13 +528,14 @@ void Type6(const Q& q, int x, int y, const GeomExample& e) {
         text = (e.m1 == 1 ? LangText(Txt::GeomCircleAreaD)
                           : LangText(Txt::GeomCircumferenceD)) +
                IntToStr(e.m0 * (3 - e.m1));
-    // The first six words, wrapped at RightEdge.
+    // Every word, wrapped at RightEdge (the Russian statements have six; other
+    // languages may need more).
     int lineY = y;
     PenX = x - W;
     StatementWidth = 0;
     int words = 0;
     std::size_t i = 0;
-    while (words < 6 && i < text.size()) {
+    while (i < text.size()) {
         while (i < text.size() && text[i] == ' ') ++i;
         std::size_t j = i;
         while (j < text.size() && text[j] != ' ') ++j;

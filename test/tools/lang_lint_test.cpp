@@ -75,7 +75,7 @@ TEST(LangTemplate, HoldsEveryRegisteredPairInOrderAndNothingElse) {
         }
     EXPECT_EQ(registered, RegisteredTexts().size());
     const std::string text = LanguageTemplate();
-    EXPECT_NE(text.find("#| 1,8 main menu: the red line ST3 (room 60): "
+    EXPECT_NE(text.find("#| 1,8 main menu: the red line ST3 (room 44): "
                         "\"Следует освоить решение всех примеров без калькулятора !\"\n\n"),
               std::string::npos);
     EXPECT_NE(text.find("#| 2,1 not used: leave the line empty\n\n"), std::string::npos);

@@ -80,7 +80,7 @@ struct Shipped {
         trv::shots::SetScreen(1280, 1024);
         ok = trv::shots::PackList("TRV.F00", src);
         trv::OpenSettings();
-        trv::LangSelect(0);
+        trv::shots::SelectLanguage();
     }
     ~Shipped() { trv::LangSelect(0); }
 };

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <algorithm>
 
 #include "drawing/forms/place.h"
 #include "drawing/placement.h"
@@ -67,7 +68,11 @@ TFZR::TFZR(QWidget* parent) : Form(parent) {
     connect(B5, &QPushButton::clicked, this, [this] { B5Click(); });
     connect(B6, &QPushButton::clicked, this, [this] { B6Click(); });
     connect(SpinEdit1, &QSpinBox::valueChanged, this, [this](int) { SpinEdit1Change(); });
-    connect(CMB, &QComboBox::currentIndexChanged, this, [this](int) { CMBChange(); });
+    // The pupil's choice is remembered; the activations' own selections are not choices.
+    connect(CMB, &QComboBox::currentIndexChanged, this, [this](int) {
+        CMBChange();
+        RememberLanguage();
+    });
 
     FormCreate();
 }
@@ -80,10 +85,12 @@ void TFZR::FormCreate() {
         const QSignalBlocker block(CMB);
         CMB->clear();
         CMB->setEditText(QString());
-        CMB->addItem(ToQt("рус"_cp));
+        CMB->addItem(ToQt(ShortString(TextOf(Txt::LanguageName).text)));  // never translated
         for (int i = 1; i <= n; ++i) CMB->addItem(ToQt(LangName(i)));
         CMB->setCurrentIndex(0);
     }
+    languageFiles_ = {ShortString()};
+    for (int i = 1; i <= n; ++i) languageFiles_.push_back(LangFileName(i));
     LangActive = false;
     LangSelect(0);
     if (MenuHooks().PrepareGeometryTables) MenuHooks().PrepareGeometryTables();
@@ -91,6 +98,17 @@ void TFZR::FormCreate() {
 
 void TFZR::FormActivate() {
     OpenSettings();
+    if (!choiceRestored_) {
+        // Once: later activations keep what the pupil has chosen since, even when
+        // ZR.PRM could not be written.
+        choiceRestored_ = true;
+        const ShortString chosen = LoadLanguageChoice();
+        for (std::size_t i = 1; i < languageFiles_.size() && !chosen.empty(); ++i)
+            if (languageFiles_[i] == chosen && static_cast<int>(i) < CMB->count()) {
+                const QSignalBlocker block(CMB);
+                CMB->setCurrentIndex(static_cast<int>(i));
+            }
+    }
     PlaceFullScreen();
     FontSize = LoadFontSpin(SpinEdit1, "Umain");
     CMBChange();
@@ -101,6 +119,12 @@ void TFZR::FormActivate() {
 void TFZR::CMBChange() {
     const int index = CMB->currentIndex();
     LangSelect(index < 0 ? 0 : index);
+    if (index > 0 && !LangActive) {
+        // Its file has gone (LangSelect said so): the combo shows what is in force,
+        // and the next activation does not ask for it again.
+        const QSignalBlocker block(CMB);
+        CMB->setCurrentIndex(0);
+    }
     ST1->setText(ToQt(LangText(Txt::MainTitle)));
     B1->setText(ToQt(LangText(Txt::MainReference)));
     B2->setText(ToQt(LangText(Txt::MainTraining)));
@@ -112,6 +136,12 @@ void TFZR::CMBChange() {
     RefillSharedTexts();
     Arrange();
     if (MenuHooks().EnsureArticleViewer) MenuHooks().EnsureArticleViewer();
+}
+
+void TFZR::RememberLanguage() {
+    const int index = CMB->currentIndex();
+    if (index < 0 || static_cast<std::size_t>(index) >= languageFiles_.size()) return;
+    SaveLanguageChoice(languageFiles_[static_cast<std::size_t>(index)]);
 }
 
 void TFZR::Arrange() {
@@ -128,6 +158,13 @@ void TFZR::Arrange() {
     SpinEdit1->move(ST2->x() + ST2->width(), SpinEdit1->y());
     PlaceStaticCentred(ST3, size, 0.5, 0.8);
     PlaceComboAt(CMB, size, 0.05, 0.15);
+    // A very long language name would run under the buttons beside the combo:
+    // it stops short of them and shows the name's start.
+    int room = width();
+    for (QPushButton* b : {B6, B1, B2, B3, B4, B5})
+        if (b->y() < CMB->y() + CMB->height() && CMB->y() < b->y() + b->height())
+            room = std::min(room, b->x() - CMB->x() - CMB->height() / 4);
+    if (CMB->width() > room) CMB->resize(std::max(room, ComboArrowWidth(CMB) + CMB->height()), CMB->height());
     // A narrow combo shows the start of the name, not its end.
     if (CMB->lineEdit()) CMB->lineEdit()->setCursorPosition(0);
 }
