@@ -3,7 +3,12 @@
 // The program in English as a pupil meets it: the shipped English interface and
 // a small English article file beside the Russian one; the main menu's combo
 // switches every window and the articles, and the choice holds at the next start.
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
+#include <functional>
+#include <memory>
+#include <set>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -25,7 +30,24 @@
 #include "support/list_fixture.h"
 #include "support/ui_helpers.h"
 #include "support/ui_modal.h"
+#include "articles/forms/UalgM.h"
+#include "articles/forms/UaritmM.h"
+#include "articles/forms/UmenuH.h"
+#include "articles/forms/UpotenM.h"
+#include "articles/forms/UtrigM.h"
+#include "exam/forms/UresEx.h"
+#include "platform/system.h"
+#include "shell/forms/Uabout.h"
+#include "shell/forms/UmenuP.h"
+#include "trainers/forms/Ualg.h"
 #include "trainers/forms/UaritmInt.h"
+#include "trainers/forms/UfrcInt.h"
+#include "trainers/forms/Ugeom.h"
+#include "trainers/forms/Ulineq.h"
+#include "trainers/forms/Upoten.h"
+#include "trainers/forms/Uprocent.h"
+#include "trainers/forms/Uquadr.h"
+#include "trainers/forms/Usico.h"
 
 namespace trv {
 namespace {
@@ -152,6 +174,85 @@ TEST_F(English, ALanguageNameOf255CharactersKeepsTheComboClearOfTheButtons) {
     menu.CMB->setCurrentIndex(2);  // every text missing: blank captions, no window
     EXPECT_EQ(menu.B1->text(), QString());
     EXPECT_TRUE(stops.Messages().empty());
+}
+
+// English captions are often longer than the Russian ones: on every screen and
+// at every size each caption of every window is whole and inside its window
+// wherever the Russian one is (what the Russian layout itself lacks is the
+// window-fit tests' concern).
+TEST_F(English, EveryCaptionIsWholeOnEveryScreenAtEverySizeAsInRussian) {
+    using Make = std::function<std::unique_ptr<Form>()>;
+    const std::pair<const char*, Make> windows[] = {
+        {"training menu", [] { return std::make_unique<TFmenuP>(); }},
+        {"about", [] { return std::make_unique<TFabout>(); }},
+        {"topics", [] { return std::make_unique<TFmenuH>(); }},
+        {"arithmetic", [] { return std::make_unique<TFaritmM>(); }},
+        {"powers", [] { return std::make_unique<TFpotenM>(); }},
+        {"algebra", [] { return std::make_unique<TFalgM>(); }},
+        {"trigonometry", [] { return std::make_unique<TFtrigM>(); }},
+        {"integers", [] { return std::make_unique<TFaritmInt>(); }},
+        {"fractions", [] { return std::make_unique<TFfrcInt>(); }},
+        {"percent", [] { return std::make_unique<TFprocent>(); }},
+        {"powers trainer", [] { return std::make_unique<TFpoten>(); }},
+        {"linear", [] { return std::make_unique<TFlineq>(); }},
+        {"quadratic", [] { return std::make_unique<TFquadr>(); }},
+        {"algebra trainer", [] { return std::make_unique<TFalg>(); }},
+        {"geometry", [] { return std::make_unique<TFgeom>(); }},
+        {"sin/cos", [] { return std::make_unique<TFsico>(); }},
+        {"test", [] { return std::make_unique<TFtestMan>(); }},
+        {"results", [] { return std::make_unique<TFresEx>(std::vector<int>{1, 2}, std::vector<int>{3}); }},
+    };
+    // "window #child: problem" for each caption cut or outside its window; the
+    // test sheet's answer lines scroll with it and are left out.
+    auto problems = [](QWidget& window, const std::string& name, std::set<std::string>& out) {
+        QList<QWidget*> children = window.findChildren<QWidget*>();
+        if (auto* test = dynamic_cast<TFtestMan*>(&window))
+            children = {test->B1, test->B2, test->B3, test->ST1, test->ST2, test->ST3};
+        for (int k = 0; k < children.size(); ++k) {
+            QWidget* c = children[k];
+            if (!c->isVisible()) continue;
+            QString text;
+            int extra = 0;
+            if (auto* b = qobject_cast<QAbstractButton*>(c)) {
+                text = b->text();
+                // A radio button's or check box's indicator stands before its caption.
+                if (qobject_cast<QRadioButton*>(c) || qobject_cast<QCheckBox*>(c)) extra = c->height() / 2;
+            } else if (auto* l = qobject_cast<QLabel*>(c)) {
+                text = l->text();
+            }
+            if (text.isEmpty() || text.contains(QLatin1Char('\n'))) continue;
+            const std::string at = name + " #" + std::to_string(k) + ": ";
+            if (!window.rect().contains(QRect(c->mapTo(&window, QPoint(0, 0)), c->size())))
+                out.insert(at + "outside");
+            if (c->width() < QFontMetrics(c->font()).horizontalAdvance(text) + extra) out.insert(at + "cut");
+        }
+    };
+    for (const auto& [w, h] : {std::pair{1024, 768}, std::pair{1280, 1024}, std::pair{1920, 1080}}) {
+        SetScreenSize(w, h);
+        for (int size : {6, 11, 20, 32}) {
+            SCOPED_TRACE(testing::Message() << w << "x" << h << " size " << size);
+            std::set<std::string> found[2];
+            for (int language : {0, 1}) {
+                {
+                    TFZR menu;
+                    menu.show();
+                    menu.CMB->setCurrentIndex(language);
+                    menu.SpinEdit1->setValue(size);
+                    problems(menu, "main menu", found[language]);
+                }
+                ASSERT_EQ(LangActive, language == 1);
+                for (const auto& [name, make] : windows) {
+                    std::unique_ptr<Form> f = make();
+                    test::RunModal(*f, [&] {
+                        if (auto* spin = f->findChild<QSpinBox*>()) spin->setValue(size);
+                        problems(*f, name, found[language]);
+                    });
+                }
+            }
+            for (const std::string& p : found[1]) EXPECT_TRUE(found[0].count(p)) << "in English only: " << p;
+        }
+    }
+    SetScreenSize(1280, 1024);
 }
 
 }  // namespace
