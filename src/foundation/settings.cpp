@@ -179,9 +179,8 @@ const std::vector<ShortString>& DefaultSettingsEntries() {
 
 void OpenSettings() {
     std::error_code ec;
-    std::filesystem::path path;
+    std::filesystem::path path;  // stays empty when there is no folder for the settings
     if (Places().settingsInMemory) {
-        path.clear();
     } else if (!Places().settingsFile.empty()) {
         path = Places().settingsFile;
     } else {
