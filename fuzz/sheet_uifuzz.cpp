@@ -235,8 +235,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Result ra = Read(a);
     Mirror(a, *m.b);
     Require(Read(*m.b) == ra);
-    // The rebuild of the font spin, now and then: it is the slow path.
-    if (size > 0 && data[0] == 0xA5) {
+    // The rebuild of the font spin for one input in 256 or so: it is the slow path.
+    // Chosen by a hash of the whole input, so the inputs that reach it, kept for
+    // their coverage, do not make all their mutations slow too.
+    std::uint32_t hash = 2166136261u;
+    for (std::size_t k = 0; k < size; ++k) hash = (hash ^ data[k]) * 16777619u;
+    if ((hash >> 24) == 0xA5) {
         SetSize(a, kSizeB);
         a.BuildSheet(true);
         Require(Read(a) == ra);

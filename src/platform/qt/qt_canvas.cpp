@@ -111,7 +111,10 @@ struct TextHash {
 // dropped and rebuilt as texts come back (a page holds a few thousand).
 std::size_t RunBytes = 0;
 
-std::size_t RunCost(std::size_t chars) { return 160 + 2 * chars + 20 * chars; }
+// What a cached run takes on the heap, as measured (test/platform): the map's node
+// and bucket, the run's shared data with its raw font, the key, and for each byte
+// a glyph index, a position and the key's character, with the allocator's headers.
+std::size_t RunCost(std::size_t chars) { return 288 + 22 * chars; }
 }  // namespace
 
 // A face in use, and what its texts measure and draw as. Every text is drawn one
