@@ -17,6 +17,7 @@
 
 #include "articles/forms/UmenuH.h"
 #include "foundation/settings.h"
+#include "platform/qt/qt_canvas.h"
 #include "platform/system.h"
 #include "shell/forms/UmenuP.h"
 #include "shell/forms/Umain.h"
@@ -64,8 +65,9 @@ int main(int argc, char** argv) {
         }
         malloc_trim(0);
         const struct mallinfo2 mi = mallinfo2();
-        std::printf("after %5d cycles: heap in use %8.1f KB, resident %8ld KB\n", done,
-                    double(mi.uordblks) / 1024.0, ResidentKb());
+        // The glyph runs of new texts are kept up to their budget: heap, not a leak.
+        std::printf("after %5d cycles: heap in use %8.1f KB (glyph runs %7.1f KB), resident %8ld KB\n", done,
+                    double(mi.uordblks) / 1024.0, double(trv::GlyphRunBytes()) / 1024.0, ResidentKb());
         std::fflush(stdout);
     }
     return 0;
