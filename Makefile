@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Torvinka authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Torvinka: `make run` sets up a fresh Debian machine, builds and starts the program;
 # `make test` sets up, builds and runs the whole suite headless.
 
@@ -10,6 +12,8 @@ SHOTS      ?= $(BUILD)/shots-out
 PACKAGES = g++ cmake make pkg-config qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev \
            fonts-liberation2 xvfb xauth librsvg2-bin desktop-file-utils appstream dpkg-dev
 FUZZ_PACKAGES = clang libclang-rt-14-dev
+# What only the test suite needs beyond the build (the licence check).
+TEST_PACKAGES = reuse
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -19,9 +23,9 @@ ASAN_BUILD ?= build-asan
 PREFIX     ?= /usr/local
 PACKAGE_PACKAGES = lintian
 
-.PHONY: install package all deps fuzz-deps build run test bench fuzz fuzz-build fuzz-long fuzz-corpus asan shots clean
+.PHONY: install package all deps test-deps fuzz-deps configure build build-all run test bench fuzz fuzz-build fuzz-long fuzz-corpus asan shots clean
 
-all: build
+all: build-all
 
 # Installs only what is missing; apt-get update runs only when something is.
 deps:
@@ -37,8 +41,19 @@ deps:
 fuzz-deps:
 	@$(MAKE) --no-print-directory deps PACKAGES="$(FUZZ_PACKAGES)"
 
-build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+test-deps:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(TEST_PACKAGES)"
+
+# Any compiler warning fails the build.
+configure: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRV_WERROR=ON >/dev/null
+
+# The program, trvtool and the packed data files: what make run needs.
+build: configure
+	cmake --build $(BUILD) -j $(JOBS) --target torvinka trvtool run_files
+
+# Everything: tests, benchmarks, the screenshot tool and the gallery too.
+build-all: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
@@ -48,13 +63,13 @@ run: build
 	fi
 	cd $(BUILD)/run && ../torvinka
 
-test: build
+test: build-all test-deps
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-bench: build
+bench: build-all
 	@for b in $(BUILD)/*_bench; do echo "== $$b"; (cd $(BUILD)/run && QT_QPA_PLATFORM=offscreen ../$$(basename $$b)) || exit 1; done
 
-shots: build
+shots: build-all
 	mkdir -p $(SHOTS)
 	cd $(BUILD)/run && QT_QPA_PLATFORM=offscreen ../shots $(abspath $(SHOTS))
 
@@ -107,11 +122,11 @@ asan: deps
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
 # The program, its data, menu entry, icon and AppStream data under PREFIX (DESTDIR honoured).
-install: build
+install: build-all
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
 # A .deb in $(BUILD), then lintian's opinion of it.
-package: build
+package: build-all
 	@$(MAKE) --no-print-directory deps PACKAGES="$(PACKAGE_PACKAGES)"
 	cd $(BUILD) && cpack -G DEB
 	lintian --no-tag-display-limit $(BUILD)/torvinka_*.deb

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Laying out and painting the sample article (test/fixtures/sample_article.txt,
 // all its sections) at the viewer's width on a 1280 x 1024 screen, against the
@@ -22,8 +23,8 @@
 #include "foundation/lang.h"
 #include "foundation/list_source.h"
 #include "foundation/star.h"
-#include "platform/cp1251.h"
-#include "platform/qt_canvas.h"
+#include "platform/qt/cp1251.h"
+#include "platform/qt/qt_canvas.h"
 #include "platform/system.h"
 
 using namespace trv;

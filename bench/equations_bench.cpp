@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The equation trainers as the pupil waits on them, on a real canvas at size
 // 11: the question and the worked solution of one example (linear: a spread of
@@ -10,7 +11,7 @@
 
 #include "answers/entry_item.h"
 #include "drawing/draw_state.h"
-#include "platform/qt_canvas.h"
+#include "platform/qt/qt_canvas.h"
 #include "trainers/forms/solution_fit.h"
 #include "trainers/lineq.h"
 #include "trainers/quadr.h"

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Measuring and drawing the article figures on a real canvas at size 12: all 82
 // in one pass (time per figure), and each figure alone so the slow ones show.
@@ -8,7 +9,7 @@
 #include "articles/figures.h"
 #include "drawing/draw_state.h"
 #include "drawing/primitives.h"
-#include "platform/qt_canvas.h"
+#include "platform/qt/qt_canvas.h"
 
 using namespace trv;
 

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Times any X11 program from its start to the first drawing into one of its
 // windows (the X DAMAGE extension reports it), then ends it and reports its peak

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading list files and looking texts up: what the pupil waits on at start-up,
 // at a language change and while an article is laid out.
 #include <benchmark/benchmark.h>

@@ -1,11 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measuring and painting the gallery formulas on a real canvas, per formula.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 
-#include "../tools/gallery/gallery_items.h"
+#include "common/gallery_items.h"
 #include "drawing/draw_state.h"
-#include "platform/qt_canvas.h"
+#include "platform/qt/qt_canvas.h"
 
 using namespace trv;
 

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The redraws a pupil triggers and waits on, each timed from the handler to the
 // end of the paints it posts: the article viewer's wheel step and font change (at
@@ -27,8 +28,8 @@
 #include "foundation/list_source.h"
 #include "foundation/settings.h"
 #include "foundation/star.h"
-#include "platform/cp1251.h"
-#include "platform/qt_canvas.h"
+#include "platform/qt/cp1251.h"
+#include "platform/qt/qt_canvas.h"
 #include "platform/system.h"
 #include "trainers/forms/UaritmInt.h"
 

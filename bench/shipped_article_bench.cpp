@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Laying out and painting the longest of the shipped articles (data/TRV.F00.txt)
 // at the viewer's width on a 1280 x 1024 screen: what a pupil waits for when an
@@ -17,7 +18,7 @@
 #include "foundation/lang.h"
 #include "foundation/list_source.h"
 #include "foundation/star.h"
-#include "platform/qt_canvas.h"
+#include "platform/qt/qt_canvas.h"
 #include "platform/system.h"
 
 using namespace trv;

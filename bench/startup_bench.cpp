@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole-process time from start to the first painted main menu: runs
 // startup_probe (beside this program) as a child, repeatedly, in the current
 // directory, and reports the children's peak resident memory.

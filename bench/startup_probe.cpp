@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starts as the program does and exits as soon as the main menu has been painted
 // once: the child process that startup_bench times. With --phases it prints
@@ -14,7 +15,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "platform/standard_places.h"
+#include "shell/standard_places.h"
 #include "platform/system.h"
 #include "shell/forms/Umain.h"
 

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Torvinka authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Start to first paint and peak memory of this program against other X11
 # programs (KBruch by default), side by side on one Xvfb screen, alternating

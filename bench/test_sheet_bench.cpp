@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pupil's test as the pupil waits on it, on a 1920 x 1080 screen: building
 // the sheet of a composed test (measuring, laying out and making every answer
@@ -15,7 +16,7 @@
 #include "drawing/draw_state.h"
 #include "foundation/settings.h"
 #include "platform/system.h"
-#include "tests/forms/UtestMan.h"
+#include "exam/forms/UtestMan.h"
 #include "trainers/aritm_int.h"
 #include "trainers/task_family.h"
 #include "trainers/trainer_info.h"
@@ -26,9 +27,9 @@ using namespace trv;
 
 void StandIns() {
     for (int t = kFirstTrainer; t <= kLastTrainer; ++t)
-        if (!FindTaskFamily(t)) {
+        if (!FindTaskOps(t)) {
             std::fprintf(stderr, "trainer %d: the integer trainer stands in\n", t);
-            RegisterTaskFamily(t, &FamilyOf(AritmIntInfo()));
+            RegisterTaskOps(t, &AritmIntInfo().ops);
         }
 }
 

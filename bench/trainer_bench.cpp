@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The trainers' drawing as the pupil waits on it: the question and the worked
 // solution of one example on a real canvas at size 11; and how often the drawn
@@ -11,7 +12,7 @@
 #include <vector>
 
 #include "drawing/draw_state.h"
-#include "platform/qt_canvas.h"
+#include "platform/qt/qt_canvas.h"
 #include "trainers/task_family.h"
 #include "trainers/trainer_info.h"
 

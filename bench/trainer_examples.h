@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the trainer benchmarks share: the examples they cycle through and a
 // main that runs them on an offscreen Qt with a 1280x1024 screen.

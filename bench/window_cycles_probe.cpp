@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Opens and closes the training menu, the integer trainer and the reference topic
 // menu again and again, as a pupil moving between windows does, and prints the

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes as article sources: the bytes, cut into lines at '\n', become
 // section 1 of an in-memory article list (and section 2, the second half, so

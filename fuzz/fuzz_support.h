@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the fuzz targets share: a private folder in memory (tmpfs) where one is
 // mounted, so the targets that must go through files do not wait on a disk.

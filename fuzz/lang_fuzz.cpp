@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes as a language file, and arbitrary text split into items of a
 // well-formed one (so redirections are met often): every lookup must end.

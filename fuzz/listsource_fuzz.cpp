@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // trvtool's list sources and list files against the program's own loader. The
 // first byte chooses: a UTF-8 source that must pack and read back to the same

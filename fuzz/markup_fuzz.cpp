@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes as formulas: measuring and drawing must neither crash nor
 // recurse without bound, and measuring must agree with drawing.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes as ZR.PRM: opening, loading and saving sizes never crash, a
 // saved size reads back at once and after reopening, and what a save writes is

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes as a list file: both loads, the validity test, every item read
 // back and a few edits must stay inside the buffers.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Torvinka authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch folder, checks that the tree holds what an
 # installation must, and runs the desktop and AppStream validators where they
 # are installed.

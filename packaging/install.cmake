@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Torvinka authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installation (make install, DESTDIR honoured) and the Debian package (make package).
 include(GNUInstallDirs)
 

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and judging the integer and fraction answers a pupil types, shared by
 // the trainers (checks with coloured verdicts on the answer image) and the test

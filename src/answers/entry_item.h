@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One answer line of the test sheet as a list of items: edit fields, choice boxes,
 // static texts, black bars and click regions. Built by a trainer, turned into

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Integer answers, shared by every trainer whose answer is one whole number
 // (integers, percent, geometry, sin/cos): the trainer-side check with its

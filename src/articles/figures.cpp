@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Dispatch of the numbered figures, and what their files share. The table below
 // is the one place a figure is added.

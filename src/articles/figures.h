@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The numbered figures that articles place with "~f" and "~F": one draw routine
 // and one measure rule per number 1..FigureCount, chosen from one table in

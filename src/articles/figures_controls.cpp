@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the program's own controls, for the articles that explain how to
 // use it: the font-size spin, an empty answer field, three fields holding 0, 1

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The worked examples of the articles: chains of fractions, powers and roots on
 // one text line (two for figure 28). Each rule gives the figure's own extent

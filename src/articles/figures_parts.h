@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the figure files share: the declarations of the 82 draw routines and
 // their measure rules (the table in figures.cpp lists them), the chain writer
@@ -70,7 +71,7 @@ private:
 // an optional gap.
 class Chain {
 public:
-    Chain(int x, int y, int size) : y(y), size(size), W(DigitW), H(DigitH) { PenX = x; }
+    Chain(int x, int line, int fontSize) : y(line), size(fontSize), W(DigitW), H(DigitH) { PenX = x; }
 
     Chain& Text(const ShortString& s, int gap = 0) {
         WriteText(PenX + gap, y, size, s);

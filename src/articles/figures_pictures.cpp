@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The drawn figures: triangles, trapezoids, the circle, the outlines with a
 // cut-out corner, the table of sin and cos, and the two products worked out

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Article tokenizer and layout. Article files come from outside the program, so
 // every coordinate is kept in a bounded range and every loop is guaranteed to
 // end, whatever the source says.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Article text layout: an article (one section of ArticleList, one item per
 // source line) is cut into tokens and placed into lines of one column of width
 // PageWidth. The result is three display lists in an ArticleView: words,

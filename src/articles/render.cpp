@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Painting of article pages and of the objects embedded in their text.
 #include "articles/render.h"
 

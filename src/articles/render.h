@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Painting of a laid-out article and of the objects it embeds: formulas (mark-up
 // with "/" separating fraction fields and a trailing "." or "," set apart),
 // button labels (raised faces, optionally coloured by a "@" prefix) and figures.

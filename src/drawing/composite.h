@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Composite writers built on the primitives: fractions of integers and texts,
 // mixed numbers, coefficients, fractional exponents, and the text builders of
 // small polynomials. Same conventions as the primitives (draw flag, PenX,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one drawing state every formula primitive shares: the canvas, the origin
 // offset, the pen position after the last item and that item's extent; plus the
 // layout values the windows set, fills, text measurement and the font save slot.

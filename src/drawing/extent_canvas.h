@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A canvas that paints nothing and remembers the box of everything drawn on it
 // (text cells, lines with their pen, arcs along their curve), measuring text with

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sizing and placing controls at fractions of their window, as plain arithmetic
 // over a measuring Canvas. The Qt layer (drawing/forms/place.h) applies the same
 // functions to real widgets, measuring in the widget's own font; the core uses

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Formula primitives on CurCanvas. Each Put form takes a draw flag: with
 // draw = false nothing is painted but PenX, LastW and LastH change exactly as
 // when drawing, which is how formulas are measured. Write forms always draw.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stop and question windows as the core sees them: replaceable handlers.
 // The program installs the real windows at start-up; tests install recorders.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Language files "TRK.L*" and article files "TRV.Fnn" in the current directory,
 // and the lookup every interface text passes through.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text source of list files: a line "## N" starts section N, every following
 // line (up to the next "## " line) is one item, taken verbatim. Sources are UTF-8;
 // items are stored in cp1251. trvtool, tests and benchmarks all pack through here.

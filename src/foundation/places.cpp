@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "foundation/places.h"
 
@@ -20,7 +21,7 @@ bool IsFile(const std::filesystem::path& p) {
 }  // namespace
 
 FilePlaces DecidePlaces(const std::filesystem::path& cwd, const std::vector<std::filesystem::path>& dataDirs,
-                        const std::filesystem::path& configHome) {
+                        const std::filesystem::path& configHome, const std::filesystem::path& dataHome) {
     FilePlaces portable;
     portable.dataDir = cwd;
     portable.settingsFile = cwd / "ZR.PRM";
@@ -30,6 +31,7 @@ FilePlaces DecidePlaces(const std::filesystem::path& cwd, const std::vector<std:
         FilePlaces installed;
         installed.dataDir = dir / "torvinka";
         installed.settingsFile = configHome.empty() ? portable.settingsFile : configHome / "torvinka" / "ZR.PRM";
+        if (!dataHome.empty()) installed.resultsFile = dataHome / "torvinka" / "results.csv";
         installed.installed = true;
         return installed;
     }
@@ -43,6 +45,13 @@ void SetPlaces(FilePlaces places) { Current() = std::move(places); }
 std::string DataFilePath(const std::string& name) {
     const auto& dir = Current().dataDir;
     return dir.empty() ? name : (dir / name).string();
+}
+
+std::filesystem::path ResultsFilePath() {
+    const FilePlaces& p = Current();
+    if (!p.resultsFile.empty()) return p.resultsFile;
+    const std::filesystem::path settings = p.settingsFile.empty() ? std::filesystem::path("ZR.PRM") : p.settingsFile;
+    return settings.parent_path() / "results.csv";
 }
 
 }  // namespace trv

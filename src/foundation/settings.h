@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file ZR.PRM: the font size of every window, one section per
 // screen resolution (item 1 = "width height", then "size key" entries).
 #pragma once

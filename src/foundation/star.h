@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // STAR lists: numbered sections of short-string items in one data buffer, and
 // the list file format (a small header plus the scrambled buffer and slot table).
 // The settings file, the language files and the article files all use it.

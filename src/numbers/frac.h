@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exact arithmetic on common fractions and the small integer helpers the
 // trainers share. Values in the trainers are small; the products wrap like
 // plain 32-bit arithmetic instead of overflowing into undefined behaviour.

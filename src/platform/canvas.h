@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing surface the core paints on. The core never sees Qt: QtCanvas paints
 // on a QImage, FakeCanvas records operations with simple fixed metrics for tests.
 #pragma once

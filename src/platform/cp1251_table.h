@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Code page 1251 and Unicode: the one table of the program. The compile-time
 // literals, the Qt boundary and the list-file text sources all convert through it.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A canvas for core tests: every character is FontSize() pixels wide and
 // 2 * FontSize() high, whatever the font, so expected geometry can be worked out
 // by hand. Every operation is recorded; fills are kept in a pixel buffer so

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Short strings: at most 255 single-byte characters in code page 1251.
 // Every text the program builds, stores or reads is one; the 255 cut lives here only.
 #pragma once

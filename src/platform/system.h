@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the core needs of the machine, without Qt: the random generator, the
 // screen size (set by the UI from the primary screen, by tests directly) and
 // rounding.

@@ -1,10 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program: seeds the generator, creates the main menu and the shared windows,
 // and runs the message loop until the main menu closes.
 #include <QApplication>
 #include <QScreen>
 
-#include "platform/standard_places.h"
+#include "shell/standard_places.h"
 #include "platform/system.h"
 #include "shell/forms/Umain.h"
 

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The algebraic transformations trainer's core: expanding (a + b)^2, (a - b)^2
 // and (a + b)(a - b) with the short multiplication formulas, each a choice

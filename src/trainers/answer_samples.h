@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The lime image "Варианты записи ответа:" of the trainers whose answer is a
 // fraction or mixed number typed into three fields (fractions, linear and

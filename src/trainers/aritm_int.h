@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The integer trainer's core: sums, differences, products and quotients of
 // signed integers in eight task types. Every example follows from (type,

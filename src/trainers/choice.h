@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Multiple-choice answers: a row of framed boxes lettered A, B, C ... (any count
 // up to kMaxChoiceBoxes); the pupil types the letter or clicks the box.

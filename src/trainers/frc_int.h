@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The fraction trainer's core: the four operations on common fractions and
 // mixed numbers in eight task types. Every example follows from (type, variant)

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The geometry trainer's core: six task types on plane figures (rectangle, the
 // rectangle with a cut-out corner, the right triangle, the ratio of its sides,

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The linear equations trainer's core: six types of equations in one variable,
 // the root typed as a fraction or mixed number in three fields, and the worked

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The powers trainer's core: integer and unit-fraction powers, fractional
 // exponents and roots, products and quotients of powers of one letter, in seven

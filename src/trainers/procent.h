@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The percent trainer's core: six kinds of percent problems stated in words,
 // all taken from one table of exact (part, percentage, number) triples. The

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The quadratic equations trainer's core: four types of a·L² + b·L + c = 0.
 // The pupil first chooses how many real roots there are (three boxes "0", "1",

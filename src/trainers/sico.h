@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sin/cos trainer's core: values of sine and cosine at multiples of π/2
 // (in radians and in degrees) and the value of A sin(k2 t) + B cos(k3 t) at

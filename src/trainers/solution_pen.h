@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A worked solution written piece by piece. A piece that would pass RightEdge
 // goes to the start of the next line instead (never the first piece of a line),

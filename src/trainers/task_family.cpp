@@ -1,9 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "trainers/task_family.h"
 
 #include <array>
-#include <map>
-#include <memory>
 #include <vector>
 
 #include "answers/int_answer.h"
@@ -41,10 +40,10 @@ const TrainerInfo& (*const kBuiltIns[])() = {
     &ProcentInfo,
 };
 
-std::array<TaskFamily*, kLastTrainer + 1>& Families() {
-    static std::array<TaskFamily*, kLastTrainer + 1> table = [] {
-        std::array<TaskFamily*, kLastTrainer + 1> t{};
-        for (const TrainerInfo* info : AllTrainers()) t[static_cast<std::size_t>(info->number)] = &FamilyOf(*info);
+std::array<const TaskOps*, kLastTrainer + 1>& Registered() {
+    static std::array<const TaskOps*, kLastTrainer + 1> table = [] {
+        std::array<const TaskOps*, kLastTrainer + 1> t{};
+        for (const TrainerInfo* info : AllTrainers()) t[static_cast<std::size_t>(info->number)] = &info->ops;
         return t;
     }();
     return table;
@@ -67,13 +66,6 @@ const TrainerInfo* FindTrainer(int number) {
     return nullptr;
 }
 
-TaskFamily& FamilyOf(const TrainerInfo& info) {
-    static std::map<const TrainerInfo*, std::unique_ptr<OpsFamily>> made;
-    std::unique_ptr<OpsFamily>& f = made[&info];
-    if (!f) f = std::make_unique<OpsFamily>(info.ops);
-    return *f;
-}
-
 const TrainerType& TrainerInfo::Type(int t) const {
     static const TrainerType none;
     if (types.empty()) return none;
@@ -81,86 +73,61 @@ const TrainerType& TrainerInfo::Type(int t) const {
     return types[static_cast<std::size_t>(t - 1)];
 }
 
-int OpsFamily::TaskVariants(int type) { return ops_.TaskVariants ? ops_.TaskVariants(type) : 1; }
-
-void OpsFamily::MeasureQuestion(int type, int variant, int size, int& height, int& width, int& top) {
-    if (ops_.MeasureQuestion) ops_.MeasureQuestion(type, variant, size, height, width, top);
-}
-
-void OpsFamily::MeasureAnswer(int type, int variant, int size, int& height, int& width, int& top) {
-    if (ops_.MeasureAnswer) ops_.MeasureAnswer(type, variant, size, height, width, top);
-}
-
-void OpsFamily::DrawQuestion(int x, int y, int size, int type, int variant) {
-    if (ops_.DrawQuestion) ops_.DrawQuestion(x, y, size, type, variant);
-}
-
-void OpsFamily::BuildAnswerEntry(int x, int y, int size, int type, int variant, EntryItem*& entries) {
-    if (ops_.BuildAnswerEntry) ops_.BuildAnswerEntry(x, y, size, type, variant, entries);
-}
-
-void OpsFamily::DrawSolution(int x, int y, int size, int type, int variant) {
-    if (ops_.DrawSolution) ops_.DrawSolution(x, y, size, type, variant);
-}
-
-void OpsFamily::DrawGivenAnswer(int y, int size, EntryItem* entries) {
-    if (ops_.DrawGivenAnswer) ops_.DrawGivenAnswer(y, size, entries);
-    else if (const EntryItem* e = NthEdit(entries)) WriteText(PenX, y, size, e->Text);
-}
-
-int OpsFamily::ReadAnswer(EntryItem* entries) { return ops_.ReadAnswer ? ops_.ReadAnswer(entries) : 0; }
-
-int OpsFamily::GradeAnswer(int type, int variant, EntryItem* entries) {
-    return ops_.GradeAnswer ? ops_.GradeAnswer(type, variant, entries) : 0;
-}
-
-void RegisterTaskFamily(int trainer, TaskFamily* family) {
+void RegisterTaskOps(int trainer, const TaskOps* ops) {
     if (trainer < kFirstTrainer || trainer > kLastTrainer) return;
-    Families()[static_cast<std::size_t>(trainer)] = family;
+    Registered()[static_cast<std::size_t>(trainer)] = ops;
 }
 
-TaskFamily* FindTaskFamily(int trainer) {
+const TaskOps* FindTaskOps(int trainer) {
     if (trainer < kFirstTrainer || trainer > kLastTrainer) return nullptr;
-    return Families()[static_cast<std::size_t>(trainer)];
+    return Registered()[static_cast<std::size_t>(trainer)];
 }
 
 int TaskVariants(int trainer, int type) {
-    TaskFamily* f = FindTaskFamily(trainer);
-    return f ? f->TaskVariants(type) : 1;
+    const TaskOps* o = FindTaskOps(trainer);
+    return o && o->TaskVariants ? o->TaskVariants(type) : 1;
 }
 
 void MeasureQuestion(int trainer, int type, int variant, int size, int& height, int& width, int& top) {
-    if (TaskFamily* f = FindTaskFamily(trainer)) f->MeasureQuestion(type, variant, size, height, width, top);
+    const TaskOps* o = FindTaskOps(trainer);
+    if (o && o->MeasureQuestion) o->MeasureQuestion(type, variant, size, height, width, top);
 }
 
 void MeasureAnswer(int trainer, int type, int variant, int size, int& height, int& width, int& top) {
-    if (TaskFamily* f = FindTaskFamily(trainer)) f->MeasureAnswer(type, variant, size, height, width, top);
+    const TaskOps* o = FindTaskOps(trainer);
+    if (o && o->MeasureAnswer) o->MeasureAnswer(type, variant, size, height, width, top);
 }
 
 void DrawQuestion(int trainer, int x, int y, int size, int type, int variant) {
-    if (TaskFamily* f = FindTaskFamily(trainer)) f->DrawQuestion(x, y, size, type, variant);
+    const TaskOps* o = FindTaskOps(trainer);
+    if (o && o->DrawQuestion) o->DrawQuestion(x, y, size, type, variant);
 }
 
 void BuildAnswerEntry(int trainer, int x, int y, int size, int type, int variant, EntryItem*& entries) {
-    if (TaskFamily* f = FindTaskFamily(trainer)) f->BuildAnswerEntry(x, y, size, type, variant, entries);
+    const TaskOps* o = FindTaskOps(trainer);
+    if (o && o->BuildAnswerEntry) o->BuildAnswerEntry(x, y, size, type, variant, entries);
 }
 
 void DrawSolution(int trainer, int x, int y, int size, int type, int variant) {
-    if (TaskFamily* f = FindTaskFamily(trainer)) f->DrawSolution(x, y, size, type, variant);
+    const TaskOps* o = FindTaskOps(trainer);
+    if (o && o->DrawSolution) o->DrawSolution(x, y, size, type, variant);
 }
 
 void DrawGivenAnswer(int trainer, int y, int size, EntryItem* entries) {
-    if (TaskFamily* f = FindTaskFamily(trainer)) f->DrawGivenAnswer(y, size, entries);
+    const TaskOps* o = FindTaskOps(trainer);
+    if (!o) return;
+    if (o->DrawGivenAnswer) o->DrawGivenAnswer(y, size, entries);
+    else if (const EntryItem* e = NthEdit(entries)) WriteText(PenX, y, size, e->Text);
 }
 
 int ReadAnswer(int trainer, EntryItem* entries) {
-    TaskFamily* f = FindTaskFamily(trainer);
-    return f ? f->ReadAnswer(entries) : 0;
+    const TaskOps* o = FindTaskOps(trainer);
+    return o && o->ReadAnswer ? o->ReadAnswer(entries) : 0;
 }
 
 int GradeAnswer(int trainer, int type, int variant, EntryItem* entries) {
-    TaskFamily* f = FindTaskFamily(trainer);
-    return f ? f->GradeAnswer(type, variant, entries) : 0;
+    const TaskOps* o = FindTaskOps(trainer);
+    return o && o->GradeAnswer ? o->GradeAnswer(type, variant, entries) : 0;
 }
 
 }  // namespace trv

@@ -1,8 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A trainer described in one place: its number, task types, window key,
 // language section, the caption items of the controls every trainer window has,
 // the sample and the reference article of each type, its flags, and its core
-// functions. The task family and the trainer window frame are built from it.
+// functions. The task-family dispatch and the trainer window frame read it.
 //
 // A new trainer fills one TrainerInfo in its core file (an accessor such as
 // `const TrainerInfo& FrcIntInfo()`) and adds that accessor to the table of
@@ -73,8 +74,5 @@ struct TrainerInfo {
 std::span<const TrainerInfo* const> AllTrainers();
 // The description of a trainer number, or nullptr.
 const TrainerInfo* FindTrainer(int number);
-// The family built from the description's core functions (one object per
-// description); the dispatch starts out with these.
-TaskFamily& FamilyOf(const TrainerInfo& info);
 
 }  // namespace trv

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The verdicts and the worked reduction on a real canvas with real fonts.
 // Set TRV_SHOTS_DIR to keep the images as PNG files for looking at.
 #include <gtest/gtest.h>
@@ -8,7 +10,7 @@
 #include "drawing/composite.h"
 #include "drawing/draw_state.h"
 #include "drawing/markup.h"
-#include "platform/qt_canvas.h"
+#include "platform/qt/qt_canvas.h"
 
 namespace trv {
 namespace {

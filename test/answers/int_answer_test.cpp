@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The shared integer answer: typed fields trimmed before the 255 cut, the check
 // with and without the "+" refusal, and the test side's n-th edit reading.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sample article laid out and painted with real fonts at the viewer's width
 // on a 1280 x 1024 screen: no element of a line may overlap the next one, and
 // lines stay inside the page. With TRV_ARTICLE_PNG set to a directory the pages
@@ -17,8 +19,8 @@
 #include "foundation/lang.h"
 #include "foundation/list_source.h"
 #include "foundation/star.h"
-#include "platform/cp1251.h"
-#include "platform/qt_canvas.h"
+#include "platform/qt/cp1251.h"
+#include "platform/qt/qt_canvas.h"
 
 namespace trv {
 namespace {

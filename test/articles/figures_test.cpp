@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The article figures on a FakeCanvas (every character `size` px wide and
 // 2 * size high; at size 10 the digit "2" is W = 10 by H = 20).

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The article figures with real fonts: every pixel a figure inks lies inside the
 // box its measure reports, and hostile sizes and units neither crash nor hang.
@@ -10,7 +11,7 @@
 #include "articles/figures.h"
 #include "drawing/draw_state.h"
 #include "drawing/primitives.h"
-#include "platform/qt_canvas.h"
+#include "platform/qt/qt_canvas.h"
 
 namespace trv {
 namespace {

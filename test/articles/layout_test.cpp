@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Article tokenizer and layout on a FakeCanvas (every character `size` px wide,
 // 2 * size high): at size 10 the digit "2" is W2 = 10 by H = 20, a word of n
 // characters with its trailing space is 10 * (n + 1) wide.

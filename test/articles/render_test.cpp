@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Formulas, button labels and page painting on a FakeCanvas (every character
 // `size` px wide, 2 * size high).
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The "?" of every trainer type leads into the shipped articles: the article
 // exists and, for an anchored type, marks that anchor.

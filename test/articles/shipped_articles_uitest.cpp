@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every place the program opens an article, opened in the viewer with the
 // shipped article file: the page is not empty, and an anchored opening shows the
@@ -18,8 +19,8 @@
 #include "foundation/lang.h"
 #include "foundation/settings.h"
 #include "foundation/list_source.h"
-#include "platform/image_box.h"
-#include "platform/qt_canvas.h"
+#include "platform/qt/image_box.h"
+#include "platform/qt/qt_canvas.h"
 #include "support/list_fixture.h"
 #include "support/ui_modal.h"
 

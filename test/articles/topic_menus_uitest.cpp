@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The reference topic menus: captions, the shared size of the powers and algebra
 // sub-menus, and buttons that open sub-menus or articles.
@@ -21,7 +22,7 @@
 #include "drawing/draw_state.h"
 #include "foundation/lang.h"
 #include "foundation/settings.h"
-#include "platform/cp1251.h"
+#include "platform/qt/cp1251.h"
 #include "platform/system.h"
 #include "support/list_fixture.h"
 #include "support/ui_modal.h"

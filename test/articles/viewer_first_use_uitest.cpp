@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The article viewer is made by the first ShowArticle, not at start-up: the main
 // menu's language change only makes it available.
@@ -16,6 +17,7 @@ namespace trv {
 namespace {
 
 TEST(ViewerOnFirstUse, MadeByTheFirstShowArticleAndKept) {
+    const test::TempDir dir;
     test::WriteListSource("TRV.F00", "## 1\nПервая статья.\n## 2\nВторая.\n");
     OpenSettings();
     LangSelect(0);

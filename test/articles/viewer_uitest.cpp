@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The article viewer driven as the pupil drives it: links, the history buttons,
 // the wheel, anchors and the font size, on small article files made here.
@@ -20,7 +21,7 @@
 #include "drawing/draw_state.h"
 #include "foundation/lang.h"
 #include "foundation/settings.h"
-#include "platform/image_box.h"
+#include "platform/qt/image_box.h"
 #include "support/list_fixture.h"
 #include "support/ui_modal.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A FakeCanvas installed as the drawing canvas, with the drawing state reset:
 // every character is `size` px wide and 2*size high, root units g = k = 5.
 #pragma once

@@ -1,12 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The formula engine on real fonts: extents are positive and consistent,
 // measuring leaves the image untouched, and the Symbol signs really paint.
 #include <gtest/gtest.h>
 
-#include "../../tools/gallery/gallery_items.h"
+#include "common/gallery_items.h"
 #include "drawing/draw_state.h"
 #include "drawing/markup.h"
 #include "drawing/primitives.h"
-#include "platform/qt_canvas.h"
+#include "platform/qt/qt_canvas.h"
 
 namespace trv {
 namespace {

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Placement on real widgets: the control shows the font it was measured in.
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,8 +15,8 @@
 
 #include "drawing/forms/UadpFrm.h"
 #include "drawing/forms/place.h"
-#include "platform/cp1251.h"
-#include "platform/form.h"
+#include "platform/qt/cp1251.h"
+#include "platform/qt/form.h"
 
 namespace trv {
 namespace {

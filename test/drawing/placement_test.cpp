@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sizing arithmetic of the placement operations, on FakeCanvas metrics: every
 // character is `size` pixels wide and 2 * size high.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stop and question windows, driven as the pupil drives them.
 #include <QFontMetrics>
 #include <QLabel>
@@ -10,7 +12,7 @@
 #include "foundation/forms/KdYesNo.h"
 #include "foundation/forms/Troubles.h"
 #include "foundation/lang.h"
-#include "platform/cp1251.h"
+#include "platform/qt/cp1251.h"
 
 namespace trv {
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Files beside the program that are damaged, locked, linked or not files at all:
 // the program must neither hang, nor lose or overwrite what it must not, nor

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "foundation/places.h"
 
@@ -45,15 +46,19 @@ TEST(Places, PortableOrInstalled) {
         const fs::path cwd = root / ("cwd" + std::to_string(k++));
         fs::create_directories(cwd);
         for (const char* f : c.cwdFiles) WriteBytes((cwd / f).string(), "x");
-        const FilePlaces p = DecidePlaces(cwd, c.dataDirs, config);
+        const FilePlaces p = DecidePlaces(cwd, c.dataDirs, config, root / "data-home");
         EXPECT_EQ(p.installed, c.installed);
+        SetPlaces(p);
         if (c.installed) {
             EXPECT_EQ(p.dataDir, root / "share/torvinka");
             EXPECT_EQ(p.settingsFile, config / "torvinka/ZR.PRM");
+            EXPECT_EQ(ResultsFilePath(), root / "data-home/torvinka/results.csv");
         } else {
             EXPECT_EQ(p.dataDir, cwd);
             EXPECT_EQ(p.settingsFile, cwd / "ZR.PRM");
+            EXPECT_EQ(ResultsFilePath(), cwd / "results.csv");  // beside ZR.PRM when portable
         }
+        SetPlaces({});
     }
 }
 

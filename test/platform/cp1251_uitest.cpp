@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One cp1251 table: the Qt boundary, the list-file text sources and the
 // compile-time literals agree on every byte, and every byte survives a trip
@@ -7,7 +8,7 @@
 #include <string>
 
 #include "foundation/list_source.h"
-#include "platform/cp1251.h"
+#include "platform/qt/cp1251.h"
 
 namespace trv {
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The canvas's glyph runs against Qt's own text path: the same widths for every
 // byte and for real words in every face, size and style, and the same pixels for
@@ -10,14 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "../../tools/gallery/gallery_items.h"
+#include "common/gallery_items.h"
 #include "articles/layout.h"
 #include "articles/render.h"
 #include "drawing/draw_state.h"
 #include "foundation/lang.h"
 #include "foundation/list_source.h"
 #include "foundation/star.h"
-#include "platform/qt_canvas.h"
+#include "platform/qt/qt_canvas.h"
 
 namespace trv {
 namespace {
@@ -54,7 +55,7 @@ std::vector<ShortString> Words() {
     for (int c = 0xC0; c <= 0xFF; ++c) letters += static_cast<char>(c);
     for (char a : letters)
         for (char b : letters) words.emplace_back(std::string{a, b});
-    for (const char* odd : {"\xEF\xE5\xF0\xE5\xAD\xED\xEE\xF1", "a\tb", "\x01x", "\x98", "x\x7F", "\\^\xD6\xD0", "a\xADb c"}) words.emplace_back(odd);
+    for (const char* odd : {"\xEF\xE5\xF0\xE5\xAD\xED\xEE\xF1", "a\tb", "\x01x", "\x98", "x\x7F", "\\^\xD6\xD0", "a\xAD" "b c"}) words.emplace_back(odd);
     return words;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The about window: its look, each button opening its article in the viewer with
 // the shipped article file, and the font size kept through "выход".
@@ -16,7 +17,7 @@
 #include "drawing/forms/place.h"
 #include "foundation/lang.h"
 #include "foundation/settings.h"
-#include "platform/cp1251.h"
+#include "platform/qt/cp1251.h"
 #include "platform/system.h"
 #include "shell/forms/Uabout.h"
 #include "shell/forms/Umain.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu: full screen, its font size kept across starts, its language combo.
 #include <QComboBox>
 #include <QFontMetrics>
@@ -12,7 +14,7 @@
 #include "foundation/settings.h"
 
 #include "foundation/lang.h"
-#include "platform/cp1251.h"
+#include "platform/qt/cp1251.h"
 #include "platform/system.h"
 #include "shell/forms/Umain.h"
 #include "shell/forms/Uwait.h"

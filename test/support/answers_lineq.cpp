@@ -1,5 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "support/fraction_texts.h"
+#include "common/fraction_texts.h"
 #include "support/right_answers.h"
 #include "trainers/lineq.h"
 

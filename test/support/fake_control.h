@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A plain answer control for core tests: holds its text and flags, no widget.
 #pragma once
 

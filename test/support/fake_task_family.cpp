@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/fake_task_family.h"
 
@@ -8,6 +9,8 @@
 namespace trv::test {
 
 namespace {
+
+FakeTaskFamily* Active = nullptr;
 
 EntryItem* FirstEdit(EntryItem* entries) {
     for (EntryItem* e = entries; e; e = e->Next)
@@ -42,23 +45,25 @@ void BoxRect(int x, int y, int size, int k, int& left, int& top, int& right, int
 
 int FakeAnswerKind(int type) { return type >= 1 ? (type - 1) % 3 + 1 : 0; }
 
-int FakeTaskFamily::TaskVariants(int type) { return type >= 1 ? Variants[FakeAnswerKind(type)] : 0; }
+namespace {
 
-void FakeTaskFamily::MeasureQuestion(int type, int, int size, int& height, int& width, int& top) {
+int FakeTaskVariants(int type) { return type >= 1 ? Active->Variants[FakeAnswerKind(type)] : 0; }
+
+void FakeMeasureQuestion(int type, int, int size, int& height, int& width, int& top) {
     type = FakeAnswerKind(type);
     height = TextH(size, "2") * (type == 1 ? 1 : 2);
     width = TextW(size, "2") * 20;
     top = type == 2 ? TextH(size, "2") / 2 : 0;
 }
 
-void FakeTaskFamily::MeasureAnswer(int, int, int size, int& height, int& width, int& top) {
+void FakeMeasureAnswer(int, int, int size, int& height, int& width, int& top) {
     height = TextH(size, "2");
     width = TextW(size, "2") * 6;
     top = 0;
 }
 
-void FakeTaskFamily::DrawQuestion(int x, int y, int size, int type, int variant) {
-    ++Draws;
+void FakeDrawQuestion(int x, int y, int size, int type, int variant) {
+    ++Active->Draws;
     WriteText(x, y, size, "Q" + IntToStr(type) + "." + IntToStr(variant));
     type = FakeAnswerKind(type);
     if (type == 1) return;
@@ -73,8 +78,8 @@ void FakeTaskFamily::DrawQuestion(int x, int y, int size, int type, int variant)
     }
 }
 
-void FakeTaskFamily::BuildAnswerEntry(int x, int y, int size, int type, int variant, EntryItem*& entries) {
-    DrawQuestion(x, y, size, type, variant);
+void FakeBuildAnswerEntry(int x, int y, int size, int type, int variant, EntryItem*& entries) {
+    FakeDrawQuestion(x, y, size, type, variant);
     type = FakeAnswerKind(type);
     if (type == 1) {
         AddEntry(entries, ekStatic)->Text = "  = ";
@@ -117,16 +122,16 @@ void FakeTaskFamily::BuildAnswerEntry(int x, int y, int size, int type, int vari
     for (EntryItem* r : regions) r->Link = answer;
 }
 
-void FakeTaskFamily::DrawSolution(int x, int y, int size, int type, int variant) {
+void FakeDrawSolution(int x, int y, int size, int type, int variant) {
     WriteText(x, y, size, "S" + IntToStr(type) + "." + IntToStr(variant) + " = " + FakeRightAnswer(type, variant));
 }
 
-void FakeTaskFamily::DrawGivenAnswer(int y, int size, EntryItem* entries) {
+void FakeDrawGivenAnswer(int y, int size, EntryItem* entries) {
     if (EntryItem* b = ChosenBox(entries)) WriteText(PenX, y, size, b->Text + " ");
     if (EntryItem* e = FirstEdit(entries)) WriteText(PenX, y, size, e->Text);
 }
 
-int FakeTaskFamily::ReadAnswer(EntryItem* entries) {
+int FakeReadAnswer(EntryItem* entries) {
     if (EntryItem* b = ChosenBox(entries); b && b->Group == 1) return 0;
     bool choices = false;
     for (EntryItem* e = entries; e; e = e->Next) choices = choices || e->Kind == ekChoice;
@@ -140,8 +145,8 @@ int FakeTaskFamily::ReadAnswer(EntryItem* entries) {
     return AllDigits(digits) ? 0 : 1;
 }
 
-int FakeTaskFamily::GradeAnswer(int type, int variant, EntryItem* entries) {
-    if (ReadAnswer(entries) != 0) return -1;
+int FakeGradeAnswer(int type, int variant, EntryItem* entries) {
+    if (FakeReadAnswer(entries) != 0) return -1;
     type = FakeAnswerKind(type);
     if (type == 2 && ChosenBox(entries)->Group == 1) return -1;
     const ShortString s = Trim(FirstEdit(entries)->Text);
@@ -151,21 +156,37 @@ int FakeTaskFamily::GradeAnswer(int type, int variant, EntryItem* entries) {
     return -1;
 }
 
+}  // namespace
+
 ShortString FakeRightAnswer(int type, int variant) {
     type = FakeAnswerKind(type);
     if (type == 3) return variant % 2 ? "A" : "B";
     return IntToStr(variant);
 }
 
-ScopedFakeFamily::ScopedFakeFamily(std::initializer_list<int> trainers) {
+FakeTaskFamily::FakeTaskFamily() {
+    ops.TaskVariants = FakeTaskVariants;
+    ops.MeasureQuestion = FakeMeasureQuestion;
+    ops.MeasureAnswer = FakeMeasureAnswer;
+    ops.DrawQuestion = FakeDrawQuestion;
+    ops.BuildAnswerEntry = FakeBuildAnswerEntry;
+    ops.DrawSolution = FakeDrawSolution;
+    ops.DrawGivenAnswer = FakeDrawGivenAnswer;
+    ops.ReadAnswer = FakeReadAnswer;
+    ops.GradeAnswer = FakeGradeAnswer;
+}
+
+ScopedFakeFamily::ScopedFakeFamily(std::initializer_list<int> trainers) : outer_(Active) {
+    Active = &family;
     for (int t : trainers) {
-        previous_.emplace_back(t, FindTaskFamily(t));
-        RegisterTaskFamily(t, &family);
+        previous_.emplace_back(t, FindTaskOps(t));
+        RegisterTaskOps(t, &family.ops);
     }
 }
 
 ScopedFakeFamily::~ScopedFakeFamily() {
-    for (auto it = previous_.rbegin(); it != previous_.rend(); ++it) RegisterTaskFamily(it->first, it->second);
+    for (auto it = previous_.rbegin(); it != previous_.rend(); ++it) RegisterTaskOps(it->first, it->second);
+    Active = outer_;
 }
 
 }  // namespace trv::test

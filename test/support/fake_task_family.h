@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A small trainer for the test subsystem's tests, registered in place of a real
 // one while a ScopedFakeFamily lives. Its three kinds of task type cover the answer
@@ -22,17 +23,11 @@
 
 namespace trv::test {
 
-class FakeTaskFamily : public TaskFamily {
+// The fake's operations (ops) read the counts of the fake registered last.
+class FakeTaskFamily {
 public:
-    int TaskVariants(int type) override;
-    void MeasureQuestion(int type, int variant, int size, int& height, int& width, int& top) override;
-    void MeasureAnswer(int type, int variant, int size, int& height, int& width, int& top) override;
-    void DrawQuestion(int x, int y, int size, int type, int variant) override;
-    void BuildAnswerEntry(int x, int y, int size, int type, int variant, EntryItem*& entries) override;
-    void DrawSolution(int x, int y, int size, int type, int variant) override;
-    void DrawGivenAnswer(int y, int size, EntryItem* entries) override;
-    int ReadAnswer(EntryItem* entries) override;
-    int GradeAnswer(int type, int variant, EntryItem* entries) override;
+    FakeTaskFamily();
+    TaskOps ops;
 
     int Variants[4] = {0, 7, 5, 3};
     int Draws = 0;  // DrawQuestion calls, to see what painting skips
@@ -55,7 +50,8 @@ public:
     FakeTaskFamily family;
 
 private:
-    std::vector<std::pair<int, TaskFamily*>> previous_;
+    std::vector<std::pair<int, const TaskOps*>> previous_;
+    FakeTaskFamily* outer_ = nullptr;
 };
 
 }  // namespace trv::test

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers for tests that need list files: a fresh temporary working directory and
 // small list files built from cp1251 items.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a pupil types for a right and for a wrong answer to any example of a
 // registered trainer, so the trainer sweep and the pupil's test can grade end to

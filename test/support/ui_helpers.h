@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Small helpers for window tests: running a modal window around a test body,
 // and finding ink on an image canvas.
@@ -9,8 +10,8 @@
 #include <functional>
 
 #include "drawing/draw_state.h"
-#include "platform/form.h"
-#include "platform/qt_canvas.h"
+#include "platform/qt/form.h"
+#include "platform/qt/qt_canvas.h"
 #include "trainers/task_family.h"
 
 namespace trv::test {

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Driving modal windows in window tests: a step run once the next modal loop is
 // running, and the closing of whatever modal window a failing test left open;
@@ -12,7 +13,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "platform/qt_canvas.h"
+#include "platform/qt/qt_canvas.h"
 
 namespace trv::test {
 

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/ui_sheet_driver.h"
 
@@ -6,9 +7,9 @@
 #include <QTest>
 
 #include "answers/int_answer.h"
-#include "platform/cp1251.h"
-#include "platform/image_box.h"
-#include "tests/forms/UtestMan.h"
+#include "platform/qt/cp1251.h"
+#include "platform/qt/image_box.h"
+#include "exam/forms/UtestMan.h"
 
 namespace trv::test {
 

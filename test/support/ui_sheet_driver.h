@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Answering on the test window as the pupil does: typing into a question's
 // fields, and clicking its lettered boxes on the sheet (scrolled into view first).

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The article lint of trvtool: the shipped articles pass it, and each rule fires
 // on a small source that breaks just that rule.
@@ -8,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "trvtool/article_lint.h"
+#include "common/article_lint.h"
 
 namespace trv {
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The algebraic transformations trainer's core: generation, the four
 // polynomial boxes in two rows, the right letter and the solutions.
@@ -40,6 +41,32 @@ protected:
     FakeCanvas canvas{3000, 800};
     EntryItem* list = nullptr;
 };
+
+// Each of the four exchanges of the box order on and off: one variant for every
+// combination that occurs, worked out by hand from the order rules.
+TEST_F(AlgTest, BoxOrderTakesEachExchangeByItsRule) {
+    struct Case {
+        int t, v;
+        int order[4];
+        char right;
+    };
+    const Case cases[] = {
+        {1, 30, {1, 2, 3, 4}, 'B'},  // none
+        {3, 26, {4, 2, 3, 1}, 'D'},  // 1<->4 only
+        {1, 10, {1, 3, 2, 4}, 'C'},  // 2<->3 only
+        {1, 47, {3, 2, 1, 4}, 'B'},  // 1<->3 only
+        {1, 6, {1, 4, 3, 2}, 'D'},   // 2<->4 only
+        {1, 15, {4, 3, 2, 1}, 'C'},  // 1<->4, 2<->3
+        {1, 7, {3, 4, 1, 2}, 'D'},   // 1<->3, 2<->4
+        {1, 38, {2, 1, 4, 3}, 'A'},  // all four
+        {2, 38, {2, 1, 4, 3}, 'C'},  // type 2: the right box is option 4
+    };
+    for (const Case& c : cases) {
+        const AlgExample e = AlgExampleOf(c.t, c.v);
+        for (int i = 1; i <= 4; ++i) EXPECT_EQ(e.order[i], c.order[i - 1]) << c.t << "/" << c.v << " slot " << i;
+        EXPECT_EQ(e.right, c.right) << c.t << "/" << c.v;
+    }
+}
 
 TEST_F(AlgTest, TypeOneVariantOne) {
     const AlgExample e = AlgExampleOf(1, 1);

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The integer trainer's core: the enumeration of every variant, the check of a
 // typed answer, the worked solutions, and the task family with its dispatch.
 #include <gtest/gtest.h>
@@ -94,7 +96,7 @@ TEST_F(AritmIntTest, VariantCountsAndKnownExamples) {
 // Every type, every variant: the numbers keep their forms, grading the right
 // answer gives 0 and a neighbour -1, and drawing is deterministic.
 TEST_F(AritmIntTest, SweepOverEveryVariant) {
-    TaskFamily* f = FindTaskFamily(kAritmIntTrainer);
+    const TaskOps* f = FindTaskOps(kAritmIntTrainer);
     ASSERT_NE(f, nullptr);
     for (int t = 1; t <= kAritmIntTypes; ++t) {
         const int n = TaskVariants(kAritmIntTrainer, t);

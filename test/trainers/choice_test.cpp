@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The lettered answer boxes: slot order, reading and grading of the typed
 // letter, the frame of a box and the click regions linked to the answer entry.

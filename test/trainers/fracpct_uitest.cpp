@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The fraction and the percent trainers as the pupil uses them, opened from the
 // training menu, offscreen on a 1280 x 1024 screen in a fresh working directory.
@@ -21,8 +22,8 @@
 #include "articles/show_article.h"
 #include "foundation/lang.h"
 #include "foundation/settings.h"
-#include "platform/cp1251.h"
-#include "platform/image_box.h"
+#include "platform/qt/cp1251.h"
+#include "platform/qt/image_box.h"
 #include "platform/system.h"
 #include "shell/forms/UmenuP.h"
 #include "support/list_fixture.h"
@@ -218,7 +219,7 @@ void ExpectApart(const std::vector<QWidget*>& controls) {
 }
 
 // At every size on both screens: every control inside the window and clear of
-// the others, the Part's layout at ordinary sizes, and questions and solutions
+// the others, the layout at fractions of the window at ordinary sizes, and questions and solutions
 // inside the part of their images that is shown.
 TEST_F(FracPctUiTest, EverythingFitsAtEverySizeAndScreen) {
     struct Screen { int w, h; };

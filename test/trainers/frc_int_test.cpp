@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The fraction trainer's core: generation of every variant, the worked
 // solutions, the window's check, the samples and the task family.
@@ -362,7 +363,7 @@ TEST_F(FrcIntTest, TaskFamilyAnswerLineReadAndGrade) {
     canvas.ClearRecords();
     DrawQuestion(kFrcIntTrainer, 0, top, 10, 3, 1);
     int right = 0;
-    for (const FakeCanvas::Record& r : canvas.Records()) right = std::max({right, r.x1, r.x2});
+    for (const FakeCanvas::Record& rec : canvas.Records()) right = std::max({right, rec.x1, rec.x2});
     EXPECT_GT(right, 11 * 10 + 8 * 10);
     EXPECT_GE(w, right);
     EXPECT_EQ(h, 40);

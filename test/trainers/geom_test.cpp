@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The geometry trainer's core: the parameter tables, the stated examples, the
 // boxes and their letters, reading and grading, and the question's figure

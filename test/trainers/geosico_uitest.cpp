@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The geometry and sin/cos trainers as the pupil uses them, offscreen on a
 // 1280 x 1024 screen; π on the digits' line and the geometry figures inside
@@ -20,9 +21,9 @@
 #include "drawing/primitives.h"
 #include "foundation/lang.h"
 #include "foundation/settings.h"
-#include "platform/cp1251.h"
-#include "platform/image_box.h"
-#include "platform/qt_canvas.h"
+#include "platform/qt/cp1251.h"
+#include "platform/qt/image_box.h"
+#include "platform/qt/qt_canvas.h"
 #include "platform/system.h"
 #include "shell/forms/UmenuP.h"
 #include "shell/forms/UpiSZ.h"

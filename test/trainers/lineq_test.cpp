@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The linear equations trainer's core: the stated examples, the question that
 // moves to its own line, the worked solutions, the answer line and grading.
@@ -11,7 +12,7 @@
 #include "answers/int_answer.h"
 #include "platform/fake_canvas.h"
 #include "answers/entry_item.h"
-#include "support/fraction_texts.h"
+#include "common/fraction_texts.h"
 #include "trainers/lineq.h"
 #include "trainers/task_family.h"
 

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The powers trainer's core: generation, the boxes and their click regions, the
 // right letter and the alternative answer, the solutions, and the task family.

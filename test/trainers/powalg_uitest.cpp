@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The powers and the algebraic-transformations trainers as the pupil uses them,
 // offscreen on a 1280 x 1024 screen: opened from the training menu, letters
@@ -21,8 +22,8 @@
 #include "drawing/draw_state.h"
 #include "foundation/lang.h"
 #include "foundation/settings.h"
-#include "platform/cp1251.h"
-#include "platform/image_box.h"
+#include "platform/qt/cp1251.h"
+#include "platform/qt/image_box.h"
 #include "platform/system.h"
 #include "shell/forms/UmenuP.h"
 #include "support/list_fixture.h"
@@ -124,7 +125,7 @@ TEST_F(PowAlgUiTest, PowersWindowClicksChecksAndTable) {
         EXPECT_EQ(w.geometry(), QRect(0, 0, 1280, 973));
         EXPECT_EQ(w.ST1->text(), ToQt("Действия со степенями чисел"_cp));
         EXPECT_EQ(w.RB.size(), 8u);
-        EXPECT_EQ(w.LayoutSize, w.WinFontSize);  // the Part's layout holds at ordinary sizes
+        EXPECT_EQ(w.LayoutSize, w.WinFontSize);  // the layout at fractions of the window holds at ordinary sizes
         EXPECT_EQ(w.CurType, 1);
         EXPECT_FALSE(PotenList.windowClosed);
         EXPECT_TRUE(HasInk(w.Image3->Canvas(), clAqua));

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The percent trainer's core: the table, the examples, the wrapped question,
 // the check, the worked solutions and the task family.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The quadratic equations trainer's core: the stated examples, the roots of
 // every variant, the answer line with its choice boxes, the grading rules with
@@ -12,7 +13,7 @@
 #include "drawing/draw_state.h"
 #include "foundation/lang.h"
 #include "platform/fake_canvas.h"
-#include "support/fraction_texts.h"
+#include "common/fraction_texts.h"
 #include "support/right_answers.h"
 #include "trainers/quadr.h"
 #include "trainers/task_family.h"

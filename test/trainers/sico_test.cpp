@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sin/cos trainer's core: the values of every variant, the stated
 // examples, the questions and solutions as drawn, π placed through the
@@ -46,7 +47,9 @@ TEST_F(SicoTest, ValuesOfEveryVariant) {
             const SicoExample e = SicoExampleOf(t, v);
             const double a = e.A * M_PI / 2;
             EXPECT_EQ(e.R, static_cast<int>(std::lround(e.B == 1 ? std::sin(a) : std::cos(a)))) << t << "/" << v;
-            if ((e.A + e.B) % 2 != 0) EXPECT_EQ(e.R, 0);
+            if ((e.A + e.B) % 2 != 0) {
+                EXPECT_EQ(e.R, 0);
+            }
         }
     struct Case {
         int t, v, A, B, R;

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What every registered trainer promises the test system, for every type and a
 // spread of variants: the question and the solution draw, drawing is
@@ -57,7 +58,7 @@ TEST(TrainerContract, EveryRegisteredTrainerTypeAndVariant) {
         const int trainer = info->number;
         SCOPED_TRACE(testing::Message() << "trainer " << trainer);
         EXPECT_EQ(FindTrainer(trainer), info);
-        EXPECT_EQ(FindTaskFamily(trainer), &FamilyOf(*info));
+        EXPECT_EQ(FindTaskOps(trainer), &info->ops);
         const test::TrainerAnswers* answers = test::FindTrainerAnswers(trainer);
         ASSERT_NE(answers, nullptr) << "the trainer supplies its right and wrong answers (test/support)";
         for (int size : {11, 32}) {

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // gallery --figures OUTDIR SIZE...: every article figure, numbered, drawn at
 // each size with its measured box outlined (red: width, rise and depth; grey:
@@ -12,7 +13,7 @@
 #include "drawing/draw_state.h"
 #include "drawing/primitives.h"
 #include "figure_pages.h"
-#include "platform/qt_canvas.h"
+#include "platform/qt/qt_canvas.h"
 
 using namespace trv;
 

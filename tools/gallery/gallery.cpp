@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // gallery OUT.png SIZE... [--list FILE] [--items FIRST-LAST]
 // gallery --figures OUTDIR SIZE...   (the article figures, see figure_pages.cpp)
@@ -13,8 +14,8 @@
 #include "drawing/draw_state.h"
 #include "drawing/primitives.h"
 #include "figure_pages.h"
-#include "gallery_items.h"
-#include "platform/qt_canvas.h"
+#include "common/gallery_items.h"
+#include "platform/qt/qt_canvas.h"
 
 using namespace trv;
 

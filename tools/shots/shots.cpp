@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // shots OUTDIR [NAME-FILTER]: opens the program's windows headless in scripted
 // states and writes one PNG per scene step.
 #include "shots.h"
@@ -16,8 +18,8 @@
 
 #include "foundation/list_source.h"
 #include "trainers/sico.h"
-#include "platform/cp1251.h"
-#include "platform/qt_canvas.h"
+#include "platform/qt/cp1251.h"
+#include "platform/qt/qt_canvas.h"
 #include "platform/system.h"
 
 namespace trv::shots {

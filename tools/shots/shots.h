@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screenshot tool's scene registry. Each area adds its scenes in its own file
 // tools/shots/shots_<area>.cpp:
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scenes of the article viewer (the sample article at several font sizes, at its
 // top, at an anchor, with a link hovered) and of the five reference topic menus.
 #include <QPushButton>

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Scenes of the linear and quadratic equations trainers: every task type after a
 // new example, after a right and a wrong check and with the solution, at font
@@ -11,11 +12,11 @@
 #include "answers/entry_item.h"
 #include "answers/int_answer.h"
 #include "foundation/settings.h"
-#include "platform/cp1251.h"
+#include "platform/qt/cp1251.h"
 #include "platform/system.h"
 #include "shots.h"
 #include "trainer_shots.h"
-#include "support/fraction_texts.h"
+#include "common/fraction_texts.h"
 #include "trainers/forms/Ulineq.h"
 #include "trainers/forms/Uquadr.h"
 #include "numbers/frac.h"

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Scenes of the geometry and sin/cos trainers: every task type after a new
 // example, after a right and a wrong check and with the solution, at font sizes
@@ -11,10 +12,10 @@
 #include <string>
 
 #include "foundation/settings.h"
-#include "platform/cp1251.h"
+#include "platform/qt/cp1251.h"
 #include "platform/system.h"
 #include "drawing/draw_state.h"
-#include "platform/qt_canvas.h"
+#include "platform/qt/qt_canvas.h"
 #include "shell/forms/UpiSZ.h"
 #include "trainers/task_family.h"
 #include "shots.h"

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Scenes of the powers and the algebraic-transformations trainers: every task
 // type after a new example, a right and a wrong check and the solution, with the
@@ -10,7 +11,7 @@
 #include <string>
 
 #include "foundation/settings.h"
-#include "platform/cp1251.h"
+#include "platform/qt/cp1251.h"
 #include "platform/system.h"
 #include "shots.h"
 #include "trainer_shots.h"
@@ -61,7 +62,7 @@ SHOT_SCENE(alg) {
 #include <QImage>
 #include <QPixmap>
 
-#include "platform/image_box.h"
+#include "platform/qt/image_box.h"
 
 namespace {
 

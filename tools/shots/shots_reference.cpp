@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Scenes of the shipped reference articles (data/TRV.F00.txt): every article in
 // the viewer at its top and at every anchor the program opens, at sizes 11 and
@@ -21,7 +22,7 @@
 #include "foundation/lang.h"
 #include "foundation/list_source.h"
 #include "foundation/settings.h"
-#include "platform/qt_canvas.h"
+#include "platform/qt/qt_canvas.h"
 #include "shots.h"
 
 namespace {

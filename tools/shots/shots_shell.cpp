@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scenes of the main menu and of the stop and question windows.
 #include <QComboBox>
 #include <QLabel>

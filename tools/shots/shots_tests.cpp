@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Scenes of the pupil's test: the sheet at the top and scrolled at sizes 6, 10
 // and 24 with a few answers typed and boxes chosen, the "заполнение" list, the
@@ -11,12 +12,12 @@
 #include <vector>
 
 #include "foundation/settings.h"
-#include "platform/cp1251.h"
+#include "platform/qt/cp1251.h"
 #include "platform/system.h"
 #include "shots.h"
-#include "tests/forms/Uanalize.h"
-#include "tests/forms/UresEx.h"
-#include "tests/forms/UtestMan.h"
+#include "exam/forms/Uanalize.h"
+#include "exam/forms/UresEx.h"
+#include "exam/forms/UtestMan.h"
 #include "trainers/aritm_int.h"
 #include "trainers/task_family.h"
 #include "trainers/trainer_info.h"
@@ -30,13 +31,13 @@ class StandIns {
 public:
     StandIns() {
         for (int t = kFirstTrainer; t <= kLastTrainer; ++t)
-            if (!FindTaskFamily(t)) {
-                RegisterTaskFamily(t, &FamilyOf(AritmIntInfo()));
+            if (!FindTaskOps(t)) {
+                RegisterTaskOps(t, &AritmIntInfo().ops);
                 added_.push_back(t);
             }
     }
     ~StandIns() {
-        for (int t : added_) RegisterTaskFamily(t, nullptr);
+        for (int t : added_) RegisterTaskOps(t, nullptr);
     }
     bool Real(int trainer) const { return std::find(added_.begin(), added_.end(), trainer) == added_.end(); }
 
@@ -48,7 +49,7 @@ private:
 // every third question gets a typed number, right for the integer trainer's
 // questions where q is also even, wrong otherwise.
 int Typed(const SheetItem& it, int q) {
-    if (FindTaskFamily(it.Trainer) == &FamilyOf(AritmIntInfo()) && q % 2 == 0) return AritmIntExampleOf(it.Type, it.Variant).R;
+    if (FindTaskOps(it.Trainer) == &AritmIntInfo().ops && q % 2 == 0) return AritmIntExampleOf(it.Type, it.Variant).R;
     return q + 2;
 }
 

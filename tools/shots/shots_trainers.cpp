@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Scenes of the training menu and the integer trainer: every task type after a
 // new example, after a right, a wrong and a "+" check, with the solution and
@@ -14,7 +15,7 @@
 #include <string>
 
 #include "foundation/settings.h"
-#include "platform/cp1251.h"
+#include "platform/qt/cp1251.h"
 #include "platform/system.h"
 #include "shell/forms/UmenuP.h"
 #include "shots.h"

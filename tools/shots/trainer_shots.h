@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The screenshots every trainer scene takes of a task type: after a new example
 // of the type, after each check (the step types an answer, then "Проверить

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // trvtool: packs UTF-8 text sources into list files, unpacks them and checks them.
 //   trvtool pack SOURCE.txt OUT   refuses a faulty source with file, line and reason
@@ -11,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "article_lint.h"
+#include "common/article_lint.h"
 #include "foundation/list_source.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "articles/forms/Uask.h"
 
@@ -22,9 +23,9 @@
 #include "foundation/lang.h"
 #include "foundation/forms/font_spin.h"
 #include "foundation/settings.h"
-#include "platform/cp1251.h"
-#include "platform/image_box.h"
-#include "platform/qt_canvas.h"
+#include "platform/qt/cp1251.h"
+#include "platform/qt/image_box.h"
+#include "platform/qt/qt_canvas.h"
 #include "platform/system.h"
 
 namespace trv {

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The article viewer: one article at a time on a large image, a scroll bar, a
 // font size control and a small browser history (" < ", " > ", "X", "выход").
@@ -5,7 +6,7 @@
 // installs the real ShowArticle.
 #pragma once
 
-#include "platform/form.h"
+#include "platform/qt/form.h"
 
 class QLabel;
 class QPushButton;

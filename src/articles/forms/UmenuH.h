@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reference topic menu: opens the arithmetic, powers, algebra and
 // trigonometry sub-menus, or an article.
 #pragma once

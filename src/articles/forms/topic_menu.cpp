@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "articles/forms/topic_menu.h"
 
 #include <QLabel>
@@ -8,7 +10,7 @@
 #include "drawing/forms/place.h"
 #include "foundation/lang.h"
 #include "foundation/forms/font_spin.h"
-#include "platform/cp1251.h"
+#include "platform/qt/cp1251.h"
 
 namespace trv {
 

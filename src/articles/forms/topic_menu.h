@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the five reference menus share: a lime borderless window of buttons
 // centred at fractions of its height, a "font" static text and a size spin edit.
 // Each menu names its buttons, texts, keys and heights; this base does the rest.
@@ -6,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/form.h"
+#include "platform/qt/form.h"
 #include "platform/short_string.h"
 
 class QLabel;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "drawing/forms/UadpFrm.h"
 
 #include <QFrame>
@@ -6,7 +8,7 @@
 
 #include "drawing/forms/place.h"
 #include "drawing/placement.h"
-#include "platform/cp1251.h"
+#include "platform/qt/cp1251.h"
 #include "platform/system.h"
 
 namespace trv {

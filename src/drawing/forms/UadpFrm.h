@@ -1,10 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hidden adaptation form: full-screen, never shown. Its prototype controls
 // are placed by the trainers to learn how large the test sheet's answer controls
 // will be. Creating it gives the core's adaptation model (AdpFrm() in
 // drawing/placement.h) a canvas that measures in the real fonts.
 #pragma once
 
-#include "platform/form.h"
+#include "platform/qt/form.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "drawing/forms/place.h"
 
 #include <QCheckBox>
@@ -15,8 +17,8 @@
 #include <QVariant>
 #include <vector>
 
-#include "platform/cp1251.h"
-#include "platform/qt_canvas.h"
+#include "platform/qt/cp1251.h"
+#include "platform/qt/qt_canvas.h"
 
 namespace trv {
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The placement operations on real widgets. Each gives the control the font
 // "MS Sans Serif" at the size (through MapFont, with the control's own bold /
 // italic / underline style), measures its text in exactly that font and puts it

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "foundation/forms/KdYesNo.h"
 
 #include <QFontMetrics>
@@ -6,8 +8,8 @@
 
 #include "foundation/dialogs.h"
 #include "foundation/lang.h"
-#include "platform/cp1251.h"
-#include "platform/qt_canvas.h"
+#include "platform/qt/cp1251.h"
+#include "platform/qt/qt_canvas.h"
 #include "platform/system.h"
 
 namespace trv {

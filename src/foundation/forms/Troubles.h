@@ -1,8 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stop window: reports a fault of the list store; STOP ends the program at
 // once, CONTINUE lets the operation go on.
 #pragma once
 
-#include "platform/form.h"
+#include "platform/qt/form.h"
 #include "platform/short_string.h"
 
 class QLabel;

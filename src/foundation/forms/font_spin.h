@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The font spin every window has: the window's saved size (key = its module
 // name) loaded into it, kept within its limits, and saved again on exit.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/forms/Uabout.h"
 
@@ -12,7 +13,7 @@
 #include "foundation/forms/font_spin.h"
 #include "foundation/lang.h"
 #include "foundation/settings.h"
-#include "platform/cp1251.h"
+#include "platform/qt/cp1251.h"
 #include "shell/forms/menu_buttons.h"
 
 namespace trv {

@@ -1,10 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // TFabout: the about window (window key "Uabout"), green, whose buttons open the
 // six articles about the program. Created, shown modally and destroyed by the
 // main menu's "о программе" for each use.
 #pragma once
 
-#include "platform/form.h"
+#include "platform/qt/form.h"
 
 class QLabel;
 class QPushButton;

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/forms/Umain.h"
 
@@ -19,11 +20,11 @@
 #include "foundation/lang.h"
 #include "foundation/settings.h"
 #include "foundation/star.h"
-#include "platform/cp1251.h"
+#include "platform/qt/cp1251.h"
 #include "platform/system.h"
 #include "shell/forms/UpiSZ.h"
 #include "shell/forms/Uwait.h"
-#include "tests/forms/test_widgets.h"
+#include "exam/forms/test_widgets.h"
 
 namespace trv {
 

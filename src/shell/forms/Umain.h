@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu: the program's main window, full screen, silver. It applies the
 // settings, the language and the layout at every activation; its "выход" saves
 // the font size and ends the program.
@@ -5,7 +7,7 @@
 
 #include <functional>
 
-#include "platform/form.h"
+#include "platform/qt/form.h"
 
 class QComboBox;
 class QKeyEvent;

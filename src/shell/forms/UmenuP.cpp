@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/forms/UmenuP.h"
 
@@ -11,8 +12,17 @@
 #include "foundation/lang.h"
 #include "foundation/forms/font_spin.h"
 #include "foundation/settings.h"
-#include "platform/cp1251.h"
+#include "platform/qt/cp1251.h"
 #include "shell/forms/menu_buttons.h"
+#include "trainers/alg.h"
+#include "trainers/aritm_int.h"
+#include "trainers/frc_int.h"
+#include "trainers/geom.h"
+#include "trainers/lineq.h"
+#include "trainers/poten.h"
+#include "trainers/procent.h"
+#include "trainers/quadr.h"
+#include "trainers/sico.h"
 
 namespace trv {
 
@@ -76,15 +86,15 @@ void TFmenuP::SpinEdit1Change(int value) {
 }
 
 // The buttons by trainer number (2 geometry ... 10 percent).
-void TFmenuP::BintClick() { OpenTrainerWindow(5); }
-void TFmenuP::BfrcClick() { OpenTrainerWindow(6); }
-void TFmenuP::BprocClick() { OpenTrainerWindow(10); }
-void TFmenuP::BpotClick() { OpenTrainerWindow(7); }
-void TFmenuP::BlinClick() { OpenTrainerWindow(4); }
-void TFmenuP::BquadrClick() { OpenTrainerWindow(9); }
-void TFmenuP::BalgClick() { OpenTrainerWindow(8); }
-void TFmenuP::BgeomClick() { OpenTrainerWindow(2); }
-void TFmenuP::BtrigClick() { OpenTrainerWindow(3); }
+void TFmenuP::BintClick() { OpenTrainerWindow(kAritmIntTrainer); }
+void TFmenuP::BfrcClick() { OpenTrainerWindow(kFrcIntTrainer); }
+void TFmenuP::BprocClick() { OpenTrainerWindow(kProcentTrainer); }
+void TFmenuP::BpotClick() { OpenTrainerWindow(kPotenTrainer); }
+void TFmenuP::BlinClick() { OpenTrainerWindow(kLineqTrainer); }
+void TFmenuP::BquadrClick() { OpenTrainerWindow(kQuadrTrainer); }
+void TFmenuP::BalgClick() { OpenTrainerWindow(kAlgTrainer); }
+void TFmenuP::BgeomClick() { OpenTrainerWindow(kGeomTrainer); }
+void TFmenuP::BtrigClick() { OpenTrainerWindow(kSicoTrainer); }
 
 void TFmenuP::BexClick() {
     SaveFontSpin(SpinEdit1, "UmenuP");

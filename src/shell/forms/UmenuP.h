@@ -1,8 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TFmenuP: the training menu (window key "UmenuP"), from which the pupil opens
 // one of the nine trainers. Created on first use and kept to the end of the run.
 #pragma once
 
-#include "platform/form.h"
+#include "platform/qt/form.h"
 
 class QLabel;
 class QPushButton;

@@ -1,10 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The scratch picture window: never shown; the sin/cos trainer borrows the
 // canvas of Image4 to measure drawn glyphs.
 #pragma once
 
-#include "platform/form.h"
-#include "platform/image_box.h"
+#include "platform/qt/form.h"
+#include "platform/qt/image_box.h"
 
 namespace trv {
 

@@ -1,10 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wait cover: a plain full-window pane with the hourglass cursor, shown
 // (not modally) behind the test window while a test runs.
 #pragma once
 
 #include <functional>
 
-#include "platform/form.h"
+#include "platform/qt/form.h"
 
 namespace trv {
 

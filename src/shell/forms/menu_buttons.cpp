@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/forms/menu_buttons.h"
 
@@ -7,7 +8,7 @@
 #include "drawing/placement.h"
 #include "foundation/lang.h"
 #include "platform/canvas.h"
-#include "platform/cp1251.h"
+#include "platform/qt/cp1251.h"
 
 namespace trv {
 

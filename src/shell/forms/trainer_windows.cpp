@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The trainer windows the training menu opens, one line per trainer.
 #include "shell/forms/UmenuP.h"
@@ -10,6 +11,16 @@
 #include "trainers/forms/Uprocent.h"
 #include "trainers/forms/Uquadr.h"
 #include "trainers/forms/Usico.h"
+#include "trainers/alg.h"
+#include "trainers/aritm_int.h"
+#include "trainers/frc_int.h"
+#include "trainers/geom.h"
+#include "trainers/lineq.h"
+#include "trainers/poten.h"
+#include "trainers/procent.h"
+#include "trainers/quadr.h"
+#include "trainers/sico.h"
+#include "trainers/trainer_info.h"
 
 namespace trv {
 
@@ -22,28 +33,29 @@ void Open() {
     w.ShowModal();
 }
 
+// A window and the description it is built from, which gives its number.
 struct TrainerWindow {
-    int trainer;
+    const TrainerInfo& (*info)();
     void (*open)();
 };
 
 const TrainerWindow kTrainerWindows[] = {
-    {2, &Open<TFgeom>},
-    {3, &Open<TFsico>},
-    {4, &Open<TFlineq>},
-    {5, &Open<TFaritmInt>},
-    {6, &Open<TFfrcInt>},
-    {7, &Open<TFpoten>},
-    {8, &Open<TFalg>},
-    {9, &Open<TFquadr>},
-    {10, &Open<TFprocent>},
+    {&GeomInfo, &Open<TFgeom>},
+    {&SicoInfo, &Open<TFsico>},
+    {&LineqInfo, &Open<TFlineq>},
+    {&AritmIntInfo, &Open<TFaritmInt>},
+    {&FrcIntInfo, &Open<TFfrcInt>},
+    {&PotenInfo, &Open<TFpoten>},
+    {&AlgInfo, &Open<TFalg>},
+    {&QuadrInfo, &Open<TFquadr>},
+    {&ProcentInfo, &Open<TFprocent>},
 };
 
 }  // namespace
 
 bool OpenTrainerWindow(int trainer) {
     for (const TrainerWindow& w : kTrainerWindows)
-        if (w.trainer == trainer) {
+        if (w.info().number == trainer) {
             w.open();
             return true;
         }

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the main menu meets the windows of the other activities: each hook opens
 // one of them, so the main menu itself names none of the windows it opens.
@@ -7,7 +8,7 @@
 #include "shell/forms/Umain.h"
 #include "shell/forms/UmenuP.h"
 #include "shell/forms/Uwait.h"
-#include "tests/forms/UtestMan.h"
+#include "exam/forms/UtestMan.h"
 #include "trainers/geom.h"
 
 namespace trv {

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "trainers/forms/Ualg.h"
 
@@ -7,7 +8,7 @@
 
 #include "drawing/draw_state.h"
 #include "drawing/forms/place.h"
-#include "platform/image_box.h"
+#include "platform/qt/image_box.h"
 #include "platform/system.h"
 #include "trainers/alg.h"
 #include "trainers/trainer_info.h"

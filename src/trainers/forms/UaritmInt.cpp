@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "trainers/forms/UaritmInt.h"
 
@@ -13,8 +14,8 @@
 #include "drawing/draw_state.h"
 #include "drawing/forms/place.h"
 #include "drawing/primitives.h"
-#include "platform/cp1251.h"
-#include "platform/image_box.h"
+#include "platform/qt/cp1251.h"
+#include "platform/qt/image_box.h"
 #include "platform/system.h"
 #include "trainers/aritm_int.h"
 #include "trainers/trainer_info.h"
@@ -71,8 +72,8 @@ void TFaritmInt::PlaceControls() {
     PlaceButtonAt(Button4, s, 0.25, 0.75);
     PlaceStaticAt(ST4, s, 0.03, 0.78);
     PlaceSpinAt(SpinEdit1, s, 0.03, 0.84);
-    // "Выход" and the font spin never cover the solution: where the Part's
-    // places fall on it, they go in one row below "Дать правильное решение".
+    // "Выход" and the font spin never cover the solution: where their places at
+    // fractions of the window fall on it, they go in one row below "Дать правильное решение".
     const QRect solution = Image2->geometry().united(Button3->geometry());
     if (Button4->geometry().intersects(solution) || ST4->geometry().intersects(solution) ||
         SpinEdit1->geometry().intersects(solution)) {

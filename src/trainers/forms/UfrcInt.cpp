@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "trainers/forms/UfrcInt.h"
 
@@ -16,8 +17,8 @@
 #include "drawing/extent_canvas.h"
 #include "drawing/forms/place.h"
 #include "drawing/primitives.h"
-#include "platform/cp1251.h"
-#include "platform/image_box.h"
+#include "platform/qt/cp1251.h"
+#include "platform/qt/image_box.h"
 #include "platform/system.h"
 #include "trainers/forms/fit_size.h"
 #include "trainers/frc_int.h"
@@ -147,8 +148,8 @@ std::vector<QRect> TFfrcInt::PlaceAt(int s) {
                         std::max(0, std::min(RoundHalfEven(0.29 * H), H - top4)));
 
     // What must stay inside the window and clear of each other, the samples
-    // as far as they are drawn (the samples image is as wide as the Part says,
-    // most of it empty).
+    // as far as they are drawn (the samples image is as wide as the layout
+    // gives it, most of it empty).
     std::vector<QRect> parts{SamplesBox(SamplesSize(s)).translated(Image3->pos())};
     for (QRadioButton* r : RB) parts.push_back(Loose(r->geometry()));
     for (QWidget* c : std::initializer_list<QWidget*>{ST1, Image1, ST3, E1, E2, E3, Button1, Button2, Button5,

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // TFfrcInt: the fraction operations trainer window (window key "UfrcInt").
 #pragma once
@@ -16,20 +17,8 @@ class TFfrcInt : public TrainerFrame {
 public:
     explicit TFfrcInt(QWidget* parent = nullptr);
 
-    // The frame's controls under this window's names.
-    QLabel* const& ST1 = TitleText;
-    ImageBox* const& Image1 = QuestionImage;
-    ImageBox* const& Image2 = AnswerImage;
-    ImageBox* const& Image3 = SamplesImage;
-    QPushButton* const& Button1 = NextButton;
-    QPushButton* const& Button2 = CheckButton;
-    QPushButton* const& Button3 = SolutionButton;
-    QPushButton* const& Button4 = ExitButton;
-    QPushButton* const& Button5 = InfoButton;
-    QLabel* const& ST5 = TypesCaption;
-    const std::vector<QRadioButton*>& RB = Radios;  // RB[0] = RB1 ... RB[8] = RB9 (any type)
+    // The frame's font caption under this window's name.
     QLabel* const& ST4 = FontCaption;
-    QSpinBox* const& SpinEdit1 = FontSpin;
     // Its own controls: the mixed-number answer and the ways of writing it.
     QLabel* ST3;
     QLineEdit* E1;  // whole part
@@ -38,12 +27,6 @@ public:
     QFrame* Shape1;  // the fraction bar between E2 and E3
     ImageBox* Image4;
 
-    void Button1Click() { NextExample(); }
-    void Button2Click() { CheckClick(); }
-    void Button3Click() { SolutionClick(); }
-    void Button4Click() { ExitClick(); }
-    void Button5Click() { InfoClick(); }
-    void SpinEdit1Change(int value) { SpinChange(value); }
     void Image2MouseMove(int x, int y);
     void Image2Click();
 

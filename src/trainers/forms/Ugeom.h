@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // TFgeom: the geometry trainer window (window key "Ugeom"). Number answers are
 // typed; for the five lettered boxes the pupil types the letter or clicks the box.
@@ -18,20 +19,9 @@ public:
     explicit TFgeom(QWidget* parent = nullptr);
     ~TFgeom() override;
 
-    // The frame's controls under this window's names.
-    QLabel* const& ST1 = TitleText;
-    ImageBox* const& Image1 = QuestionImage;
-    ImageBox* const& Image2 = AnswerImage;
-    ImageBox* const& Image3 = SamplesImage;
-    QPushButton* const& Bnext = NextButton;
-    QPushButton* const& Btest = CheckButton;
-    QPushButton* const& Bres = SolutionButton;
-    QPushButton* const& Bexit = ExitButton;
-    QPushButton* const& Bask = InfoButton;
+    // The frame's types and font captions under this window's names.
     QLabel* const& Label3 = TypesCaption;
-    const std::vector<QRadioButton*>& RB = Radios;  // RB[0] = RB1 ... RB[6] = RB7 (any type)
     QLabel* const& ST2 = FontCaption;
-    QSpinBox* const& SpinEdit1 = FontSpin;
     // Its own controls.
     ImageBox* Image4;  // the table of squares
     QCheckBox* CB;     // "tabl"
@@ -41,12 +31,6 @@ public:
     QLabel* Label1;
     QLabel* Label2;
 
-    void BnextClick() { NextExample(); }
-    void BtestClick() { CheckClick(); }
-    void BresClick() { SolutionClick(); }
-    void BexitClick() { ExitClick(); }
-    void BaskClick() { InfoClick(); }
-    void SpinEdit1Change(int value) { SpinChange(value); }
     void CBClick();
     void Image1MouseDown(int x, int y) { clicks_.Image1MouseDown(x, y); }
     void Image1Click() { clicks_.Image1Click(); }

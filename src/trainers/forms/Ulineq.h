@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // TFlineq: the linear equations trainer window (window key "Ulineq"). The root
 // is typed as a whole part E1 and a fraction E2 over E3 with the bar Shape1.
@@ -14,19 +15,8 @@ class TFlineq : public TrainerFrame {
 public:
     explicit TFlineq(QWidget* parent = nullptr);
 
-    QLabel* const& ST1 = TitleText;
-    ImageBox* const& Image1 = QuestionImage;
-    ImageBox* const& Image2 = AnswerImage;
-    ImageBox* const& Image3 = SamplesImage;
-    QPushButton* const& Button1 = NextButton;
-    QPushButton* const& Button2 = CheckButton;
-    QPushButton* const& Button3 = SolutionButton;
-    QPushButton* const& Button4 = ExitButton;
-    QPushButton* const& Button5 = InfoButton;
-    QLabel* const& ST5 = TypesCaption;
-    const std::vector<QRadioButton*>& RB = Radios;  // RB[0] = RB1 ... RB[6] = RB7 (any type)
+    // The frame's font caption under this window's name.
     QLabel* const& ST4 = FontCaption;
-    QSpinBox* const& SpinEdit1 = FontSpin;
     // Its own controls.
     ImageBox* Image4;  // "Варианты записи ответа:"
     QLabel* ST3;       // the letter and " =" before the fields
@@ -38,13 +28,6 @@ public:
     // Where verdicts and solutions start on Image2.
     int X0() const { return x0_; }
     int Y0() const { return y0_; }
-
-    void Button1Click() { NextExample(); }
-    void Button2Click() { CheckClick(); }
-    void Button3Click() { SolutionClick(); }
-    void Button4Click() { ExitClick(); }
-    void Button5Click() { InfoClick(); }
-    void SpinEdit1Change(int value) { SpinChange(value); }
 
 protected:
     void Activated() override;

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "trainers/forms/Upoten.h"
 
@@ -12,7 +13,7 @@
 #include "drawing/forms/place.h"
 #include "drawing/primitives.h"
 #include "foundation/lang.h"
-#include "platform/image_box.h"
+#include "platform/qt/image_box.h"
 #include "platform/system.h"
 #include "trainers/forms/fit_size.h"
 #include "trainers/poten.h"

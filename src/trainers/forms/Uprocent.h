@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // TFprocent: the percent trainer window (window key "Uprocent").
 #pragma once
@@ -14,30 +15,12 @@ class TFprocent : public TrainerFrame {
 public:
     explicit TFprocent(QWidget* parent = nullptr);
 
-    // The frame's controls under this window's names.
-    QLabel* const& ST1 = TitleText;
-    ImageBox* const& Image1 = QuestionImage;
-    ImageBox* const& Image2 = AnswerImage;
-    QPushButton* const& Button1 = NextButton;
-    QPushButton* const& Button2 = CheckButton;
-    QPushButton* const& Button3 = SolutionButton;
-    QPushButton* const& Button4 = ExitButton;
-    QPushButton* const& Button5 = InfoButton;
-    QLabel* const& ST5 = TypesCaption;
-    const std::vector<QRadioButton*>& RB = Radios;  // RB[0] = RB1 ... RB[6] = RB7 (any type)
+    // The frame's font caption under this window's name.
     QLabel* const& ST4 = FontCaption;
-    QSpinBox* const& SpinEdit1 = FontSpin;
     // Its own answer controls.
     QLabel* ST3;     // "  = "
     QLineEdit* Edit1;
     QLabel* ST2;     // " %" after the answer of types 4-6
-
-    void Button1Click() { NextExample(); }
-    void Button2Click() { CheckClick(); }
-    void Button3Click() { SolutionClick(); }
-    void Button4Click() { ExitClick(); }
-    void Button5Click() { InfoClick(); }
-    void SpinEdit1Change(int value) { SpinChange(value); }
 
 protected:
     void Activated() override;

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "trainers/forms/Uquadr.h"
 
@@ -21,8 +22,8 @@
 #include "drawing/primitives.h"
 #include "foundation/forms/font_spin.h"
 #include "foundation/lang.h"
-#include "platform/cp1251.h"
-#include "platform/image_box.h"
+#include "platform/qt/cp1251.h"
+#include "platform/qt/image_box.h"
 #include "platform/system.h"
 #include "trainers/answer_samples.h"
 #include "trainers/forms/see_reference.h"

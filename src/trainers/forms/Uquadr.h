@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // TFquadr: the quadratic equations trainer window (window key "Uquadr"). The
 // pupil clicks how many roots there are in the question; the answer lines for
@@ -20,19 +21,8 @@ public:
     explicit TFquadr(QWidget* parent = nullptr);
     ~TFquadr() override;
 
-    QLabel* const& ST1 = TitleText;
-    ImageBox* const& Image1 = QuestionImage;
-    ImageBox* const& Image2 = AnswerImage;
-    ImageBox* const& Image3 = SamplesImage;
-    QPushButton* const& Button1 = NextButton;
-    QPushButton* const& Button2 = CheckButton;
-    QPushButton* const& Button3 = SolutionButton;
-    QPushButton* const& Button4 = ExitButton;
-    QPushButton* const& Button5 = InfoButton;
-    QLabel* const& ST5 = TypesCaption;
-    const std::vector<QRadioButton*>& RB = Radios;  // RB[0] = RB1 ... RB[4] = RB5 (any type)
+    // The frame's font caption under this window's name.
     QLabel* const& ST4 = FontCaption;
-    QSpinBox* const& SpinEdit1 = FontSpin;
     // Its own controls.
     ImageBox* Image4;  // "Варианты записи чисел:"
     ImageBox* Image5;  // the table of squares
@@ -51,12 +41,6 @@ public:
     int X0() const { return x0_; }
     int Y0() const { return y0_; }
 
-    void Button1Click() { NextExample(); }
-    void Button2Click() { CheckClick(); }
-    void Button3Click() { SolutionClick(); }
-    void Button4Click() { ExitClick(); }
-    void Button5Click() { InfoClick(); }
-    void SpinEdit1Change(int value) { SpinChange(value); }
     void CBClick();
     void Image1MouseDown(int x, int y);
     void Image1Click();

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window half of the lettered answer boxes: a click on a box of the question
 // image writes the box's letter into the answer field. Image1MouseDown remembers

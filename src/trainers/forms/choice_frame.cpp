@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "trainers/forms/choice_frame.h"
 
@@ -12,8 +13,8 @@
 #include "drawing/forms/place.h"
 #include "drawing/primitives.h"
 #include "foundation/lang.h"
-#include "platform/cp1251.h"
-#include "platform/image_box.h"
+#include "platform/qt/cp1251.h"
+#include "platform/qt/image_box.h"
 #include "platform/system.h"
 #include "trainers/choice.h"
 #include "trainers/forms/fit_size.h"

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the windows of the multiple-choice trainers (powers, algebra) share on
 // top of the trainer frame: the answer field Edit1 with "Ответ: " (ST3), the
@@ -7,7 +8,7 @@
 // largest sizes (a question, solution or label column too wide is drawn
 // smaller; controls that would overlap take a smaller size, LayoutSize).
 //
-// A window derives from it, creates its own extra controls, gives the Part's
+// A window derives from it, creates its own extra controls, gives its
 // canvas sizes with SetupImages and places everything in PlaceAt.
 #pragma once
 
@@ -74,7 +75,7 @@ protected:
     void DrawCurrentQuestion() override;
     void DrawCurrentSolution() override;
     void DrawTypeSamples() override;
-    // The question keeps the Part's image and is drawn smaller where it would
+    // The question keeps the image the layout gives it and is drawn smaller where it would
     // not fit, so the image never needs to grow.
     int QuestionExtent() override { return 0; }
 

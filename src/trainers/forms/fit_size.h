@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // At the largest font sizes some questions and solutions of the multiple-choice
 // trainers are wider than the image their window gives them (four boxes in a

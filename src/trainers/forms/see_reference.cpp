@@ -1,10 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "trainers/forms/see_reference.h"
 
 #include "answers/answers.h"
 #include "articles/show_article.h"
 #include "drawing/draw_state.h"
-#include "platform/image_box.h"
+#include "platform/qt/image_box.h"
 
 namespace trv {
 

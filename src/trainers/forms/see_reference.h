@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The reference link a check writes on an answer image: red under the pointer,
 // and a click (or double click) on it opens the article it names.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "trainers/forms/solution_fit.h"
 
@@ -5,7 +6,7 @@
 
 #include "drawing/draw_state.h"
 #include "foundation/forms/font_spin.h"
-#include "platform/qt_canvas.h"
+#include "platform/qt/qt_canvas.h"
 
 namespace trv {
 

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The font size at which a worked solution fits its answer image: the window's
 // size, or less where a large font would run the solution past the image's

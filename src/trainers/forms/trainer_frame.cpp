@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "trainers/forms/trainer_frame.h"
 
@@ -19,9 +20,9 @@
 #include "drawing/primitives.h"
 #include "foundation/forms/font_spin.h"
 #include "foundation/lang.h"
-#include "platform/cp1251.h"
-#include "platform/image_box.h"
-#include "platform/qt_canvas.h"
+#include "platform/qt/cp1251.h"
+#include "platform/qt/image_box.h"
+#include "platform/qt/qt_canvas.h"
 #include "platform/system.h"
 #include "trainers/task_family.h"
 #include "trainers/trainer_info.h"
@@ -43,7 +44,7 @@ ShortString Caption(const ShortString& text, int section, int item) {
 }  // namespace
 
 TrainerFrame::TrainerFrame(const TrainerInfo& info, QWidget* parent)
-    : Form(parent), info_(info), family_(FamilyOf(info)) {
+    : Form(parent), info_(info) {
     SetColor(clAqua);
     TitleText = new QLabel(ToQt(info.title), this);
     QuestionImage = new ImageBox(this);
@@ -126,9 +127,9 @@ ShortString TrainerFrame::RadioCaption(int tag) const {
     return Caption(t.sample, info_.section, t.captionItem);
 }
 
-int TrainerFrame::QuestionWidth(int partWidth, int left) const {
+int TrainerFrame::QuestionWidth(int layoutWidth, int left) const {
     const int most = width() - 2 * left;
-    return std::max(partWidth, std::min(questionNeed_, most));
+    return std::max(layoutWidth, std::min(questionNeed_, most));
 }
 
 void TrainerFrame::FitCanvas(ImageBox* image) {
@@ -139,7 +140,7 @@ void TrainerFrame::FitCanvas(ImageBox* image) {
 
 int TrainerFrame::QuestionExtent() {
     int h = 0, w = 0, top = 0;
-    family_.MeasureQuestion(CurType, CurVariant, WinFontSize, h, w, top);
+    info_.ops.MeasureQuestion(CurType, CurVariant, WinFontSize, h, w, top);
     return w + 2 * QuestionLeft;
 }
 
@@ -239,7 +240,7 @@ void TrainerFrame::NextExample() {
     for (QLineEdit* e : AnswerEdits) e->clear();
     if (info_.referenceLinks) RefArticle = 0;
     const int type = SelectedTag > TypeCount() ? 1 + Random(TypeCount()) : SelectedTag;
-    int v = family_.TaskVariants(type);
+    int v = info_.ops.TaskVariants(type);
     if (v < 1) v = 1;
     int variant = 1 + Random(v);
     // A type of one variant would otherwise never leave this loop.
@@ -272,7 +273,7 @@ void TrainerFrame::CheckClick() {
 }
 
 void TrainerFrame::DrawCurrentSolution() {
-    family_.DrawSolution(AnswerImage->width() / 20, AnswerImage->height() / 10, WinFontSize, CurType,
+    info_.ops.DrawSolution(AnswerImage->width() / 20, AnswerImage->height() / 10, WinFontSize, CurType,
                          CurVariant);
 }
 
@@ -318,16 +319,16 @@ void TrainerFrame::ShowMeasurement() {
     CurCanvas = &AnswerImage->Canvas();
     ClearCanvas();
     const int s = WinFontSize;
-    family_.DrawQuestion(0, 0, s, CurType, CurVariant);
+    info_.ops.DrawQuestion(0, 0, s, CurType, CurVariant);
     LineW = 1;
     int h = 0, w = 0, top = 0;
-    family_.MeasureQuestion(CurType, CurVariant, s, h, w, top);
+    info_.ops.MeasureQuestion(CurType, CurVariant, s, h, w, top);
     HLine(0, h, w);
     VLine(w, 0, h);
     const int c = 1 + h;
     WriteRightAnswer(0, c, s);
     int h2 = 0, w2 = 0, top2 = 0;
-    family_.MeasureAnswer(CurType, CurVariant, s, h2, w2, top2);
+    info_.ops.MeasureAnswer(CurType, CurVariant, s, h2, w2, top2);
     HLine(0, c + h2, w2);
     VLine(w2, c, c + h2);
     CurCanvas = &QuestionImage->Canvas();

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What every trainer window shares, built from the trainer's description
 // (trainer_info.h): the title, the question and answer images, "Следующий
@@ -20,7 +21,7 @@
 #include <QObject>
 #include <vector>
 
-#include "platform/form.h"
+#include "platform/qt/form.h"
 #include "platform/short_string.h"
 
 class QFrame;
@@ -33,7 +34,6 @@ class QSpinBox;
 namespace trv {
 
 class ImageBox;
-class TaskFamily;
 struct TrainerInfo;
 
 class TrainerFrame : public Form {
@@ -55,7 +55,6 @@ public:
 
     const TrainerInfo& Info() const { return info_; }
     int TypeCount() const;
-    TaskFamily& Family() { return family_; }
 
     // The shared handlers (also the buttons' click handlers).
     void NextExample();          // "Следующий пример"
@@ -69,6 +68,44 @@ public:
     void ShowMeasurement();      // the boxes the test sheet reserves ("kim tur" + Shift+F5)
     // Captions, placements and the type samples, at the window font size.
     void Arrange();
+
+    // The shared controls under the names the trainer windows give them (each
+    // window uses its own set: B1, Button1 or Bnext for "Следующий пример" ...).
+    // The font caption is ST4 or ST2 by window, so each window names it itself.
+    QLabel* const& ST1 = TitleText;
+    ImageBox* const& Image1 = QuestionImage;
+    ImageBox* const& Image2 = AnswerImage;
+    ImageBox* const& Image3 = SamplesImage;
+    QPushButton* const& B1 = NextButton;
+    QPushButton* const& Button1 = NextButton;
+    QPushButton* const& Bnext = NextButton;
+    QPushButton* const& Button2 = CheckButton;
+    QPushButton* const& Btest = CheckButton;
+    QPushButton* const& Button3 = SolutionButton;
+    QPushButton* const& Bres = SolutionButton;
+    QPushButton* const& Button4 = ExitButton;
+    QPushButton* const& Bexit = ExitButton;
+    QPushButton* const& Button5 = InfoButton;
+    QPushButton* const& Binf = InfoButton;
+    QPushButton* const& Bask = InfoButton;
+    QPushButton* const& Bhlp = InfoButton;
+    QLabel* const& ST5 = TypesCaption;
+    const std::vector<QRadioButton*>& RB = Radios;  // RB[0] = RB1 ...; the last = any type
+    QSpinBox* const& SpinEdit1 = FontSpin;
+    // Their click handlers under the same names.
+    void B1Click() { NextExample(); }
+    void Button1Click() { NextExample(); }
+    void BnextClick() { NextExample(); }
+    void Button2Click() { CheckClick(); }
+    void BtestClick() { CheckClick(); }
+    void Button3Click() { SolutionClick(); }
+    void BresClick() { SolutionClick(); }
+    void Button4Click() { ExitClick(); }
+    void BexitClick() { ExitClick(); }
+    void Button5Click() { InfoClick(); }
+    void BinfClick() { InfoClick(); }
+    void BaskClick() { InfoClick(); }
+    void SpinEdit1Change(int value) { SpinChange(value); }
 
 protected:
     // The shared controls, created by the frame.
@@ -101,10 +138,10 @@ protected:
     static ShortString FieldText(const QLineEdit* edit);
     // The caption of a radio button (tag 1..n+1) for captioned radios.
     ShortString RadioCaption(int tag) const;
-    // The question image's width for PlaceControls: the Part's width, or more
-    // when the example on display needs more (QuestionExtent), up to the
-    // window's right edge less the image's left margin.
-    int QuestionWidth(int partWidth, int left) const;
+    // The question image's width for PlaceControls: the width the layout gives
+    // the image, or more when the example on display needs more (QuestionExtent),
+    // up to the window's right edge less the image's left margin.
+    int QuestionWidth(int layoutWidth, int left) const;
     // Gives an image a canvas at least as large as the control.
     static void FitCanvas(ImageBox* image);
     void ClearImage(ImageBox* image);
@@ -148,7 +185,6 @@ private:
     int questionNeed_ = 0;  // width the widest example shown at this size needed
 
     const TrainerInfo& info_;
-    TaskFamily& family_;
 };
 
 }  // namespace trv

@@ -1,0 +1,106 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The canvas of images and off-screen pictures: a QImage at 96 dots per inch,
+// painted with QPainter. The program's font names are mapped to real faces here.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <functional>
+#include <memory>
+
+#include "platform/canvas.h"
+
+namespace trv {
+
+struct QtFace;
+
+QColor ToQColor(Color c);
+Color FromQColor(const QColor& c);
+
+// Pixel size of a point size at 96 dpi, rounded as the system does (MulDiv).
+int PointsToPixels(int pt);
+// "Times New Roman" -> Liberation Serif (when the real face is missing),
+// "MS Sans Serif" -> Liberation Sans, "Symbol" -> the serif face (its codes are
+// mapped to Unicode by SymbolToQt). Sizes are set in pixels so they do not
+// depend on the platform's notion of dpi.
+QFont MapFont(const std::string& name, int pointSize, int style);
+bool IsSymbolFont(const std::string& name);
+// Drops every face and measured text, as if no text had been drawn yet (for
+// measuring the first paint at a new size).
+void ClearTextCaches();
+// Readies a face for drawing without drawing anywhere a pupil sees: every byte
+// measured and its glyph rasterised, so the first page in it does no font work.
+void WarmTextFace(const std::string& name, int pointSize, int style);
+// Warms, in idle time after what is on show has been painted, one face at a
+// time, the formula faces of the sizes next to size, so that the next step of a
+// font spin finds them ready. A later call replaces the pending work.
+void WarmNeighbourSizes(int size);
+// Memory the cached glyph runs of all faces take (an estimate), and its bound.
+std::size_t GlyphRunBytes();
+inline constexpr std::size_t kGlyphRunBudget = 8u << 20;
+
+class QtCanvas : public Canvas {
+public:
+    QtCanvas(int width = 1, int height = 1);
+
+    ~QtCanvas() override;
+    QtCanvas(const QtCanvas&) = delete;
+    QtCanvas& operator=(const QtCanvas&) = delete;
+
+    // The picture; any painting in progress is finished first.
+    QImage& Image() { EndPainting(); return image_; }
+    const QImage& Image() const { EndPainting(); return image_; }
+    // A new white image of that size (the drawing state is kept).
+    void Resize(int width, int height);
+
+    void TextOut(int x, int y, const ShortString& s) override;
+    int TextWidth(const ShortString& s) override;
+    int TextHeight(const ShortString& s) override;
+    void LineTo(int x, int y) override;
+    void FillRect(int x1, int y1, int x2, int y2) override;
+    void Rectangle(int x1, int y1, int x2, int y2) override;
+    void Ellipse(int x1, int y1, int x2, int y2) override;
+    void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override;
+    void Chord(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override;
+    void Polygon(const std::vector<CanvasPoint>& pts) override;
+    Color Pixel(int x, int y) const override;
+    void SetPixel(int x, int y, Color c) override;
+    int Width() const override { return image_.width(); }
+    int Height() const override { return image_.height(); }
+
+    // Called after every painting operation (an ImageBox repaints itself).
+    std::function<void()> OnChange;
+
+    // Texts measured and drawn from the faces' glyph runs; false takes Qt's
+    // text path for every text (the reference the cache is checked against).
+    bool GlyphCache = true;
+
+protected:
+    void FontChanged() override { face_ = nullptr; }
+
+private:
+    QtFace& Face();
+    QString Convert(const ShortString& s) const;
+    QPainter& Painter();
+    void EndPainting() const;
+    void SetupPen(class QPainter& p) const;
+    void SetupBrush(class QPainter& p) const;
+    void Changed() { if (OnChange) OnChange(); }
+
+    QImage image_;
+    QtFace* face_ = nullptr;
+    unsigned faceGeneration_ = 0;
+    // What the open painter was last given for text, so it is set only on a change.
+    mutable const QtFace* painterFace_ = nullptr;
+    mutable bool textPen_ = false;
+    Color textPenColor_ = clBlack;
+    // One painter kept open across operations: beginning a painter for every word
+    // of a page costs more than drawing the word.
+    mutable std::unique_ptr<QPainter> painter_;
+};
+
+}  // namespace trv

@@ -1,0 +1,21 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/scratch_run.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace trv::test {
+
+ScratchRun::ScratchRun() {
+    // A test that saves through the standard places writes here, not into the
+    // developer's own ~/.config or ~/.local/share.
+    const auto config = dir_.Path() / ".scratch-config";
+    const auto data = dir_.Path() / ".scratch-data";
+    std::filesystem::create_directories(config);
+    std::filesystem::create_directories(data);
+    ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    ::setenv("XDG_DATA_HOME", data.c_str(), 1);
+}
+
+}  // namespace trv::test
