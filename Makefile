@@ -111,9 +111,9 @@ fuzz-long: fuzz-build
 fuzz-corpus: fuzz-build
 	@for f in $(abspath $(FUZZ_BUILD))/*_fuzz; do \
 	  name=$$(basename $$f); work=$(abspath $(FUZZ_BUILD))/corpus-$$name; [ -d $$work ] || continue; \
-	  mkdir -p fuzz/corpus/$$name.min; \
-	  $$f -merge=1 fuzz/corpus/$$name.min fuzz/corpus/$$name $$work >/dev/null 2>&1 && \
-	  rm -rf fuzz/corpus/$$name && mv fuzz/corpus/$$name.min fuzz/corpus/$$name; \
+	  seeds=$(CURDIR)/fuzz/corpus/$$name; mkdir -p $$seeds.min $$seeds; \
+	  $$f -merge=1 $$seeds.min $$seeds $$work >/dev/null 2>&1 && \
+	  rm -rf $$seeds && mv $$seeds.min $$seeds; \
 	  echo "$$name: $$(ls fuzz/corpus/$$name | wc -l) files"; \
 	done
 
