@@ -14,6 +14,11 @@
 #include <QSpinBox>
 
 #include "drawing/draw_state.h"
+#include "drawing/primitives.h"
+#include "exam/forms/test_pdf.h"
+#include "exam/test_record.h"
+#include "foundation/places.h"
+#include "foundation/star.h"
 #include "drawing/forms/place.h"
 #include "foundation/lang.h"
 #include "foundation/settings.h"
@@ -74,8 +79,10 @@ TFanalize::TFanalize(TestSheet& sheet, QWidget* parent) : Form(parent), sheet_(s
     Edit2->setReadOnly(true);
     Edit1 = MakeBoldEdit(this);
     Edit1->hide();
+    Button2 = MakeBoldButton(this, "в PDF"_cp);
 
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     connect(SpinEdit1, &QSpinBox::valueChanged, this, [this](int) { SpinEdit1Change(); });
     connect(ScrollBar1, &QScrollBar::valueChanged, this, [this](int) { ScrollBar1Change(); });
     Fanalize = this;
@@ -109,6 +116,76 @@ void TFanalize::FormCreate() {
         Q[static_cast<std::size_t>(q)] = e;
     }
     Edit2->setText(ToQt(ScoreText(Score, SystemDecimalSeparator())));
+    Record = MakeTestRecord(sheet_, Grades, TimeLimited, 1, 0, std::time(nullptr));
+}
+
+void TFanalize::RecordHandIn(bool timed, int check, int seconds) {
+    Record.Timed = timed;
+    Record.Check = check;
+    Record.Seconds = seconds;
+    const std::filesystem::path file = ResultsFilePath();
+    std::string why;
+    Recorded = AppendTestRecord(file, Record, why);
+    if (!Recorded) ReportIoErrorOnce(file.string(), why);
+    EarlierState = ReadEarlierResults(file, Earlier);
+}
+
+void TFanalize::DrawEarlierResults() {
+    CurCanvas = &Image1->Canvas();
+    ClearCanvas();
+    if (Earlier.empty() && EarlierState != ResultsState::Foreign && EarlierState != ResultsState::Unreadable) return;
+    const int s = FontSize;
+    int w = 0, h = 0;
+    TextSize(s, "2", w, h);
+    CurCanvas->SetFontStyle(fsBold);
+    WriteText(w, h, s, LangText("Прежние результаты"_cp, 3, 12));
+    CurCanvas->SetFontStyle(fsNone);
+    int y = 3 * h;
+    if (Earlier.empty()) {
+        WriteText(w, y, s, LangText("файл результатов не читается"_cp, 3, 37));
+        return;
+    }
+    // "2026-03-05 14:07:33" as the pupil writes a date: 05.03.2026 14:07.
+    auto when = [](const std::string& iso) {
+        return ShortString(iso.substr(8, 2) + "." + iso.substr(5, 2) + "." + iso.substr(0, 4) + " " + iso.substr(11, 5));
+    };
+    auto kind = [](const EarlierResult& e) {
+        ShortString k = e.Timed ? LangText("с ограничением времени"_cp, 3, 16) : LangText("без ограничения времени"_cp, 3, 15);
+        if (e.Check > 1) k += ", "_cp + LangText("проверка "_cp, 3, 17) + IntToStr(e.Check);
+        return k;
+    };
+    int dateW = TextW(s, LangText("дата"_cp, 3, 13)), kindW = TextW(s, LangText("тест"_cp, 3, 14));
+    for (const EarlierResult& e : Earlier) {
+        dateW = std::max(dateW, TextW(s, when(e.When)));
+        kindW = std::max(kindW, TextW(s, kind(e)));
+    }
+    const int x1 = w, x2 = x1 + dateW + 3 * w, x3 = x2 + kindW + 3 * w;
+    CurCanvas->SetFontStyle(fsBold);
+    WriteText(x1, y, s, LangText("дата"_cp, 3, 13));
+    WriteText(x2, y, s, LangText("тест"_cp, 3, 14));
+    WriteText(x3, y, s, "R");
+    y += 3 * h / 2;
+    for (auto it = Earlier.rbegin(); it != Earlier.rend() && y + h <= CurCanvas->Height(); ++it) {
+        // This grading, when it was written, leads in bold.
+        CurCanvas->SetFontStyle(it == Earlier.rbegin() && Recorded ? fsBold : fsNone);
+        WriteText(x1, y, s, when(it->When));
+        WriteText(x2, y, s, kind(*it));
+        WriteText(x3, y, s, ShortString(it->R) + LangText(" из "_cp, 4, 18) + ShortString(it->Max));
+        y += 3 * h / 2;
+    }
+    CurCanvas->SetFontStyle(fsNone);
+}
+
+void TFanalize::Button2Click() {
+    const QString path = NewDocumentPath(QStringLiteral("torvinka-test"));
+    QString error;
+    if (WriteAnalysisPdf(path, sheet_, Record, error))
+        ShowPdfNotice(ToQt(LangText("PDF сохранён в файл:"_cp, 3, 30)) + QStringLiteral("\n") + path, false);
+    else
+        ShowPdfNotice(ToQt(LangText("PDF не сохранён:"_cp, 3, 31)) + QStringLiteral(" ") + path + QStringLiteral("\n") + error,
+                      true);
+    CurCanvas = &Image1->Canvas();
+    RightEdge = Image1->width();
 }
 
 ShortString TFanalize::Instruction() const {
@@ -125,6 +202,7 @@ void TFanalize::FormActivate() {
     Memo1->setPlainText(ToQt(Instruction()));
     Label1->setText(ToQt(LangText("Анализ"_cp, 3, 5)));
     Button1->setText(ToQt(LangText("выход"_cp, 3, 2)));
+    Button2->setText(ToQt(LangText("в PDF"_cp, 3, 11)));
     PlaceFullScreen();
     FontSize = 11;
     LoadFontSize("Uanalize", FontSize);
@@ -150,6 +228,13 @@ void TFanalize::Arrange() {
     PlaceEditAt(Edit2, s, 3, 0.6, 0.75);
     ST3->move(Image1->x() + (Image1->width() - ST3->width() - Edit2->width()) / 2, ST3->y());
     Edit2->move(ST3->x() + ST3->width(), Edit2->y());
+    // "в PDF" left of "выход" when R leaves room, else under it.
+    PlaceButtonAt(Button2, s, 0.5, 0.75);
+    const int gap = RoundHalfEven(0.01 * W);
+    if (Button1->x() - gap - Button2->width() >= Edit2->x() + Edit2->width() + gap)
+        Button2->move(Button1->x() - gap - Button2->width(), Button1->y());
+    else
+        Button2->move(Button1->x() + Button1->width() - Button2->width(), Button1->y() + Button1->height() + gap / 2);
 
     const ShortString text = Instruction();
     const int memoWidth = RoundHalfEven(0.98 * W);
@@ -188,6 +273,7 @@ void TFanalize::Arrange() {
     ScrollBar1Change();
     ScrollBar1->setVisible(P1->height() < Q[0]->height() + y);
     if (Shown >= 0) P1DblClick(Q[static_cast<std::size_t>(Shown)]);
+    else DrawEarlierResults();
 }
 
 void TFanalize::ScrollBar1Change() {
