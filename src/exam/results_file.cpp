@@ -311,6 +311,12 @@ bool AppendTestRecord(const std::filesystem::path& file, const TestRecord& r, st
     std::string bytes;
     struct stat st {};
     ::fstat(fd, &st);
+    // A file locked against writing stays so, even for a user the system lets write.
+    if ((st.st_mode & 0222) == 0) {
+        ::close(fd);
+        why = NotWritten(Reason(EACCES));
+        return false;
+    }
     if (st.st_size == 0) {
         bytes = std::string(kBom) + ResultsHeader() + std::string(kLineEnd);
     } else {

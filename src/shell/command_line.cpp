@@ -141,6 +141,7 @@ int RunWorksheetCommand(const CommandLine& cl) {
     // with the program's own fonts.
     SetScreenSize(1280, 1024);
     SetAdpCanvas(&PlaceCanvas(), ScreenWidth(), ScreenHeight());
+    Canvas& piBefore = PiScratch();
     QtCanvas piScratch(137, 129);
     SetPiScratch(&piScratch);
     const std::uint32_t seed =
@@ -149,7 +150,7 @@ int RunWorksheetCommand(const CommandLine& cl) {
     ComposeTest();
     QString error;
     const bool ok = WriteWorksheetPdf(path, ComposedTest, WorksheetCode(ComposedTest), error);
-    SetPiScratch(nullptr);
+    SetPiScratch(&piBefore);
     if (!ok) {
         std::fprintf(stderr, "torvinka: %s%s\n", failed.c_str(), error.toLocal8Bit().constData());
         return 1;

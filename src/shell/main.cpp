@@ -36,8 +36,12 @@ int main(int argc, char** argv) {
     // Every argument is the program's own: Qt is given none.
     int qtArgc = 1;
     if (cl.mode == trv::CommandLine::Mode::Worksheet) {
-        // No window is shown, so no display is needed either.
+        // No window is shown, so no display is needed either; Qt's notes about
+        // the missing desktop session would only hide the one line that counts.
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(text));
+        });
         QApplication app(qtArgc, argv);
         return trv::RunWorksheetCommand(cl);
     }
