@@ -187,6 +187,11 @@ std::string LocalTimeText(std::time_t t) {
     return buf;
 }
 
+std::string ShownTimeText(const std::string& t) {
+    if (t.size() < 16) return t;
+    return t.substr(8, 2) + "." + t.substr(5, 2) + "." + t.substr(0, 4) + " " + t.substr(11, 5);
+}
+
 std::string ResultsHeader() {
     std::string h = "дата и время,тест,проверка,время в секундах,R,из";
     for (int q = 1; q <= kTestQuestions; ++q) {

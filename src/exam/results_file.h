@@ -48,6 +48,8 @@ std::string_view KindWord(bool timed);
 std::string HalfPointsText(int halfPoints);
 // Local time as "YYYY-MM-DD HH:MM:SS", which spreadsheets read as a date and time.
 std::string LocalTimeText(std::time_t t);
+// That text as the pupil writes a date: "DD.MM.YYYY HH:MM".
+std::string ShownTimeText(const std::string& localTime);
 
 // The header line and one record line, without the line end.
 std::string ResultsHeader();

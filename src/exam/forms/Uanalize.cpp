@@ -134,7 +134,38 @@ void TFanalize::DrawEarlierResults() {
     CurCanvas = &Image1->Canvas();
     ClearCanvas();
     if (Earlier.empty() && EarlierState != ResultsState::Foreign && EarlierState != ResultsState::Unreadable) return;
-    const int s = FontSize;
+    auto when = [](const std::string& t) { return ShortString(ShownTimeText(t)); };
+    auto kind = [](const EarlierResult& e) {
+        ShortString k = e.Timed ? LangText("с ограничением времени"_cp, 3, 16) : LangText("без ограничения времени"_cp, 3, 15);
+        if (e.Check > 1) k += ", "_cp + LangText("проверка "_cp, 3, 17) + IntToStr(e.Check);
+        return k;
+    };
+    const char point = SystemDecimalSeparator();
+    auto score = [point](const EarlierResult& e) {
+        std::string r = e.R, m = e.Max;
+        for (std::string* t : {&r, &m})
+            for (char& c : *t)
+                if (c == '.') c = point;
+        return ShortString(r) + LangText(" из "_cp, 4, 18) + ShortString(m);
+    };
+    // The table's widest line must fit the image: a smaller type when it would not.
+    auto tableWidth = [&](int size) {
+        int dateW = TextW(size, LangText("дата"_cp, 3, 13)), kindW = TextW(size, LangText("тест"_cp, 3, 14)), rW = 0;
+        for (const EarlierResult& e : Earlier) {
+            dateW = std::max(dateW, TextW(size, when(e.When)));
+            kindW = std::max(kindW, TextW(size, kind(e)));
+            rW = std::max(rW, TextW(size, score(e)));
+        }
+        const int w2 = TextW(size, "2");
+        return std::array<int, 4>{w2, w2 + dateW + 3 * w2, w2 + dateW + kindW + 6 * w2, w2 + dateW + kindW + rW + 7 * w2};
+    };
+    int s = FontSize;
+    CurCanvas->SetFontStyle(fsBold);
+    // The image shows less of its canvas than the canvas holds.
+    while (s > 6 && tableWidth(s)[3] > Image1->width()) --s;
+    const std::array<int, 4> x = tableWidth(s);
+    const int x1 = x[0], x2 = x[1], x3 = x[2];
+    CurCanvas->SetFontStyle(fsNone);
     int w = 0, h = 0;
     TextSize(s, "2", w, h);
     CurCanvas->SetFontStyle(fsBold);
@@ -145,32 +176,17 @@ void TFanalize::DrawEarlierResults() {
         WriteText(w, y, s, LangText("файл результатов не читается"_cp, 3, 37));
         return;
     }
-    // "2026-03-05 14:07:33" as the pupil writes a date: 05.03.2026 14:07.
-    auto when = [](const std::string& iso) {
-        return ShortString(iso.substr(8, 2) + "." + iso.substr(5, 2) + "." + iso.substr(0, 4) + " " + iso.substr(11, 5));
-    };
-    auto kind = [](const EarlierResult& e) {
-        ShortString k = e.Timed ? LangText("с ограничением времени"_cp, 3, 16) : LangText("без ограничения времени"_cp, 3, 15);
-        if (e.Check > 1) k += ", "_cp + LangText("проверка "_cp, 3, 17) + IntToStr(e.Check);
-        return k;
-    };
-    int dateW = TextW(s, LangText("дата"_cp, 3, 13)), kindW = TextW(s, LangText("тест"_cp, 3, 14));
-    for (const EarlierResult& e : Earlier) {
-        dateW = std::max(dateW, TextW(s, when(e.When)));
-        kindW = std::max(kindW, TextW(s, kind(e)));
-    }
-    const int x1 = w, x2 = x1 + dateW + 3 * w, x3 = x2 + kindW + 3 * w;
     CurCanvas->SetFontStyle(fsBold);
     WriteText(x1, y, s, LangText("дата"_cp, 3, 13));
     WriteText(x2, y, s, LangText("тест"_cp, 3, 14));
     WriteText(x3, y, s, "R");
     y += 3 * h / 2;
-    for (auto it = Earlier.rbegin(); it != Earlier.rend() && y + h <= CurCanvas->Height(); ++it) {
+    for (auto it = Earlier.rbegin(); it != Earlier.rend() && y + h <= Image1->height(); ++it) {
         // This grading, when it was written, leads in bold.
         CurCanvas->SetFontStyle(it == Earlier.rbegin() && Recorded ? fsBold : fsNone);
         WriteText(x1, y, s, when(it->When));
         WriteText(x2, y, s, kind(*it));
-        WriteText(x3, y, s, ShortString(it->R) + LangText(" из "_cp, 4, 18) + ShortString(it->Max));
+        WriteText(x3, y, s, score(*it));
         y += 3 * h / 2;
     }
     CurCanvas->SetFontStyle(fsNone);
@@ -228,11 +244,15 @@ void TFanalize::Arrange() {
     PlaceEditAt(Edit2, s, 3, 0.6, 0.75);
     ST3->move(Image1->x() + (Image1->width() - ST3->width() - Edit2->width()) / 2, ST3->y());
     Edit2->move(ST3->x() + ST3->width(), Edit2->y());
-    // "в PDF" left of "выход" when R leaves room, else under it.
-    PlaceButtonAt(Button2, s, 0.5, 0.75);
+    // "в PDF" left of "выход" where R leaves room, in a smaller type at the
+    // largest sizes; under it only when even the smallest does not fit.
     const int gap = RoundHalfEven(0.01 * W);
-    if (Button1->x() - gap - Button2->width() >= Edit2->x() + Edit2->width() + gap)
-        Button2->move(Button1->x() - gap - Button2->width(), Button1->y());
+    const int room = Edit2->x() + Edit2->width() + gap;
+    int b = s;
+    for (PlaceButtonAt(Button2, b, 0.5, 0.75); b > 6 && Button1->x() - gap - Button2->width() < room;)
+        PlaceButtonAt(Button2, --b, 0.5, 0.75);
+    if (Button1->x() - gap - Button2->width() >= room)
+        Button2->move(Button1->x() - gap - Button2->width(), Button1->y() + (Button1->height() - Button2->height()) / 2);
     else
         Button2->move(Button1->x() + Button1->width() - Button2->width(), Button1->y() + Button1->height() + gap / 2);
 

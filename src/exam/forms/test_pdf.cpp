@@ -423,10 +423,10 @@ bool WriteAnalysisPdf(const QString& path, const TestSheet& sheet, const TestRec
     PdfPages pages;
     const ShortString kind = record.Timed ? LangText("с ограничением времени"_cp, 3, 16)
                                           : LangText("без ограничения времени"_cp, 3, 15);
-    const ShortString line = FromQt(QString::fromStdString(LocalTimeText(record.When))) + ",  "_cp + kind + ",  "_cp +
+    const ShortString line = ShortString(ShownTimeText(LocalTimeText(record.When))) + ",  "_cp + kind + ",  "_cp +
                              LangText("время: "_cp, 3, 29) + MinutesSeconds(record.Seconds) + ",  R = "_cp +
-                             FromQt(QString::fromStdString(HalfPointsText(record.HalfPoints))) + LangText(" из "_cp, 4, 18) +
-                             FromQt(QString::fromStdString(HalfPointsText(record.MaxHalfPoints)));
+                             ShortString(HalfPointsText(record.HalfPoints)) + LangText(" из "_cp, 4, 18) +
+                             ShortString(HalfPointsText(record.MaxHalfPoints));
     pages.Add([&] { DrawHeading(LangText("Результат теста"_cp, 3, 28), line, kQuestionSize); });
     for (int q = 0; q < kTestQuestions; ++q)
         pages.Add([&, q] {
