@@ -12,8 +12,9 @@ SHOTS      ?= $(BUILD)/shots-out
 PACKAGES = g++ cmake make pkg-config qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev \
            fonts-liberation2 xvfb xauth librsvg2-bin desktop-file-utils appstream dpkg-dev
 FUZZ_PACKAGES = clang libclang-rt-14-dev
-# What only the test suite needs beyond the build (the licence check).
-TEST_PACKAGES = reuse
+# What only the test suite needs beyond the build (the licence check; pdfinfo
+# and pdftotext read the worksheet PDFs back).
+TEST_PACKAGES = reuse poppler-utils
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

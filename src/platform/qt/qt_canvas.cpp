@@ -60,7 +60,16 @@ QFont MapFont(const std::string& name, int pointSize, int style) {
 
 QtCanvas::QtCanvas(int width, int height) { Resize(width, height); }
 
+QtCanvas::QtCanvas(QPainter& target, int width, int height)
+    : target_(&target), targetWidth_(std::max(1, width)), targetHeight_(std::max(1, height)) {}
+
 QPainter& QtCanvas::Painter() {
+    if (target_) {
+        // Its owner may have painted with it since: set the text state again.
+        painterFace_ = nullptr;
+        textPen_ = false;
+        return *target_;
+    }
     if (!painter_) {
         painter_ = std::make_unique<QPainter>(&image_);
         painterFace_ = nullptr;
@@ -469,12 +478,17 @@ void QtCanvas::Polygon(const std::vector<CanvasPoint>& pts) {
 }
 
 Color QtCanvas::Pixel(int x, int y) const {
+    if (target_) return clWhite;
     EndPainting();
     if (!image_.valid(x, y)) return clWhite;
     return static_cast<Color>(image_.pixel(x, y)) & 0xFFFFFF;
 }
 
 void QtCanvas::SetPixel(int x, int y, Color c) {
+    if (target_) {
+        target_->fillRect(x, y, 1, 1, ToQColor(c));
+        return;
+    }
     EndPainting();
     if (!image_.valid(x, y)) return;
     image_.setPixel(x, y, 0xFF000000u | c);
