@@ -292,6 +292,11 @@ std::vector<std::vector<std::string>> ParseCsv(std::string_view text) {
 }
 
 bool AppendTestRecord(const std::filesystem::path& file, const TestRecord& r, std::string& why) {
+    // No home folder, so no data folder to keep the record in.
+    if (file.empty()) {
+        why = NotWritten(Text(LangText("нет папки для данных программы"_cp, 3, 38)));
+        return false;
+    }
     std::error_code ec;
     if (file.has_parent_path() && !std::filesystem::exists(file.parent_path(), ec)) {
         std::filesystem::create_directories(file.parent_path(), ec);

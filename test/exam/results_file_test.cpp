@@ -148,6 +148,14 @@ TEST_F(ResultsFile, FilesThatAreNotOursAreLeftAsTheyAre) {
     }
 }
 
+// With no home folder there is no place for the record: said as such, nothing made.
+TEST_F(ResultsFile, NoPlaceForTheRecordIsSaidAsSuch) {
+    std::string why;
+    EXPECT_FALSE(AppendTestRecord({}, SampleRecord(10), why));
+    EXPECT_NE(why.find("нет папки для данных программы"), std::string::npos) << why;
+    EXPECT_TRUE(std::filesystem::is_empty(std::filesystem::current_path()));
+}
+
 TEST_F(ResultsFile, ATornLastLineIsEndedAndNothingBeforeItIsLost) {
     std::string why;
     ASSERT_TRUE(AppendTestRecord(Path(), SampleRecord(30), why));
