@@ -8,8 +8,8 @@
 // Sections of a language file, by the windows that fetch from them:
 //   1 main menu (item 1: the language's name)   13 reference topic menu
 //   2 test results                              14 training menu
-//   3 test analysis                             15 integer trainer
-//   4 test window                               16 fraction trainer
+//   3 test analysis, its PDF, the test record   15 integer trainer
+//   4 test window, the worksheet PDF            16 fraction trainer
 //   5 quadratic equations, shared texts         17 percent trainer
 //   6 shared texts                              18 powers sub-menu
 //   7 shared texts, answer checking             19 arithmetic sub-menu
@@ -17,7 +17,7 @@
 //   9 geometry trainer                          21 trigonometry sub-menu
 //  10 algebra trainer                           22 sin/cos trainer
 //  11 linear equations trainer                  24 article viewer, figure words
-//  12 about window
+//  12 about window                             25 the command line (terminal)
 #pragma once
 
 #include <cstdint>
