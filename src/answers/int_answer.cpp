@@ -3,6 +3,7 @@
 #include "answers/int_answer.h"
 
 #include "answers/answers.h"
+#include "drawing/draw_state.h"
 #include "drawing/placement.h"
 #include "drawing/primitives.h"
 #include "foundation/lang.h"
@@ -30,10 +31,21 @@ ShortString IntVerdictText(IntVerdict v, const ShortString& inputError) {
     return ShortString();
 }
 
-void WriteIntVerdict(IntVerdict v, const ShortString& inputError, int x, int y, int size) {
+void WriteIntVerdict(IntVerdict v, const ShortString& inputError, int x, int y, int size,
+                     const ShortString& hint) {
+    if (v == IntVerdict::InputError) {
+        WriteInputError(inputError, hint, x, y, size);
+        return;
+    }
     VerdictText = IntVerdictText(v, inputError);
     if (v == IntVerdict::Wrong) ShowWrong(x, y, size);
     else WriteText(x, y, size, VerdictText);
+}
+
+void WriteInputError(const ShortString& message, const ShortString& hint, int x, int y, int size) {
+    VerdictText = message;
+    WriteText(x, y, size, message);
+    if (!hint.empty()) WriteText(x, y + 3 * TextH(size, "2") / 2, size, hint);
 }
 
 const EntryItem* NthEdit(const EntryItem* entries, int n) {

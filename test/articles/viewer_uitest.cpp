@@ -264,12 +264,13 @@ TEST_F(ViewerTest, WheelMovesTheHiddenBarWithoutMovingTheShortPage) {
     });
     ShowArticle(6, 0);
 
-    // On a long page the wheel moves the page by the bar's steps.
+    // On a long page a notch moves the page three text lines.
     InModal([&] {
         ASSERT_FALSE(viewer->SB1->isHidden());
         viewer->FormMouseWheelDown();
-        EXPECT_EQ(viewer->SB1->value(), 1);
-        EXPECT_LT(viewer->ScrollOffset(), 0);
+        EXPECT_NEAR(viewer->ScrollOffset(), -3 * DigitH, 1);
+        viewer->FormMouseWheelUp();
+        EXPECT_EQ(viewer->ScrollOffset(), 0);
         viewer->BexClick();
     });
     ShowArticle(5, 0);

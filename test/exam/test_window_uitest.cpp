@@ -22,6 +22,7 @@
 #include "foundation/dialogs.h"
 #include "foundation/settings.h"
 #include "platform/qt/cp1251.h"
+#include "platform/qt/qt_canvas.h"
 #include "platform/qt/image_box.h"
 #include "platform/system.h"
 #include "shell/forms/Umain.h"
@@ -163,13 +164,19 @@ TEST_F(TestWindow, AnswersSurviveFontChangesScrollingAndTheFillingList) {
             check();
             EXPECT_EQ(w.focusWidget(), Edits(w, typedQ)[0]);
         }
-        // The wheel moves one step a notch, and stops at the ends.
+        // The wheel moves three lines a notch, and stops at the ends.
         const int before = Edits(w, longQ)[0]->y();
-        Wheel(w.Image1, -3);
-        EXPECT_EQ(w.ScrollBar1->value(), 3);
+        QtCanvas ruler(1, 1);
+        ruler.SetFontName("Times New Roman");
+        ruler.SetFontSize(w.FontSize);
+        const int line = ruler.TextHeight("2");
+        Wheel(w.Image1, -1);
+        EXPECT_NEAR(w.Sheet.SheetOffset, -3 * line, 1);
+        Wheel(w.Image1, -2);
+        EXPECT_NEAR(w.Sheet.SheetOffset, -9 * line, 2);
         EXPECT_EQ(Edits(w, longQ)[0]->y(), before + w.Sheet.SheetOffset);
         Wheel(&w, -500);
-        EXPECT_EQ(w.ScrollBar1->value(), 100);
+        EXPECT_EQ(w.ScrollBar1->value(), w.ScrollBar1->maximum());
         Wheel(w.ScrollBar1, 700);
         EXPECT_EQ(w.ScrollBar1->value(), 0);
         EXPECT_EQ(Edits(w, longQ)[0]->y(), before);

@@ -9,6 +9,7 @@
 #include <array>
 
 #include "platform/qt/form.h"
+#include "platform/qt/scroll_keys.h"
 #include "exam/sheet.h"
 
 class QFrame;
@@ -39,6 +40,7 @@ public:
     QFrame* P1;
     QLabel* ST3;
     QLineEdit* Edit2;  // R
+    QLabel* ST4;       // " из 20": R out of the most a test gives
     QLineEdit* Edit1;  // hidden
     std::array<QLineEdit*, kTestQuestions> Q{};  // the question buttons on P1
 
@@ -60,8 +62,11 @@ public:
 protected:
     void FormActivate() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Over the question buttons and their scroll bar the wheel scrolls them.
+    void wheelEvent(QWheelEvent* e) override;
 
 private:
+    ScrollGeometry ButtonsScroll() const;
     TestSheet& sheet_;
     std::array<int, kTestQuestions> tops_{};
 };

@@ -35,7 +35,7 @@ TFaritmInt::TFaritmInt(QWidget* parent) : TrainerFrame(AritmIntInfo(), parent) {
 void TFaritmInt::PlaceControls() {
     const int s = WinFontSize;
     const int W = width();
-    const int H = height();
+    const int H = LayoutHeight();
 
     PlaceStaticCentred(ST1, s, 0.5, 0.06);
     PlaceButtonAt(B1, s, 0.05, 0.11);
@@ -127,11 +127,10 @@ void TFaritmInt::DrawCurrentQuestion() {
     AritmIntDrawQuestion(2 * DigitW, Image1->height() / 20, WinFontSize, CurType, CurVariant);
 }
 
-void TFaritmInt::CheckAnswer() {
+CheckOutcome TFaritmInt::CheckAnswer() {
     // The module's current example: a task-family call may have made another
     // example current, and the check judges that one.
-    const IntVerdict v = CheckIntAnswer(FieldText(Edit1), AritmCur.R);
-    WriteIntVerdict(v, AritmIntInputError(), Image2->width() / 20, Image2->height() / 5, WinFontSize);
+    return AritmIntCheck(FieldText(Edit1), Image2->width() / 20, Image2->height() / 5, WinFontSize);
 }
 
 void TFaritmInt::WriteRightAnswer(int x, int y, int size) { WriteInt(x, y, size, AritmCur.R); }

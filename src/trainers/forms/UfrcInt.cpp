@@ -65,7 +65,7 @@ void TFfrcInt::PlaceControls() {
 
 std::vector<QRect> TFfrcInt::PlaceAt(int s) {
     const int W = width();
-    const int H = height();
+    const int H = LayoutHeight();
 
     PlaceStaticAt(ST1, s, 0.03, 0.01);
     PlaceStaticAt(ST3, s + 2, 0.1, 0.1);
@@ -219,12 +219,14 @@ int TFfrcInt::QuestionExtent() {
     return digit + w + digit;  // drawn one digit in
 }
 
-void TFfrcInt::CheckAnswer() {
+CheckOutcome TFfrcInt::CheckAnswer() {
     // The module's current example: a task-family call may have made another
     // example current, and the check judges that one.
     // At the controls' size: the answer image is as wide as the longest verdict
     // and the link need at that size.
-    FrcIntCheck(FieldText(E1), FieldText(E2), FieldText(E3), x0_, y0_, LayoutSize);
+    CheckOutcome outcome = CheckOutcome::NotJudged;
+    FrcIntCheck(FieldText(E1), FieldText(E2), FieldText(E3), x0_, y0_, LayoutSize, &outcome);
+    return outcome;
 }
 
 void TFfrcInt::DrawCurrentSolution() {

@@ -48,7 +48,7 @@ public:
 protected:
     void Activated() override;
     void PlaceControls() override;
-    void CheckAnswer() override;
+    CheckOutcome CheckAnswer() override;
     void DrawCurrentQuestion() override;
     void DrawCurrentSolution() override;
     void DrawTypeSamples() override;
@@ -58,6 +58,8 @@ private:
     void PlaceAnswerLines();
     void ClearTheAnswerLines();
     void PlaceTypeColumn(int top);
+    // The chosen box framed in blue on the question, as the test sheet frames it.
+    void FrameChosenCount();
 
     EntryItem* entries_ = nullptr;
     std::vector<AnswerWidget> widgets_;

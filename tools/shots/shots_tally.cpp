@@ -1,0 +1,102 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Scenes of the session tally: every trainer on a 1024 x 768 screen at font
+// sizes 6, 11, 20 and 32 after a right and a wrong check (so the tally line
+// shows counts), and the integer trainer's keyboard walk: Enter checks, Enter
+// goes on, Enter in the empty field.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <string>
+
+#include "foundation/settings.h"
+#include "platform/qt/cp1251.h"
+#include "platform/system.h"
+#include "shots.h"
+#include "trainers/aritm_int.h"
+#include "trainers/forms/Ualg.h"
+#include "trainers/forms/UaritmInt.h"
+#include "trainers/forms/UfrcInt.h"
+#include "trainers/forms/Ugeom.h"
+#include "trainers/forms/Ulineq.h"
+#include "trainers/forms/Upoten.h"
+#include "trainers/forms/Uprocent.h"
+#include "trainers/forms/Uquadr.h"
+#include "trainers/forms/Usico.h"
+#include "trainers/tally.h"
+
+namespace {
+
+using namespace trv;
+
+template <class Window>
+void TallyAt(shots::Context& ctx, const char* name, int size) {
+    shots::WorkDir dir;
+    shots::SetScreen(1024, 768);
+    RandSeed(5);
+    OpenSettings();
+    ResetTallies();
+    Window w;
+    w.show();
+    w.SpinEdit1->setValue(size);
+    // Two examples counted: one solution first, one checked (whatever is typed).
+    w.SolutionClick();
+    w.NextExample();
+    for (QLineEdit* e : w.template findChildren<QLineEdit*>())
+        if (e->parentWidget() == &w && e->isVisible() && !e->isReadOnly()) e->setText(QStringLiteral("7"));
+    w.CheckClick();
+    shots::Settle();
+    shots::SavePng(ctx, &w, std::string("tally_") + name + "_1024_" + std::to_string(size));
+    w.hide();
+}
+
+void Key(QWidget* to, int key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(to, &press);
+    shots::Settle();
+}
+
+}  // namespace
+
+SHOT_SCENE(tally) {
+    for (int size : {6, 11, 20, 32}) {
+        TallyAt<TFaritmInt>(ctx, "aritm_int", size);
+        TallyAt<TFfrcInt>(ctx, "frc_int", size);
+        TallyAt<TFprocent>(ctx, "procent", size);
+        TallyAt<TFpoten>(ctx, "poten", size);
+        TallyAt<TFlineq>(ctx, "lineq", size);
+        TallyAt<TFquadr>(ctx, "quadr", size);
+        TallyAt<TFalg>(ctx, "alg", size);
+        TallyAt<TFgeom>(ctx, "geom", size);
+        TallyAt<TFsico>(ctx, "sico", size);
+    }
+}
+
+// The keyboard alone through the integer trainer: the right answer and Enter,
+// Enter again (the next example), Enter in the empty field, a wrong answer and Enter.
+SHOT_SCENE(keys_trainer) {
+    shots::WorkDir dir;
+    shots::SetScreen(1024, 768);
+    RandSeed(3);
+    OpenSettings();
+    ResetTallies();
+    TFaritmInt w;
+    w.show();
+    shots::Settle();
+    shots::SavePng(ctx, &w, "keys_trainer_1_new");
+    w.Edit1->setText(ToQt(IntToStr(AritmCur.R)));
+    Key(w.Edit1, Qt::Key_Return);
+    shots::SavePng(ctx, &w, "keys_trainer_2_right");
+    Key(w.Edit1, Qt::Key_Return);
+    shots::SavePng(ctx, &w, "keys_trainer_3_next");
+    Key(w.Edit1, Qt::Key_Return);
+    shots::SavePng(ctx, &w, "keys_trainer_4_empty");
+    w.Edit1->setText(ToQt(IntToStr(AritmCur.R + 1)));
+    Key(w.Edit1, Qt::Key_Return);
+    shots::SavePng(ctx, &w, "keys_trainer_5_wrong");
+    w.Edit1->setText(QStringLiteral("24 см"));
+    Key(w.Edit1, Qt::Key_Return);
+    shots::SavePng(ctx, &w, "keys_trainer_6_not_a_number");
+    w.hide();
+}
