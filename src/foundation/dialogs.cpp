@@ -53,7 +53,10 @@ YesNoHandler SetYesNoHandler(YesNoHandler h) {
 }
 
 StopRecorder::StopRecorder() {
-    previous_ = SetStopHandler([this](const ShortString& m) { messages_.push_back(m); });
+    previous_ = SetStopHandler([this](const ShortString& m) {
+        messages_.push_back(m);
+        files_.push_back(StopFileName());
+    });
 }
 
 StopRecorder::~StopRecorder() { SetStopHandler(std::move(previous_)); }

@@ -37,10 +37,16 @@ public:
     StopRecorder(const StopRecorder&) = delete;
     StopRecorder& operator=(const StopRecorder&) = delete;
     const std::vector<ShortString>& Messages() const { return messages_; }
-    void Clear() { messages_.clear(); }
+    // The file each message named ("" for none).
+    const std::vector<std::string>& Files() const { return files_; }
+    void Clear() {
+        messages_.clear();
+        files_.clear();
+    }
 
 private:
     std::vector<ShortString> messages_;
+    std::vector<std::string> files_;
     StopHandler previous_;
 };
 

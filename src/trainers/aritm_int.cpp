@@ -294,9 +294,9 @@ void AritmIntDrawSolution(int x, int y, int size, int t, int v) {
 ShortString AritmIntInputError() { return LangText("Ошибка ввода!"_cp, 15, 8); }
 ShortString AritmIntHint() { return LangText("Ответ – целое число"_cp, 15, 10); }
 
-CheckOutcome AritmIntCheck(const ShortString& text, int x, int y, int size) {
+CheckOutcome AritmIntCheck(const ShortString& text, int x, int y, int size, int right) {
     const IntVerdict v = CheckIntAnswer(text, AritmCur.R);
-    WriteIntVerdict(v, AritmIntInputError(), x, y, size, AritmIntHint());
+    WriteIntVerdict(v, AritmIntInputError(), x, y, size, AritmIntHint(), right);
     return OutcomeOf(v);
 }
 

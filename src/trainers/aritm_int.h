@@ -60,8 +60,8 @@ int AritmIntGradeAnswer(int type, int variant, EntryItem* entries);
 ShortString AritmIntInputError();
 ShortString AritmIntHint();
 // The window's check of the typed text against the current example, on
-// CurCanvas at (x, y).
-CheckOutcome AritmIntCheck(const ShortString& text, int x, int y, int size);
+// CurCanvas at (x, y); an input error's texts stay left of right (0: the canvas's width).
+CheckOutcome AritmIntCheck(const ShortString& text, int x, int y, int size, int right = 0);
 
 // The trainer's description: types, samples, articles, captions, flags, and
 // the core functions of trainer 5.

@@ -206,7 +206,7 @@ void CloseChoiceList(ChoiceList& list) {
 }
 
 CheckOutcome CheckChoiceAnswer(ChoiceList& list, const ShortString& typed, int x, int y, int size,
-                               const ShortString& inputError, const ShortString& hint, char lastLetter) {
+                               const ShortString& inputError, const ShortString& hint, int right, char lastLetter) {
     CurCanvas->SetFontColor(clBlack);
     EntryItem* answer = ChoiceAnswerEntry(list.entries);
     if (answer) {
@@ -229,7 +229,7 @@ CheckOutcome CheckChoiceAnswer(ChoiceList& list, const ShortString& typed, int x
     const bool numberTaken = !answer->Key.empty() && answer->Key != ShortString(1, kNoAlternative);
     int value = 0;
     if (read == 1 && !(numberTaken && TryStrToInt(Trim(typed), value))) {
-        WriteInputError(inputError, hint, x, y, size);
+        WriteInputError(inputError, hint, x, y, size, right);
         return CheckOutcome::NotJudged;
     }
     VerdictText = MsgWrong;

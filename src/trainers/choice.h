@@ -123,6 +123,7 @@ void CloseChoiceList(ChoiceList& list);
 // number) the input error with its hint; anything else a red canvas with
 // MsgWrong in yellow.
 CheckOutcome CheckChoiceAnswer(ChoiceList& list, const ShortString& typed, int x, int y, int size,
-                               const ShortString& inputError, const ShortString& hint, char lastLetter = 'D');
+                               const ShortString& inputError, const ShortString& hint, int right = 0,
+                               char lastLetter = 'D');
 
 }  // namespace trv

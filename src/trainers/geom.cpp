@@ -800,7 +800,7 @@ GeomVerdict GeomCheck(const ShortString& text, const GeomExample& e) {
     }
 }
 
-CheckOutcome GeomCheckAnswer(const ShortString& text, int x, int y, int size) {
+CheckOutcome GeomCheckAnswer(const ShortString& text, int x, int y, int size, int right) {
     const GeomExample& e = GeomCur;
     const GeomVerdict v = GeomCheck(text, e);
     CurCanvas->SetFontStyle(fsNone);
@@ -812,7 +812,7 @@ CheckOutcome GeomCheckAnswer(const ShortString& text, int x, int y, int size) {
             WriteInputError(LangText("Ошибка ввода!"_cp, 9, 42),
                             GeomLetterAnswer(e.type) ? LangText("Ответ – буква A, B, C, D или E"_cp, 9, 44)
                                                      : LangText("Ответ – целое число"_cp, 9, 43),
-                            x, y, size);
+                            x, y, size, right);
             break;
         case GeomVerdict::Right:
             VerdictText = MsgRight;

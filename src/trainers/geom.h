@@ -90,7 +90,7 @@ enum class GeomVerdict { Empty, Right, Wrong, InputError, Plus };
 GeomVerdict GeomCheck(const ShortString& text, const GeomExample& e);
 // The check of the current example with its verdict on CurCanvas at (x, y):
 // the input error with its hint below it, a wrong answer in the red box.
-CheckOutcome GeomCheckAnswer(const ShortString& text, int x, int y, int size);
+CheckOutcome GeomCheckAnswer(const ShortString& text, int x, int y, int size, int right = 0);
 
 int GeomReadAnswer(EntryItem* entries);
 int GeomGradeAnswer(int type, int variant, EntryItem* entries);

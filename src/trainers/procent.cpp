@@ -239,10 +239,10 @@ void ProcentDrawSolution(int x, int y, int size, int t, int v) {
     }
 }
 
-CheckOutcome ProcentCheck(const ShortString& text, int x, int y, int size) {
+CheckOutcome ProcentCheck(const ShortString& text, int x, int y, int size, int right) {
     // Here a "+" before the number is read, not refused.
     const IntVerdict v = CheckIntAnswer(text, ProcentCur.Z, false);
-    WriteIntVerdict(v, T17("Ошибка ввода!"_cp, 27), x, y, size, T17("Ответ – целое число, без знака %"_cp, 29));
+    WriteIntVerdict(v, T17("Ошибка ввода!"_cp, 27), x, y, size, T17("Ответ – целое число, без знака %"_cp, 29), right);
     return OutcomeOf(v);
 }
 

@@ -319,9 +319,9 @@ void SicoDrawSolution(int x, int y, int size, int type, int variant) {
 ShortString SicoInputErrorText() { return S("Ошибка ввода!"_cp, 13); }
 ShortString SicoHint() { return S("Ответ – целое число"_cp, 15); }
 
-CheckOutcome SicoCheck(const ShortString& text, int x, int y, int size) {
+CheckOutcome SicoCheck(const ShortString& text, int x, int y, int size, int right) {
     const IntVerdict v = CheckIntAnswer(text, SicoCur.R);
-    WriteIntVerdict(v, SicoInputErrorText(), x, y, size, SicoHint());
+    WriteIntVerdict(v, SicoInputErrorText(), x, y, size, SicoHint(), right);
     return OutcomeOf(v);
 }
 

@@ -59,8 +59,8 @@ void SicoMeasureAnswer(int type, int variant, int size, int& height, int& width,
 ShortString SicoInputErrorText();
 ShortString SicoHint();
 // The window's check of the typed text against the current example, on
-// CurCanvas at (x, y).
-CheckOutcome SicoCheck(const ShortString& text, int x, int y, int size);
+// CurCanvas at (x, y); an input error's texts stay left of right (0: the canvas's width).
+CheckOutcome SicoCheck(const ShortString& text, int x, int y, int size, int right = 0);
 
 // The test sheet's answer line ("  = " and one edit of 3 characters), and the
 // reading and grading of it.

@@ -137,6 +137,8 @@ TFask::TFask(QWidget* parent) : Form(parent) {
     SE1->installEventFilter(this);
     SE2->installEventFilter(this);
     ST1->installEventFilter(this);
+    // A button takes Up and Down for itself; on this window they read the page.
+    for (QPushButton* b : {Bprev, Bnext, Bex, Bcls}) b->installEventFilter(this);
 
     FormCreate();
 }
@@ -350,11 +352,11 @@ bool TFask::eventFilter(QObject* watched, QEvent* e) {
         return true;
     }
     // In the font spin the arrows change the size; the page keys still turn pages.
-    if (watched == SE1 && e->type() == QEvent::KeyPress) {
+    if (e->type() == QEvent::KeyPress && (watched == SE1 || qobject_cast<QPushButton*>(watched))) {
         auto* key = static_cast<QKeyEvent*>(e);
         const ScrollMove m = ScrollMoveOf(key);
-        if (m != ScrollMove::LineUp && m != ScrollMove::LineDown && ApplyScrollMove(SB1, m, ScrollGeometryNow()))
-            return true;
+        const bool spinArrow = watched == SE1 && (m == ScrollMove::LineUp || m == ScrollMove::LineDown);
+        if (!spinArrow && ApplyScrollMove(SB1, m, ScrollGeometryNow())) return true;
     }
     if (watched == ST1 && e->type() == QEvent::MouseButtonDblClick) {
         ST1DblClick();

@@ -150,6 +150,8 @@ TFtestMan::TFtestMan(QWidget* parent) : Form(parent) {
     Image1->OnClick = [this](int, int) { Image1Click(); };
     Image1->OnWheel = [this](int delta) { Wheel(delta); };
     ScrollBar1->installEventFilter(this);
+    // A button takes Up and Down for itself; on this window they move the sheet.
+    for (QPushButton* b : {B1, B2, B3}) b->installEventFilter(this);
     connect(ScrollBar1, &QScrollBar::valueChanged, this, [this](int) { ScrollBar1Change(); });
     connect(B1, &QPushButton::clicked, this, [this] { B1Click(); });
     connect(B2, &QPushButton::clicked, this, [this] { B2Click(); });
@@ -341,6 +343,9 @@ bool TFtestMan::eventFilter(QObject* watched, QEvent* event) {
         Wheel(static_cast<QWheelEvent*>(event)->angleDelta().y());
         return true;
     }
+    if (event->type() == QEvent::KeyPress && qobject_cast<QPushButton*>(watched) &&
+        ApplyScrollMove(ScrollBar1, ScrollMoveOf(static_cast<QKeyEvent*>(event)), SheetScroll()))
+        return true;
     return Form::eventFilter(watched, event);
 }
 

@@ -83,6 +83,7 @@ void TFaritmInt::PlaceControls() {
         ST4->move(Button4->x() + Button4->width() + 2 * gap, y + (Button4->height() - ST4->height()) / 2);
         SpinEdit1->move(ST4->x() + ST4->width() + gap, y + (Button4->height() - SpinEdit1->height()) / 2);
     }
+    LiftAboveTally(Image2, {Button3, Button4, ST4, SpinEdit1});
 
     // The radio buttons, 0.06 of the height apart; closer (down to what one
     // sample needs) where the column would pass the window's bottom.
@@ -130,7 +131,7 @@ void TFaritmInt::DrawCurrentQuestion() {
 CheckOutcome TFaritmInt::CheckAnswer() {
     // The module's current example: a task-family call may have made another
     // example current, and the check judges that one.
-    return AritmIntCheck(FieldText(Edit1), Image2->width() / 20, Image2->height() / 5, WinFontSize);
+    return AritmIntCheck(FieldText(Edit1), Image2->width() / 20, Image2->height() / 5, WinFontSize, Image2->width());
 }
 
 void TFaritmInt::WriteRightAnswer(int x, int y, int size) { WriteInt(x, y, size, AritmCur.R); }

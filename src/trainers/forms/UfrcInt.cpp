@@ -138,8 +138,17 @@ std::vector<QRect> TFfrcInt::PlaceAt(int s) {
 
     PlaceStaticAt(ST5, s, 0.73, 0.13);
     const int w = PlaceTextWidth(kPlaceFontName, s, fsNone, "WW");
-    const int top3 = ST5->y() + ST5->height();
-    Image3->setGeometry(RB[0]->x() + w, top3, 12 * w, std::min(RoundHalfEven(0.79 * H), H - top3));
+    auto placeSamples = [&] {
+        const int top3 = ST5->y() + ST5->height();
+        Image3->setGeometry(RB[0]->x() + w, top3, 12 * w, std::min(RoundHalfEven(0.79 * H), H - top3));
+    };
+    placeSamples();
+    // The heading a little higher where the first sample reaches it (the tally line makes the layout shorter).
+    const QRect samples = SamplesBox(SamplesSize(s)).translated(Image3->pos());
+    if (ST5->y() + ST5->height() > samples.top()) {
+        ST5->move(ST5->x(), std::max(0, samples.top() - ST5->height()));
+        placeSamples();
+    }
 
     // Below the solution button when a grown answer image pushed it down; on a
     // screen with no room left for it at all the ways of writing are not shown.

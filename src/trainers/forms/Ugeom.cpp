@@ -127,6 +127,7 @@ void TFgeom::PlaceControls() {
     PlaceButtonAt(Bres, s, 0.01, 0.475);
     PlaceButtonAt(Btest, s, 0.444, 0.12);
     PlaceButtonAt(Bexit, s, 0.5, 0.92);
+    LiftAboveTally(nullptr, {Bexit});
     PlaceButtonAt(Bask, s, 0.02, 0.01);
     PlaceStaticAt(ST3, s, 0.45, 0.22);
     PlaceEditAt(Edit1, s, 3, 0.1, 0.22);
@@ -224,7 +225,7 @@ int TFgeom::FittingSize(ImageBox* image, const std::function<void(int)>& draw) {
 
 CheckOutcome TFgeom::CheckAnswer() {
     // The module's current example: the one on display, as DrawQuestion made it.
-    return GeomCheckAnswer(FieldText(Edit1), x0_, y0_, WinFontSize);
+    return GeomCheckAnswer(FieldText(Edit1), x0_, y0_, WinFontSize, Image2->width());
 }
 
 void TFgeom::DrawCurrentSolution() {

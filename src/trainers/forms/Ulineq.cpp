@@ -165,6 +165,7 @@ void TFlineq::PlaceControls() {
         ST4->move(Button4->x() + Button4->width() + 2 * gap, y + (Button4->height() - ST4->height()) / 2);
         SpinEdit1->move(ST4->x() + ST4->width(), y + (Button4->height() - SpinEdit1->height()) / 2);
     }
+    LiftAboveTally(Image2, {Button3, Button4, ST4, SpinEdit1});
 
     // The type column, right of the answer fields and "Проверить ответ" where
     // a large font makes them reach it.

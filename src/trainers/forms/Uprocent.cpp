@@ -145,7 +145,7 @@ void TFprocent::DrawCurrentQuestion() {
 CheckOutcome TFprocent::CheckAnswer() {
     // The module's current example: a task-family call may have made another
     // example current, and the check judges that one.
-    return ProcentCheck(FieldText(Edit1), Image2->width() / 20, Image2->height() / 5, WinFontSize);
+    return ProcentCheck(FieldText(Edit1), Image2->width() / 20, Image2->height() / 5, WinFontSize, Image2->width());
 }
 
 void TFprocent::DrawCurrentSolution() {

@@ -135,6 +135,7 @@ void TFquadr::PlaceControls() {
     if (below > 0)
         for (QWidget* c : std::initializer_list<QWidget*>{ST4, SpinEdit1, Button4}) c->move(c->x(), c->y() + below);
     SpinEdit1->move(ST4->x() + ST4->width(), SpinEdit1->y());
+    LiftAboveTally(Image2, {Button3, ST4, SpinEdit1, Button4});
     PlaceButtonAt(Button5, s - 2, 0.65, 0.25);
     PlaceTypeColumn(RoundHalfEven(0.35 * H));
     Image5->setGeometry(RoundHalfEven(0.85 * W), RoundHalfEven(0.07 * H), RoundHalfEven(0.14 * W),

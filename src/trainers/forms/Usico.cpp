@@ -117,7 +117,7 @@ void TFsico::DrawCurrentSolution() {
 
 CheckOutcome TFsico::CheckAnswer() {
     // The module's current example: the one on display, as DrawQuestion made it.
-    return SicoCheck(FieldText(Edit1), Image2->width() / 20, Image2->height() / 5, WinFontSize);
+    return SicoCheck(FieldText(Edit1), Image2->width() / 20, Image2->height() / 5, WinFontSize, Image2->width());
 }
 
 void TFsico::WriteRightAnswer(int x, int y, int size) { WriteInt(x, y, size, SicoCur.R); }

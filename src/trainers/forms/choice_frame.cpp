@@ -129,7 +129,7 @@ CheckOutcome ChoiceTrainerFrame::CheckAnswer() {
     const int s = Info().section;
     return CheckChoiceAnswer(*core_.list, FieldText(Edit1), X0, Y0, WinFontSize,
                              LangText("Ошибка ввода!"_cp, s, core_.inputErrorItem),
-                             LangText("Ответ – буква A, B, C или D"_cp, s, core_.hintItem));
+                             LangText("Ответ – буква A, B, C или D"_cp, s, core_.hintItem), Image2->width());
 }
 
 }  // namespace trv

@@ -93,8 +93,9 @@ int TrainerFrame::TypeCount() const { return info_.TypeCount(); }
 const TrainerTally& TrainerFrame::Tally() const { return TallyOf(info_.number); }
 
 int TrainerFrame::TallyRoom() const {
-    // A static text's own height at the window's size.
-    return RoundHalfEven(1.5 * PlaceTextHeight(kPlaceFontName, WinFontSize, fsNone));
+    // The text's height and a little: the line gives the window no more than it must.
+    const int h = PlaceTextHeight(kPlaceFontName, WinFontSize, fsNone);
+    return h + h / 8 + 2;
 }
 
 int TrainerFrame::LayoutHeight() const { return std::max(1, height() - TallyRoom()); }
@@ -113,7 +114,23 @@ void TrainerFrame::PlaceTally() {
     int size = WinFontSize;
     do PlaceStaticAt(tallyText_, size, 0, 0);
     while (tallyText_->width() > width() - 2 * left && --size >= kFontMin);
-    tallyText_->move(left, LayoutHeight() + (TallyRoom() - tallyText_->height()) / 2);
+    const int room = TallyRoom();
+    tallyText_->setGeometry(left, LayoutHeight(), tallyText_->width(), room);
+}
+
+void TrainerFrame::LiftAboveTally(QWidget* giver, std::initializer_list<QWidget*> row) {
+    int bottom = 0;
+    for (QWidget* w : row) bottom = std::max(bottom, w->y() + w->height());
+    const int excess = bottom - LayoutHeight();
+    if (excess <= 0) return;
+    if (giver) {
+        const int old = giver->height();
+        giver->resize(giver->width(), std::max(1, old - excess));
+        // A picture made the size of its control (its reference link at the bottom) stays so.
+        auto* image = dynamic_cast<ImageBox*>(giver);
+        if (image && image->Canvas().Height() == old) SetupImage(image, image->Canvas().Width(), giver->height());
+    }
+    for (QWidget* w : row) w->move(w->x(), w->y() - excess);
 }
 
 void TrainerFrame::SetupImage(ImageBox* image, int width, int height) {

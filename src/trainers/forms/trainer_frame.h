@@ -26,6 +26,7 @@
 #pragma once
 
 #include <QObject>
+#include <initializer_list>
 #include <vector>
 
 #include "platform/qt/form.h"
@@ -163,6 +164,10 @@ protected:
     int QuestionWidth(int layoutWidth, int left) const;
     // Gives an image a canvas at least as large as the control.
     static void FitCanvas(ImageBox* image);
+    // Where the lowest row of controls reaches into the tally line (the
+    // largest sizes on small screens), the row moves up and giver (the image
+    // above it, or none) gives up that height.
+    void LiftAboveTally(QWidget* giver, std::initializer_list<QWidget*> row);
     void ClearImage(ImageBox* image);
     void FormActivate() override;
 
