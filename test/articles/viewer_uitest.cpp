@@ -286,16 +286,8 @@ TEST_F(ViewerTest, ReadingKeysTrackClicksAndEscape) {
         EXPECT_EQ(viewer->focusWidget(), viewer->Image1);
         const int line = DigitH, page = viewer->Image1->height() - DigitH;
         const int end = viewer->Image1->height() / 4 - DocHeight;
-        struct Step {
-            Qt::Key key;
-            int offset;
-        };
-        const Step steps[] = {
-            {Qt::Key_PageDown, -page}, {Qt::Key_Down, -page - line}, {Qt::Key_Up, -page},
-            {Qt::Key_PageUp, 0},       {Qt::Key_End, end},           {Qt::Key_Home, 0},
-        };
         for (QWidget* at : {static_cast<QWidget*>(viewer->Image1), static_cast<QWidget*>(viewer->Bex)})
-            for (const Step& s : steps) {
+            for (const test::ReadingStep& s : test::ReadingSteps(page, line, end)) {
                 QTest::keyClick(at, s.key);
                 EXPECT_NEAR(viewer->ScrollOffset(), s.offset, 2) << s.key;
             }

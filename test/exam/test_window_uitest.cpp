@@ -395,17 +395,9 @@ TEST_F(TestWindow, ReadingKeysTrackClicksAndEscapeAsks) {
         const int page = w.height() - 2 * line;
         const int end = RoundHalfEven(0.8 * w.height()) - w.Sheet.SheetHeight;
         ASSERT_LT(end, -page - line) << "a sheet longer than a page";
-        struct Step {
-            Qt::Key key;
-            int offset;
-        };
-        const Step steps[] = {
-            {Qt::Key_PageDown, -page}, {Qt::Key_Down, -page - line}, {Qt::Key_Up, -page},
-            {Qt::Key_PageUp, 0},       {Qt::Key_End, end},           {Qt::Key_Home, 0},
-        };
         QWidget* field = Edits(w, 0)[0];
         for (QWidget* at : {field, static_cast<QWidget*>(w.B3)})
-            for (const Step& s : steps) {
+            for (const test::ReadingStep& s : test::ReadingSteps(page, line, end)) {
                 // Home and End stay the field's own (the cursor in the answer).
                 if (at == field && (s.key == Qt::Key_Home || s.key == Qt::Key_End)) {
                     w.ScrollBar1->setValue(s.key == Qt::Key_Home ? 0 : w.ScrollBar1->maximum());

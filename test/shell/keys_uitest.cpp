@@ -147,6 +147,26 @@ TEST_F(KeysTest, EnterChecksThenGoesOnAndAsksForAnEmptyAnswer) {
     });
 }
 
+// The quadratic trainer's count is chosen by a digit where no answer field has
+// the focus; in a field the digit is the answer's.
+TEST_F(KeysTest, DigitsChooseTheCountOfRoots) {
+    TFquadr w;
+    test::RunModal(w, [&] {
+        EXPECT_EQ(w.ChosenCount(), -1);
+        w.Button1->setFocus();
+        QTest::keyClick(w.Button1, Qt::Key_2);
+        EXPECT_EQ(w.ChosenCount(), 2);
+        auto* field = qobject_cast<QLineEdit*>(w.focusWidget());
+        ASSERT_NE(field, nullptr);
+        QTest::keyClick(field, Qt::Key_1);
+        EXPECT_EQ(w.ChosenCount(), 2);
+        EXPECT_EQ(field->text().trimmed(), QStringLiteral("1"));
+        w.Button2->setFocus();
+        QTest::keyClick(w.Button2, Qt::Key_0);
+        EXPECT_EQ(w.ChosenCount(), 0);
+    });
+}
+
 // The topic menus start on their first topic, not the size spin (where the
 // arrow keys would change the size).
 TEST_F(KeysTest, TopicMenusStartOnTheirFirstTopic) {

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "drawing/draw_state.h"
 #include "platform/qt/form.h"
@@ -94,6 +95,17 @@ inline bool QuestionOutsideItsBox(QtCanvas& c, int trainer, int t, int v, int si
     DrawQuestion(trainer, x, y + top, size, t, v);
     return InkIn(c, 0, 0, c.Width(), y) || InkIn(c, 0, y + h, c.Width(), c.Height()) || InkIn(c, 0, y, x, y + h) ||
            InkIn(c, x + w, y, c.Width(), y + h);
+}
+
+// The reading keys and where each leaves a page that scrolls from offset 0 to
+// end (negative): a page, a line, back, the ends.
+struct ReadingStep {
+    Qt::Key key;
+    int offset;
+};
+inline std::vector<ReadingStep> ReadingSteps(int page, int line, int end) {
+    return {{Qt::Key_PageDown, -page}, {Qt::Key_Down, -page - line}, {Qt::Key_Up, -page},
+            {Qt::Key_PageUp, 0},       {Qt::Key_End, end},           {Qt::Key_Home, 0}};
 }
 
 // A click with the left button on a vertical scroll bar's track just below its

@@ -1,14 +1,21 @@
 // SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Scenes of the session tally: every trainer on a 1024 x 768 screen at font
-// sizes 6, 11, 20 and 32 after a right and a wrong check (so the tally line
-// shows counts), and the integer trainer's keyboard walk: Enter checks, Enter
-// goes on, Enter in the empty field.
+// sizes 6, 11, 20 and 32 after a solution viewed first and a check (so the
+// tally line shows counts); the integer trainer's keyboard walk (Enter checks,
+// Enter goes on, Enter in the empty field, a slip); and the keyboard walk
+// through a shipped article (Page Down, Down, End, Home).
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+
+#include "articles/forms/Uask.h"
+#include "foundation/lang.h"
 
 #include "foundation/settings.h"
 #include "platform/qt/cp1251.h"
@@ -99,4 +106,30 @@ SHOT_SCENE(keys_trainer) {
     Key(w.Edit1, Qt::Key_Return);
     shots::SavePng(ctx, &w, "keys_trainer_6_not_a_number");
     w.hide();
+}
+
+// The fractions article (one of the longest), read by the keyboard alone on the small screen.
+SHOT_SCENE(keys_article) {
+    shots::WorkDir dir;
+    shots::SetScreen(1024, 768);
+    const std::filesystem::path file =
+        std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data/TRV.F00.txt";
+    std::ifstream in(file, std::ios::binary);
+    if (!in || !shots::PackList("TRV.F00", std::string(std::istreambuf_iterator<char>(in), {}))) return;
+    OpenSettings();
+    LangSelect(0);
+    TFask* v = EnsureArticleViewer();
+    shots::OnModal([&] {
+        shots::SavePng(ctx, v, "keys_article_1_top");
+        const std::pair<int, const char*> walk[] = {{Qt::Key_PageDown, "2_page_down"}, {Qt::Key_Down, "3_down"},
+                                                    {Qt::Key_End, "4_end"}, {Qt::Key_PageUp, "5_page_up"},
+                                                    {Qt::Key_Home, "6_home"}};
+        for (const auto& [key, name] : walk) {
+            Key(QApplication::focusWidget() ? QApplication::focusWidget() : v, key);
+            shots::SavePng(ctx, v, std::string("keys_article_") + name);
+        }
+        Key(QApplication::focusWidget() ? QApplication::focusWidget() : v, Qt::Key_Escape);
+    });
+    v->ShowArticle(3, 0);
+    LangSelect(0);
 }

@@ -316,13 +316,7 @@ ScrollGeometry TFask::ScrollGeometryNow() const {
     const int h = Image1->height();
     if (!SB1->isHidden() && h < DocHeight) g.span = DocHeight - h / 4;
     // A text line of the article at the viewer's size; a page less one line.
-    Canvas& c = Image1->Canvas();
-    const int size = c.FontSize(), style = c.FontStyle();
-    c.SetFontSize(ViewerSize);
-    c.SetFontStyle(fsNone);
-    g.line = c.TextHeight("2");
-    c.SetFontSize(size);
-    c.SetFontStyle(style);
+    g.line = TextLineOn(Image1->Canvas(), ViewerSize);
     g.page = std::max(g.line, h - g.line);
     return g;
 }

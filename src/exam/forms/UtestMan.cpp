@@ -302,13 +302,7 @@ ScrollGeometry TFtestMan::SheetScroll() const {
     ScrollGeometry g;
     // The sheet's end stops at 0.8 of the window's height (TestSheet::OffsetFor).
     g.span = Sheet.SheetHeight - RoundHalfEven(0.8 * height());
-    Canvas& c = Image1->Canvas();
-    const int size = c.FontSize(), style = c.FontStyle();
-    c.SetFontSize(FontSize);
-    c.SetFontStyle(fsNone);
-    g.line = c.TextHeight("2");
-    c.SetFontSize(size);
-    c.SetFontStyle(style);
+    g.line = TextLineOn(Image1->Canvas(), FontSize);
     g.page = std::max(g.line, height() - 2 * g.line);
     return g;
 }

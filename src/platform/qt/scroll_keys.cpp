@@ -7,6 +7,8 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "platform/canvas.h"
+
 namespace trv {
 
 ScrollMove ScrollMoveOf(const QKeyEvent* key) {
@@ -20,6 +22,16 @@ ScrollMove ScrollMoveOf(const QKeyEvent* key) {
         case Qt::Key_End: return ScrollMove::Bottom;
         default: return ScrollMove::None;
     }
+}
+
+int TextLineOn(Canvas& c, int size) {
+    const int old = c.FontSize(), style = c.FontStyle();
+    c.SetFontSize(size);
+    c.SetFontStyle(fsNone);
+    const int h = c.TextHeight("2");
+    c.SetFontSize(old);
+    c.SetFontStyle(style);
+    return h;
 }
 
 int BarSteps(const QScrollBar* bar, const ScrollGeometry& g, long long pixels) {

@@ -14,6 +14,8 @@ class QScrollBar;
 
 namespace trv {
 
+class Canvas;
+
 enum class ScrollMove { None, LineUp, LineDown, PageUp, PageDown, Top, Bottom };
 
 // The move a key stands for (no modifier but the keypad's), None for any other.
@@ -26,6 +28,10 @@ struct ScrollGeometry {
     int line = 0;
     int page = 0;
 };
+
+// The height of a text line at size on c, in its font (the canvas's own size
+// and style are kept): the line the reading keys move.
+int TextLineOn(Canvas& c, int size);
 
 // Bar positions for a move of pixels: at least 1 for a move that is not 0.
 int BarSteps(const QScrollBar* bar, const ScrollGeometry& g, long long pixels);

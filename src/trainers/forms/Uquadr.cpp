@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -371,19 +372,37 @@ void TFquadr::Image1Click() {
     for (EntryItem* e = entries_; e; e = e->Next) {
         if (e->Kind != ekChoice) continue;
         if (downX_ < e->X || downX_ > e->W || downY_ < e->Y || downY_ > e->H) continue;
-        for (const AnswerWidget& w : widgets_) w.widget->setVisible((w.entry->Group & e->Group) != 0);
-        for (EntryItem* b = entries_; b; b = b->Next)
-            if (b->Kind == ekChoice) b->Selected = b == e;
-        chosen_ = e->Group / 2;
-        FrameChosenCount();
-        // The first field of the chosen count takes the typing.
-        for (auto it = widgets_.rbegin(); it != widgets_.rend(); ++it)
-            if (it->widget->isVisible() && qobject_cast<QLineEdit*>(it->widget)) {
-                it->widget->setFocus();
-                break;
-            }
+        Choose(e);
         return;
     }
+}
+
+void TFquadr::keyPressEvent(QKeyEvent* k) {
+    // Outside the answer fields the digits 0, 1, 2 choose the count, as a click on its box.
+    const int count = k->key() - Qt::Key_0;
+    if (k->modifiers() == Qt::NoModifier && count >= 0 && count <= 2 && !qobject_cast<QLineEdit*>(focusWidget()))
+        for (EntryItem* e = entries_; e; e = e->Next)
+            if (e->Kind == ekChoice && e->Group == (1 << count)) {
+                AnswerChange();
+                Choose(e);
+                k->accept();
+                return;
+            }
+    TrainerFrame::keyPressEvent(k);
+}
+
+void TFquadr::Choose(EntryItem* e) {
+    for (const AnswerWidget& w : widgets_) w.widget->setVisible((w.entry->Group & e->Group) != 0);
+    for (EntryItem* b = entries_; b; b = b->Next)
+        if (b->Kind == ekChoice) b->Selected = b == e;
+    chosen_ = e->Group / 2;
+    FrameChosenCount();
+    // The first field of the chosen count takes the typing.
+    for (auto it = widgets_.rbegin(); it != widgets_.rend(); ++it)
+        if (it->widget->isVisible() && qobject_cast<QLineEdit*>(it->widget)) {
+            it->widget->setFocus();
+            break;
+        }
 }
 
 void TFquadr::FrameChosenCount() {

@@ -44,9 +44,12 @@ public:
     void CBClick();
     void Image1MouseDown(int x, int y);
     void Image1Click();
+    // The count the box e stands for is chosen: its answer lines show, its box is framed.
+    void Choose(EntryItem* e);
 
 protected:
     void Activated() override;
+    void keyPressEvent(QKeyEvent* k) override;
     void PlaceControls() override;
     CheckOutcome CheckAnswer() override;
     void DrawCurrentQuestion() override;
