@@ -17,16 +17,17 @@ STAR LangList;
 bool ArticlesLoaded = false;
 STAR ArticleList;
 
-ShortString TxtCompute = "Вычислить:  "_cp;
-ShortString MsgWholeWrong = "Ошибочна целая часть дроби!"_cp;
-ShortString MsgEnterAnswer = "Введите ответ!"_cp;
-ShortString MsgRight = "В е р н о"_cp;
-ShortString MsgWrong = "  Не верно !"_cp;
-ShortString MsgNoPlus = "Знак \"+\" в записи чисел не ставят!"_cp;
-ShortString TxtAny = "любой"_cp;
-ShortString TxtAnswer = "Ответ: "_cp;
-ShortString TxtFindReal = "Найти действительные"_cp;
-ShortString TxtRootsOf = "корни уравнения"_cp;
+// The built-in texts until the main menu's first refill.
+ShortString TxtCompute(TextOf(Txt::SharedCompute).text);
+ShortString MsgWholeWrong(TextOf(Txt::SharedWholeWrong).text);
+ShortString MsgEnterAnswer(TextOf(Txt::SharedEnterAnswer).text);
+ShortString MsgRight(TextOf(Txt::SharedRight).text);
+ShortString MsgWrong(TextOf(Txt::SharedWrong).text);
+ShortString MsgNoPlus(TextOf(Txt::SharedNoPlus).text);
+ShortString TxtAny(TextOf(Txt::SharedAny).text);
+ShortString TxtAnswer(TextOf(Txt::SharedAnswer).text);
+ShortString TxtFindReal(TextOf(Txt::SharedFindReal).text);
+ShortString TxtRootsOf(TextOf(Txt::SharedRootsOf).text);
 ShortString TxtFindRoots = TxtFindReal + " " + TxtRootsOf;
 ShortString TxtYes;
 ShortString TxtNo;

@@ -273,6 +273,7 @@ const TrainerInfo& AlgInfo() {
                 .check = Txt::AlgCheck,
                 .solution = Txt::AlgSolution,
                 .exit = Txt::AlgExit,
+                .tally = Txt::AlgTally,
             },
         .types =
             {

@@ -303,6 +303,13 @@ void AritmIntDrawSolution(int x, int y, int size, int t, int v) {
 // The check and the description ------------------------------------------------
 
 ShortString AritmIntInputError() { return LangText(Txt::IntInputError); }
+ShortString AritmIntHint() { return LangText(Txt::IntHint); }
+
+CheckOutcome AritmIntCheck(const ShortString& text, int x, int y, int size, int right) {
+    const IntVerdict v = CheckIntAnswer(text, AritmCur.R);
+    WriteIntVerdict(v, AritmIntInputError(), x, y, size, AritmIntHint(), right);
+    return OutcomeOf(v);
+}
 
 void AritmIntBuildAnswerEntry(int x, int y, int size, int t, int v, EntryItem*& entries) {
     if (!Known(t, v)) return;
@@ -332,6 +339,7 @@ const TrainerInfo& AritmIntInfo() {
                 .check = Txt::IntCheck,
                 .solution = Txt::IntSolution,
                 .exit = Txt::IntExit,
+                .tally = Txt::IntTally,
             },
         .types =
             {

@@ -301,11 +301,12 @@ void FrcIntDrawSolution(int x, int y, int size, int t, int v) {
 // The check ---------------------------------------------------------------------
 
 int FrcIntCheck(const ShortString& whole, const ShortString& num, const ShortString& den, int x,
-                int y, int size) {
+                int y, int size, CheckOutcome* outcome) {
     bool answered = false;
     int status = -1;
     CheckFracTexts(whole, num, den, CurCanvas, FrcCur.R, x, y, size, true, answered, status);
     if (answered && status == -1) ShowWrong(DigitW, DigitH, size);
+    if (outcome) *outcome = FracOutcome(answered, status);
     return status;
 }
 
@@ -403,6 +404,7 @@ const TrainerInfo& FrcIntInfo() {
                 .check = Txt::FrcCheck,
                 .solution = Txt::FrcSolution,
                 .exit = Txt::FrcExit,
+                .tally = Txt::FrcTally,
             },
         .types = {{"", 9, 0}, {"", 9, 0}, {"", 9, 0}, {"", 9, 0},
                   {"", 10, 0}, {"", 10, 0}, {"", 10, 0}, {"", 10, 0}},

@@ -402,6 +402,15 @@ int LineqGradeAnswer(int t, int v, EntryItem* entries) {
     return GradeFracEntries(entries, LineqMake(t, v).X);
 }
 
+CheckOutcome LineqCheck(const ShortString& whole, const ShortString& num, const ShortString& den, Canvas* image,
+                        int x, int y, int size) {
+    bool answered = false;
+    int status = -1;
+    CheckFracTexts(whole, num, den, image, LineqCur.X, x, y, size, true, answered, status);
+    if (answered && status == -1) ShowWrong(x, y, size);
+    return FracOutcome(answered, status);
+}
+
 int LineqPutTypeSample(int type, int x, int y, int size, bool draw) {
     switch (type) {
         case 1: PutText(x, y, size, draw, "ax  =  b"); break;
@@ -436,6 +445,7 @@ const TrainerInfo& LineqInfo() {
                 .check = Txt::LineqCheck,
                 .solution = Txt::LineqSolution,
                 .exit = Txt::LineqExit,
+                .tally = Txt::LineqTally,
             },
         // The window draws its own samples (three of them are fractions).
         .types =

@@ -708,6 +708,7 @@ const TrainerInfo& PotenInfo() {
                 .check = Txt::PotenCheck,
                 .solution = Txt::PotenSolution,
                 .exit = Txt::PotenExit,
+                .tally = Txt::PotenTally,
             },
         .types =
             {

@@ -248,11 +248,11 @@ void ProcentDrawSolution(int x, int y, int size, int t, int v) {
     }
 }
 
-bool ProcentCheck(const ShortString& text, int x, int y, int size) {
+CheckOutcome ProcentCheck(const ShortString& text, int x, int y, int size, int right) {
     // Here a "+" before the number is read, not refused.
     const IntVerdict v = CheckIntAnswer(text, ProcentCur.Z, false);
-    WriteIntVerdict(v, LangText(Txt::PctInputError), x, y, size);
-    return v == IntVerdict::Right;
+    WriteIntVerdict(v, LangText(Txt::PctInputError), x, y, size, LangText(Txt::PctHint), right);
+    return OutcomeOf(v);
 }
 
 // The task family ---------------------------------------------------------------
@@ -319,6 +319,7 @@ const TrainerInfo& ProcentInfo() {
                 .check = Txt::PctCheck,
                 .solution = Txt::PctSolution,
                 .exit = Txt::PctExit,
+                .tally = Txt::PctTally,
             },
         .types =
             {

@@ -326,6 +326,13 @@ void SicoDrawSolution(int x, int y, int size, int type, int variant) {
 }
 
 ShortString SicoInputErrorText() { return LangText(Txt::SicoInputError); }
+ShortString SicoHint() { return LangText(Txt::SicoHint); }
+
+CheckOutcome SicoCheck(const ShortString& text, int x, int y, int size, int right) {
+    const IntVerdict v = CheckIntAnswer(text, SicoCur.R);
+    WriteIntVerdict(v, SicoInputErrorText(), x, y, size, SicoHint(), right);
+    return OutcomeOf(v);
+}
 
 // The task family --------------------------------------------------------------------
 
@@ -357,6 +364,7 @@ const TrainerInfo& SicoInfo() {
                 .check = Txt::SicoCheck,
                 .solution = Txt::SicoSolution,
                 .exit = Txt::SicoExit,
+                .tally = Txt::SicoTally,
             },
         .types =
             {

@@ -39,6 +39,7 @@ struct FrameCaptions {
     Txt check;                 // "Проверить ответ"
     Txt solution;              // "Дать правильное решение"
     Txt exit;                  // "Выход"
+    Txt tally;                 // the tally line's pattern (trainers/tally.h)
 };
 
 struct TrainerInfo {

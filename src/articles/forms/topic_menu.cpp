@@ -31,17 +31,22 @@ QPushButton* TopicMenu::AddButton(Txt caption, double fy, std::function<void()> 
     SetControlFont(b, kPlaceFontName, size_, fsBold);
     if (onClick) connect(b, &QPushButton::clicked, this, [f = std::move(onClick)] { f(); });
     entries_.push_back({b, caption, fy});
+    // Tab goes through the topics in order, the size last.
+    setTabOrder(b, SpinEdit1);
     return b;
 }
 
 void TopicMenu::AddExit(Txt caption, double fy) {
     Bex = AddButton(caption, fy, [this] { BexClick(); });
+    SetEscapeButton(Bex);
 }
 
 void TopicMenu::FormActivate() {
     PlaceFullScreen();
     size_ = LoadFontSpin(SpinEdit1, ShortString(key_));
     TextsAndLayout();
+    // The arrow keys would change the size in the spin edit: start on the first topic.
+    if (!entries_.empty()) entries_.front().button->setFocus(Qt::OtherFocusReason);
 }
 
 void TopicMenu::TextsAndLayout() {

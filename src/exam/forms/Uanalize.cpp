@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <algorithm>
 #include <QKeyEvent>
+#include <QWheelEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -55,6 +56,7 @@ TFanalize::TFanalize(TestSheet& sheet, QWidget* parent) : Form(parent), sheet_(s
     Image1 = new ImageBox(this);
     Label1 = MakeBoldLabel(this, LangText(Txt::AnaTitle));
     Button1 = MakeBoldButton(this, LangText(Txt::AnaExit));
+    SetEscapeButton(Button1);
     Memo1 = new QPlainTextEdit(this);
     Memo1->setReadOnly(true);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -70,6 +72,9 @@ TFanalize::TFanalize(TestSheet& sheet, QWidget* parent) : Form(parent), sheet_(s
     ScrollBar1 = new QScrollBar(Qt::Vertical, this);
     ScrollBar1->setRange(0, 100);
     ScrollBar1->setPageStep(0);
+    // With no page step of its own the bar would not move on a track click or the wheel.
+    PageOnTrackClick(ScrollBar1, [this] { return ButtonsScroll(); });
+    ScrollBar1->installEventFilter(this);
     P1 = new QFrame(this);
     P1->setFrameShape(QFrame::Box);
     P1->setLineWidth(1);
@@ -77,6 +82,7 @@ TFanalize::TFanalize(TestSheet& sheet, QWidget* parent) : Form(parent), sheet_(s
     ST3 = MakeBoldLabel(this, "R = ");
     Edit2 = MakeBoldEdit(this);
     Edit2->setReadOnly(true);
+    ST4 = MakeBoldLabel(this, "");
     Edit1 = MakeBoldEdit(this);
     Edit1->hide();
     Button2 = MakeBoldButton(this, LangText(Txt::AnaPdf));
@@ -219,6 +225,7 @@ void TFanalize::FormActivate() {
     Label1->setText(ToQt(LangText(Txt::AnaTitle)));
     Button1->setText(ToQt(LangText(Txt::AnaExit)));
     Button2->setText(ToQt(LangText(Txt::AnaPdf)));
+    ST4->setText(ToQt(LangText(Txt::AnaOutOf) + IntToStr(kTestQuestions)));
     PlaceFullScreen();
     FontSize = 11;
     LoadFontSize("Uanalize", FontSize);
@@ -242,12 +249,14 @@ void TFanalize::Arrange() {
     Button1->move(RoundHalfEven(W - 1.1 * Button1->width()), Button1->y());
     PlaceStaticAt(ST3, s, 0.65, 0.75);
     PlaceEditAt(Edit2, s, 3, 0.6, 0.75);
-    ST3->move(Image1->x() + (Image1->width() - ST3->width() - Edit2->width()) / 2, ST3->y());
+    PlaceStaticAt(ST4, s, 0.65, 0.75);
+    ST3->move(Image1->x() + (Image1->width() - ST3->width() - Edit2->width() - ST4->width()) / 2, ST3->y());
     Edit2->move(ST3->x() + ST3->width(), Edit2->y());
+    ST4->move(Edit2->x() + Edit2->width(), ST3->y());
     // "в PDF" left of "выход" where R leaves room, in a smaller type at the
     // largest sizes; under it only when even the smallest does not fit.
     const int gap = RoundHalfEven(0.01 * W);
-    const int room = Edit2->x() + Edit2->width() + gap;
+    const int room = ST4->x() + ST4->width() + gap;
     int b = s;
     for (PlaceButtonAt(Button2, b, 0.5, 0.75); b > 6 && Button1->x() - gap - Button2->width() < room;)
         PlaceButtonAt(Button2, --b, 0.5, 0.75);
@@ -319,7 +328,29 @@ void TFanalize::P1DblClick(QObject* sender) {
     sheet_.LockAnswer(q);
 }
 
+ScrollGeometry TFanalize::ButtonsScroll() const {
+    ScrollGeometry g;
+    const int last = kTestQuestions - 1;
+    g.span = 2 * Q[last]->height() + tops_[last] - P1->height();
+    // A line is a button's height (half a row); a page the panel less a row.
+    g.line = Q[0]->height();
+    g.page = std::max(g.line, P1->height() - 2 * g.line);
+    return g;
+}
+
+void TFanalize::wheelEvent(QWheelEvent* e) {
+    if (ScrollBar1->isVisible()) ApplyWheel(ScrollBar1, e->angleDelta().y(), ButtonsScroll());
+    e->accept();
+}
+
 bool TFanalize::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ScrollBar1) {
+        if (event->type() == QEvent::Wheel) {
+            wheelEvent(static_cast<QWheelEvent*>(event));
+            return true;
+        }
+        return Form::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::MouseButtonDblClick) {
         P1DblClick(watched);
         return true;

@@ -16,6 +16,11 @@
 #include "platform/qt/cp1251.h"
 #include "shell/forms/menu_buttons.h"
 
+// The build names the version (CMakeLists.txt: the project's VERSION).
+#ifndef TRV_VERSION
+#define TRV_VERSION "?"
+#endif
+
 namespace trv {
 
 TFabout::TFabout(QWidget* parent) : Form(parent) {
@@ -28,12 +33,16 @@ TFabout::TFabout(QWidget* parent) : Form(parent) {
     B5 = button(LangText(Txt::AboutPractice));
     B6 = button(LangText(Txt::AboutTests));
     B7 = button(LangText(Txt::AboutExit));
+    SetEscapeButton(B7);
     ST1 = new QLabel(ToQt(ShortString("font")), this);
     SetControlFont(ST1, kPlaceFontName, FontSize, fsBold);
     SetWidgetFontColor(ST1, clWhite);
     SpinEdit1 = new QSpinBox(this);
     SetupFontSpin(SpinEdit1);
     SpinEdit1->setValue(10);
+    ST2 = new QLabel(this);
+    SetControlFont(ST2, kPlaceFontName, FontSize, fsBold);
+    SetWidgetFontColor(ST2, clWhite);
 
     connect(B1, &QPushButton::clicked, this, [this] { B1Click(); });
     connect(B2, &QPushButton::clicked, this, [this] { B2Click(); });
@@ -62,7 +71,11 @@ void TFabout::TextsAndLayout() {
                       {B6, Txt::AboutTests, 0.65},
                       {B7, Txt::AboutExit, 0.75}},
                      FontSize);
+    ST2->setText(ToQt(ProgramVersionText()));
+    PlaceStaticCentred(ST2, FontSize, 0.5, 0.87);
 }
+
+ShortString ProgramVersionText() { return LangText(Txt::AboutVersion) + TRV_VERSION; }
 
 void TFabout::SpinEdit1Change(int value) {
     FontSize = value;

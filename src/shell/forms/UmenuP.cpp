@@ -41,6 +41,7 @@ TFmenuP::TFmenuP(QWidget* parent) : Form(parent) {
     Bgeom = button(LangText(Txt::TrainGeometry));
     Btrig = button(LangText(Txt::TrainSinCos));
     Bex = button(LangText(Txt::TrainExit));
+    SetEscapeButton(Bex);
     ST1 = new QLabel(ToQt(ShortString("font")), this);
     SpinEdit1 = new QSpinBox(this);
     SetupFontSpin(SpinEdit1);

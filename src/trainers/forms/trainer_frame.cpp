@@ -59,6 +59,8 @@ TrainerFrame::TrainerFrame(const TrainerInfo& info, QWidget* parent)
     FontCaption = new QLabel(ToQt(ShortString("font")), this);
     FontSpin = new QSpinBox(this);
     SetupFontSpin(FontSpin);
+    tallyText_ = new QLabel(this);
+    SetEscapeButton(ExitButton);
 
     // The pupil types the answer to the new example at once.
     connect(NextButton, &QPushButton::clicked, this, [this] {
@@ -79,6 +81,47 @@ TrainerFrame::~TrainerFrame() {
 }
 
 int TrainerFrame::TypeCount() const { return info_.TypeCount(); }
+
+const TrainerTally& TrainerFrame::Tally() const { return TallyOf(info_.number); }
+
+int TrainerFrame::TallyRoom() const {
+    // The text's height and a little: the line gives the window no more than it must.
+    const int h = PlaceTextHeight(kPlaceFontName, WinFontSize, fsNone);
+    return h + h / 8 + 2;
+}
+
+int TrainerFrame::LayoutHeight() const { return std::max(1, height() - TallyRoom()); }
+
+void TrainerFrame::ShowTally() {
+    tallyText_->setText(ToQt(TallyLine(LangText(info_.captions.tally), Tally())));
+    PlaceTally();
+}
+
+void TrainerFrame::PlaceTally() {
+    // Across the bottom line below everything else, a size smaller where a long
+    // translation would not fit the window's width at the window's size.
+    const int left = std::max(1, width() / 100);
+    int size = WinFontSize;
+    do PlaceStaticAt(tallyText_, size, 0, 0);
+    while (tallyText_->width() > width() - 2 * left && --size >= kFontMin);
+    const int room = TallyRoom();
+    tallyText_->setGeometry(left, LayoutHeight(), tallyText_->width(), room);
+}
+
+void TrainerFrame::LiftAboveTally(QWidget* giver, std::initializer_list<QWidget*> row) {
+    int bottom = 0;
+    for (QWidget* w : row) bottom = std::max(bottom, w->y() + w->height());
+    const int excess = bottom - LayoutHeight();
+    if (excess <= 0) return;
+    if (giver) {
+        const int old = giver->height();
+        giver->resize(giver->width(), std::max(1, old - excess));
+        // A picture made the size of its control (its reference link at the bottom) stays so.
+        auto* image = dynamic_cast<ImageBox*>(giver);
+        if (image && image->Canvas().Height() == old) SetupImage(image, image->Canvas().Width(), giver->height());
+    }
+    for (QWidget* w : row) w->move(w->x(), w->y() - excess);
+}
 
 void TrainerFrame::SetupImage(ImageBox* image, int width, int height) {
     image->SetCanvasSize(width, height);
@@ -199,6 +242,9 @@ void TrainerFrame::SetCaptions() {
 
 void TrainerFrame::Arrange() {
     SetCaptions();
+    // The placements keep clear of the tally line.
+    SetPlacementHeight(this, LayoutHeight());
+    ShowTally();
     PlaceControls();
     KeepRadiosWhole();
     for (ImageBox* img : {QuestionImage, AnswerImage, SamplesImage})
@@ -229,6 +275,8 @@ void TrainerFrame::DrawTypeSamples() {
 }
 
 void TrainerFrame::NextExample() {
+    TallyOf(info_.number).NewExample();
+    answered_ = false;
     for (QLineEdit* e : AnswerEdits) e->clear();
     if (info_.referenceLinks) RefArticle = 0;
     const int type = SelectedTag > TypeCount() ? 1 + Random(TypeCount()) : SelectedTag;
@@ -252,6 +300,7 @@ void TrainerFrame::RadioClick(int tag) {
 }
 
 void TrainerFrame::AnswerChange() {
+    answered_ = false;
     ClearImage(AnswerImage);
     CurCanvas = &QuestionImage->Canvas();
     if (info_.referenceLinks) RefArticle = 0;
@@ -260,8 +309,21 @@ void TrainerFrame::AnswerChange() {
 void TrainerFrame::CheckClick() {
     CurCanvas = &AnswerImage->Canvas();
     ClearCanvas();
-    CheckAnswer();
+    const CheckOutcome outcome = CheckAnswer();
     CurCanvas = &QuestionImage->Canvas();
+    if (CurVariant == 0) return;
+    TallyOf(info_.number).Checked(outcome);
+    answered_ = outcome != CheckOutcome::NotJudged;
+    ShowTally();
+}
+
+void TrainerFrame::EnterInAnswer() {
+    if (answered_) {
+        NextExample();
+        FocusAnswer();
+    } else {
+        CheckClick();
+    }
 }
 
 void TrainerFrame::DrawCurrentSolution() {
@@ -279,11 +341,15 @@ void TrainerFrame::SolutionClick() {
     DrawCurrentSolution();
     RightEdge = rightEdge;
     CurCanvas = &QuestionImage->Canvas();
+    TallyOf(info_.number).SolutionViewed();
+    answered_ = true;
+    ShowTally();
 }
 
 void TrainerFrame::SpinChange(int value) {
     if (value < kFontMin || value > kFontMax) return;
     WinFontSize = value;
+    answered_ = false;  // the answer image is cleared
     questionNeed_ = 0;
     Arrange();
     if (CurVariant > 0) FitQuestion();
@@ -335,7 +401,7 @@ bool TrainerFrame::eventFilter(QObject* watched, QEvent* event) {
         const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
         if (answerField && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
             mods == Qt::NoModifier) {
-            CheckClick();
+            EnterInAnswer();
             return true;
         }
         if (answerField && info_.measurementDisplay && key->key() == Qt::Key_F5 &&
