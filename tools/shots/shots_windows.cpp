@@ -90,7 +90,7 @@ void AllAt(shots::Context& ctx, const std::filesystem::path& runDir, int size) {
     shots::WorkDir dir;
     shots::SetScreen(kW, kH);
     std::error_code ec;
-    std::filesystem::copy_file(runDir / "TRV.F00", "TRV.F00", ec);
+    for (const char* articles : {"TRV.F00", "TRV.F01"}) std::filesystem::copy_file(runDir / articles, articles, ec);
     OpenSettings();
     {
         TFZR menu;
