@@ -34,6 +34,8 @@ void AppendUtf8(std::string& out, char32_t u) {
 
 std::string Where(const std::string& name, std::size_t line) { return name + ":" + std::to_string(line) + ": "; }
 
+}  // namespace
+
 bool ReadWholeFile(const std::string& name, std::string& bytes, std::string& error) {
     std::ifstream f(name, std::ios::binary);
     if (!f) {
@@ -47,8 +49,6 @@ bool ReadWholeFile(const std::string& name, std::string& bytes, std::string& err
     }
     return true;
 }
-
-}  // namespace
 
 bool Utf8ToCp1251(std::string_view in, std::string& out, std::size_t* badOffset) {
     out.clear();

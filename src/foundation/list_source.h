@@ -44,6 +44,9 @@ bool WriteListFile(const std::vector<ListSection>& sections, const std::string& 
 bool PackListSource(std::string_view utf8Text, const std::string& sourceName,
                     const std::string& outFile, std::string& error);
 
+// The whole file as bytes; false with "NAME: cannot open" (or read) otherwise.
+bool ReadWholeFile(const std::string& name, std::string& bytes, std::string& error);
+
 // Reads a list file without the stop window: false with a reason when it is
 // inconsistent or damaged. Sections come in the order they lie in the file.
 bool ReadListFile(const std::string& fileName, std::vector<ListSection>& sections,

@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/lang_lint.h"
 
-#include <fstream>
-#include <iterator>
 #include <set>
 
 #include "foundation/lang.h"
@@ -176,15 +174,6 @@ private:
     std::vector<std::string> out_;
 };
 
-bool ReadAll(const std::string& path, std::string& bytes, std::string& error) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) {
-        error = path + ": cannot open";
-        return false;
-    }
-    bytes.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-    return true;
-}
 
 }  // namespace
 
@@ -222,7 +211,7 @@ bool ReadLanguageFile(const std::string& path, LanguageFile& file, std::string& 
     file = {};
     if (path.size() >= 4 && path.compare(path.size() - 4, 4, ".txt") == 0) {
         std::string bytes;
-        return ReadAll(path, bytes, error) && ParseLanguageSource(bytes, path, file, error);
+        return ReadWholeFile(path, bytes, error) && ParseLanguageSource(bytes, path, file, error);
     }
     return ReadListFile(path, file.sections, error);
 }

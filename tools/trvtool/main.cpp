@@ -93,13 +93,10 @@ int Check(const std::string& file) {
 }
 
 bool ReadText(const std::string& file, std::string& text) {
-    std::ifstream f(file, std::ios::binary);
-    if (!f) {
-        std::fprintf(stderr, "trvtool: %s: cannot open\n", file.c_str());
-        return false;
-    }
-    text.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-    return true;
+    std::string error;
+    if (trv::ReadWholeFile(file, text, error)) return true;
+    std::fprintf(stderr, "trvtool: %s\n", error.c_str());
+    return false;
 }
 
 // The Russian source a translation is held against: the one named, or
