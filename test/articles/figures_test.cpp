@@ -272,9 +272,10 @@ TEST_F(ArticleFigures, FigureWordsComeFromTheLanguage) {
                           {3, "k раз", "k times"},
                           {60, "  =  12 (км).", "  =  12 (km)."},
                           {61, "(|т|о|н|н|а|)", "(|t|o|n|n|e|s|)"},  // mark-up: one sign at a time
-                          {62, "(|м|3|)", "(|m|3|)"}};
+                          {62, "(|м|3|)", "(|m|3|)"},
+                          {55, "3|,|1|4|1|5|9|2|6", "3|.|1|4|1|5|9|2|6"}};  // one sign at a time
     test::TempDir dir;
-    test::WriteListSource("TRK.L01", "## 1\nEnglish\n## 24\n\n\nor\nk times\nkm\ntonnes\nm\n");
+    test::WriteListSource("TRK.L01", "## 1\nEnglish\n## 24\n\n\nor\nk times\nkm\ntonnes\nm\n3.1415926...\n");
     for (int language : {0, 1}) {
         LangSelect(language);
         for (const Case& c : cases) {
