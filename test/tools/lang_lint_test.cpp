@@ -125,7 +125,7 @@ TEST(LangLint, EachRuleFiresNamingSectionItemAndProblem) {
     const Case cases[] = {
         {"missing", {{{22, 13}, ""}}, "t: section 22, item 13: missing (the Russian: \"Ошибка ввода!\")"},
         {"unknown pair", {{{9, 25}, "x"}}, "t: section 9, item 25: the program does not use this pair"},
-        {"past the end", {{{24, 30}, "x"}}, "t: section 24, item 8: the program does not use this pair"},
+        {"past the end", {{{24, 30}, "x"}}, "t: section 24, item 9: the program does not use this pair"},
         {"unknown section", {{{23, 1}, "x"}}, "t: section 23: the program uses no text of this section"},
         {"loop", {{{5, 3}, "@ 5 3"}}, "t: section 5, item 3: the redirections go round in a loop: 5,3 -> 5,3"},
         {"to a missing pair", {{{5, 3}, "@ 22 13"}, {{22, 13}, ""}},
