@@ -1,0 +1,236 @@
+// SPDX-FileCopyrightText: 2026 The Torvinka authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every window that is not a trainer at the largest sizes: 32 on a 1024 x 768
+// screen (the test at 24, its largest), 24 on 1280 x 1024, and the test sheet at
+// 10 on 1920 x 1080. The viewer shows the longest shipped article, the test a
+// composed sheet with some answers, the analysis the question with the longest
+// solution, the results window both lists.
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "articles/forms/UalgM.h"
+#include "articles/forms/UaritmM.h"
+#include "articles/forms/Uask.h"
+#include "articles/forms/UmenuH.h"
+#include "articles/forms/UpotenM.h"
+#include "articles/forms/UtrigM.h"
+#include "articles/layout.h"
+#include "drawing/draw_state.h"
+#include "exam/forms/Uanalize.h"
+#include "exam/forms/UresEx.h"
+#include "exam/forms/UtestMan.h"
+#include "foundation/forms/KdYesNo.h"
+#include "foundation/forms/Troubles.h"
+#include "foundation/lang.h"
+#include "foundation/settings.h"
+#include "platform/qt/cp1251.h"
+#include "platform/qt/image_box.h"
+#include "platform/qt/qt_canvas.h"
+#include "platform/system.h"
+#include "shell/forms/Uabout.h"
+#include "shell/forms/Umain.h"
+#include "shell/forms/UmenuP.h"
+#include "shots.h"
+#include "trainers/task_family.h"
+
+namespace {
+
+using namespace trv;
+
+struct Screen {
+    int w, h, size, testSize;
+};
+constexpr Screen kScreens[] = {{1024, 768, 32, 24}, {1280, 1024, 24, 24}};
+
+std::string Name(const char* window, const Screen& s, int size) {
+    return std::string("fit_") + window + "_" + std::to_string(s.w) + "_" + std::to_string(size);
+}
+
+// Shows a window whose spin is SpinEdit1, sets the size and takes the picture.
+template <class W>
+void Plain(shots::Context& ctx, W& w, const char* name, const Screen& s) {
+    w.show();
+    shots::Settle();
+    w.SpinEdit1->setValue(s.size);
+    shots::SavePng(ctx, &w, Name(name, s, s.size));
+    w.hide();
+}
+
+std::string ShippedSource() {
+    const std::filesystem::path file =
+        std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data/TRV.F00.txt";
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The article whose page is the tallest at the viewer's width and size 11.
+int LongestArticle(int pageWidth) {
+    QtCanvas canvas(pageWidth, 10);
+    canvas.SetFontName("Times New Roman");
+    Canvas* keep = CurCanvas;
+    CurCanvas = &canvas;
+    PageWidth = pageWidth;
+    int best = 1, bestH = 0;
+    for (int a = 1; a <= 255; ++a) {
+        ArticleView v;
+        v.article = a;
+        v.size = 11;
+        LayoutArticle(v);
+        if (DocHeight > bestH) {
+            bestH = DocHeight;
+            best = a;
+        }
+    }
+    CurCanvas = keep;
+    return best;
+}
+
+// Answers on some questions: a box chosen, a number typed.
+void FillSome(TFtestMan& w) {
+    for (int q = 0; q < kTestQuestions; ++q) {
+        for (EntryItem* e = w.Sheet.Entries[static_cast<std::size_t>(q)]; e; e = e->Next)
+            if ((e->Kind == ekChoice || e->Kind == ekClick) && q % 2 == 0) {
+                w.Sheet.Click((e->X + e->W) / 2, e->Top + w.Sheet.SheetOffset + (e->H - e->Y) / 2);
+                break;
+            }
+        for (EntryItem* e = w.Sheet.Entries[static_cast<std::size_t>(q)]; e; e = e->Next)
+            if (e->Kind == ekEdit && q % 3 == 0)
+                if (auto* l = qobject_cast<QLineEdit*>(SheetControlWidget(e)); l && !l->isHidden() && !l->isReadOnly())
+                    l->setText(QStringLiteral("12"));
+    }
+    w.PaintSheet();
+}
+
+void TestWindows(shots::Context& ctx, int width, int height, int size, bool all) {
+    shots::WorkDir dir;
+    shots::SetScreen(width, height);
+    RandSeed(20);
+    OpenSettings();
+    TimeLimited = false;
+    const Screen s{width, height, size, size};
+    TFtestMan w;
+    w.show();
+    shots::Settle();
+    w.SpinEdit1->setValue(size);
+    FillSome(w);
+    for (int pos : {0, 50, 100}) {
+        w.ScrollBar1->setValue(pos);
+        shots::SavePng(ctx, &w, Name("test", s, size) + "_" + std::to_string(pos));
+    }
+    if (all) {
+        w.Sheet.CollectAnswers();
+        TFanalize a(w.Sheet);
+        a.show();
+        shots::Settle();
+        a.SpinEdit1->setValue(size);
+        shots::SavePng(ctx, &a, Name("analysis", s, size));
+        // The question whose solution reaches furthest down.
+        int pick = 0, deepest = -1;
+        for (int q = 0; q < kTestQuestions; ++q) {
+            const SheetItem& it = w.Sheet.Items[static_cast<std::size_t>(q)];
+            int h = 0, wd = 0, top = 0;
+            MeasureQuestion(it.Trainer, it.Type, it.Variant, size, h, wd, top);
+            int h2 = 0, w2 = 0, t2 = 0;
+            MeasureAnswer(it.Trainer, it.Type, it.Variant, size, h2, w2, t2);
+            if (it.Trainer == 9 || it.Trainer == 2) h += 1000;  // long solutions
+            if (h + h2 > deepest) {
+                deepest = h + h2;
+                pick = q;
+            }
+        }
+        a.P1DblClick(a.Q[static_cast<std::size_t>(pick)]);
+        shots::SavePng(ctx, &a, Name("analysis", s, size) + "_solution");
+        a.done(mrCancel);
+    }
+    w.done(mrCancel);
+}
+
+}  // namespace
+
+SHOT_SCENE(fit_windows) {
+    for (const Screen& s : kScreens) {
+        shots::WorkDir dir;
+        shots::SetScreen(s.w, s.h);
+        const std::string src = ShippedSource();
+        shots::PackList("TRV.F00", src);
+        OpenSettings();
+        LangSelect(0);
+        {
+            TFZR m;
+            Plain(ctx, m, "main_menu", s);
+        }
+        {
+            TFmenuP m;
+            Plain(ctx, m, "training_menu", s);
+        }
+        {
+            TFmenuH m;
+            Plain(ctx, m, "menu_topics", s);
+        }
+        {
+            TFaritmM m;
+            Plain(ctx, m, "menu_arithmetic", s);
+        }
+        {
+            TFpotenM m;
+            Plain(ctx, m, "menu_powers", s);
+        }
+        {
+            TFalgM m;
+            Plain(ctx, m, "menu_algebra", s);
+        }
+        {
+            TFtrigM m;
+            Plain(ctx, m, "menu_trigonometry", s);
+        }
+        {
+            TFabout m;
+            Plain(ctx, m, "about", s);
+        }
+        {
+            TFresEx r({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}, {3, 7, 11, 14});
+            Plain(ctx, r, "results", s);
+        }
+        {
+            // The viewer is sized for the screen when it is made.
+            delete Fask;
+            TFask* v = EnsureArticleViewer();
+            const int article = LongestArticle(v->Image1->width());
+            SaveFontSize(s.size, "Uask");
+            shots::OnModal([&] {
+                shots::SavePng(ctx, v, Name("viewer", s, s.size));
+                v->SB1->setValue(100);
+                shots::SavePng(ctx, v, Name("viewer", s, s.size) + "_end");
+                v->BexClick();
+            });
+            v->ShowArticle(article, 0);
+            delete Fask;
+        }
+        TestWindows(ctx, s.w, s.h, s.testSize, true);
+    }
+    TestWindows(ctx, 1920, 1080, 10, false);
+    {
+        shots::WorkDir dir;
+        RefillSharedTexts();
+        TFYN w;
+        shots::OnModal([&] {
+            shots::SavePng(ctx, &w, "fit_question_window");
+            w.Button2->click();
+        });
+        w.AskYesNo("Закончить работу с тестом?"_cp);
+        TFormTroubles t;
+        shots::OnModal([&] {
+            shots::SavePng(ctx, &t, "fit_stop_window");
+            t.Button2->click();
+        });
+        t.ShowStop("Объект типа STAR не инициализирован!"_cp);
+    }
+}
