@@ -26,6 +26,7 @@
 #include "articles/forms/UtrigM.h"
 #include "articles/layout.h"
 #include "drawing/draw_state.h"
+#include "drawing/forms/UadpFrm.h"
 #include "exam/forms/Uanalize.h"
 #include "exam/forms/UresEx.h"
 #include "exam/forms/UtestMan.h"
@@ -193,6 +194,9 @@ TEST_F(WindowFit, TestWindows) {
             SetScreenSize(screen.width, screen.height);
             RandSeed(2026);
             TimeLimited = limited;
+            // The answer fields are sized on the adaptation form, which covers the screen.
+            delete FadpFrm;
+            FadpFrm = nullptr;
             TFtestMan w;
             w.show();
             test::ChooseLastBoxes(w);
