@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
-#include <QPixmap>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -209,12 +208,6 @@ TEST_F(WindowFit, TestWindows) {
                     if (std::find(answers.begin(), answers.end(), c) == answers.end()) own.push_back(c);
                 test::CheckControls(w, own, f);
                 test::CheckSheet(w, f);
-                if (getenv("FITSHOT") && size == atoi(getenv("FITSHOT"))) {
-                    w.grab().save(QStringLiteral("/tmp/fitw/probe/sheet_%1_%2_%3.png").arg(screen.width).arg(size).arg(limited));
-                    w.ScrollBar1->setValue(50);
-                    w.grab().save(QStringLiteral("/tmp/fitw/probe/sheet_%1_%2_%3_mid.png").arg(screen.width).arg(size).arg(limited));
-                    w.ScrollBar1->setValue(0);
-                }
                 (limited ? timed : sheet).Add(screen, size, f);
             }
             if (!limited) {
@@ -267,9 +260,12 @@ TEST_F(WindowFit, QuestionAndStopWindows) {
 }
 
 // Every trainer with every type: its controls, and the question and the solution
-// of each type inside their images.
+// of each type inside their images. The trainers' own tests hold their layouts
+// at the sizes they promise; here all nine are tallied on the three screens at
+// every size, and none may have fewer whole cases than it had when the sweep
+// was written (raise the figures as the trainers' layouts catch up).
 template <class W>
-void SweepTrainer(const char* name) {
+void SweepTrainer(const char* name, int wholeAtLeast) {
     FitTally t(name);
     Sweep<W>(t, &Make<W>, kLargest, [](W& w, FitFaults& f) {
         for (int type = 1; type <= w.TypeCount(); ++type) {
@@ -282,19 +278,18 @@ void SweepTrainer(const char* name) {
         }
     });
     std::cout << "window fit: " << t.Report() << "\n";
+    EXPECT_GE(t.Whole(), wholeAtLeast) << t.Report();
 }
 
-TEST_F(WindowFit, Trainers) {
-    SweepTrainer<TFaritmInt>("integer trainer");
-    SweepTrainer<TFfrcInt>("fraction trainer");
-    SweepTrainer<TFprocent>("percent trainer");
-    SweepTrainer<TFpoten>("powers trainer");
-    SweepTrainer<TFlineq>("linear equations trainer");
-    SweepTrainer<TFquadr>("quadratic equations trainer");
-    SweepTrainer<TFalg>("algebra trainer");
-    SweepTrainer<TFgeom>("geometry trainer");
-    SweepTrainer<TFsico>("sin/cos trainer");
-}
+TEST_F(WindowFit, IntegerTrainer) { SweepTrainer<TFaritmInt>("integer trainer", 39); }
+TEST_F(WindowFit, FractionTrainer) { SweepTrainer<TFfrcInt>("fraction trainer", 18); }
+TEST_F(WindowFit, PercentTrainer) { SweepTrainer<TFprocent>("percent trainer", 81); }
+TEST_F(WindowFit, PowersTrainer) { SweepTrainer<TFpoten>("powers trainer", 81); }
+TEST_F(WindowFit, LinearEquationsTrainer) { SweepTrainer<TFlineq>("linear equations trainer", 71); }
+TEST_F(WindowFit, QuadraticEquationsTrainer) { SweepTrainer<TFquadr>("quadratic equations trainer", 74); }
+TEST_F(WindowFit, AlgebraTrainer) { SweepTrainer<TFalg>("algebra trainer", 81); }
+TEST_F(WindowFit, GeometryTrainer) { SweepTrainer<TFgeom>("geometry trainer", 46); }
+TEST_F(WindowFit, SinCosTrainer) { SweepTrainer<TFsico>("sin/cos trainer", 46); }
 
 }  // namespace
 }  // namespace trv

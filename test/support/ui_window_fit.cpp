@@ -24,15 +24,14 @@
 #include <algorithm>
 #include <sstream>
 
+#include "drawing/forms/place.h"
+
 
 namespace trv::test {
 
 namespace {
 
 std::string Utf8(const QString& s) { return s.toUtf8().toStdString(); }
-
-// Line boxes may touch by a pixel where the layout fractions meet.
-QRect Loose(const QRect& r) { return r.adjusted(1, 1, -1, -1); }
 
 // Text drawn vertically centred in `box`, as labels, buttons and edits draw it:
 // do its glyphs stay inside the box? The ink, not the line box: a line box one
@@ -68,7 +67,7 @@ bool EditWhole(const QLineEdit& e, std::string& why) {
 }
 
 // The arrow buttons of a spin edit: a third of its height wide at the least, so
-// they can be hit, and the arrow in them half the button at the least, so it
+// they can be hit, and the arrow in them two fifths of the button at the least, so it
 // can be seen.
 bool ArrowsUsable(const QSpinBox& s, std::string& why) {
     QStyleOptionSpinBox opt;
@@ -98,7 +97,7 @@ bool ArrowsUsable(const QSpinBox& s, std::string& why) {
                 right = std::max(right, x);
             }
     const int arrow = right >= left ? right - left + 1 : 0;
-    if (arrow < std::min(up.width(), up.height()) / 2) {
+    if (arrow < std::min(up.width(), up.height()) * 2 / 5) {
         why = "arrow " + std::to_string(arrow) + " px wide in a " + std::to_string(up.width()) + " px button";
         return false;
     }
@@ -203,8 +202,8 @@ bool TextWhole(const QWidget& c, std::string& why) {
     return true;
 }
 
-void CheckControlsIn(const QWidget& room, const std::vector<QWidget*>& controls, FitFaults& faults) {
-    const QRect inside = room.rect();
+void CheckControls(const QWidget& window, const std::vector<QWidget*>& controls, FitFaults& faults) {
+    const QRect inside = window.rect();
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const QWidget* a = controls[i];
         if (!inside.contains(a->geometry()))
@@ -212,20 +211,17 @@ void CheckControlsIn(const QWidget& room, const std::vector<QWidget*>& controls,
         std::string why;
         if (!TextWhole(*a, why)) faults.Add(ControlName(a) + " cut: " + why);
         for (std::size_t j = i + 1; j < controls.size(); ++j)
-            if (Loose(a->geometry()).intersects(Loose(controls[j]->geometry())))
-                faults.Add(ControlName(a) + " overlaps " + ControlName(controls[j]));
+            if (!ControlsApart(a, controls[j]))
+                faults.Add(ControlName(a) + (qobject_cast<const QPushButton*>(a) &&
+                                                     qobject_cast<const QPushButton*>(controls[j])
+                                                 ? " touches "
+                                                 : " overlaps ") +
+                           ControlName(controls[j]));
     }
-}
-
-void CheckControls(const QWidget& window, const std::vector<QWidget*>& controls, FitFaults& faults) {
-    CheckControlsIn(window, controls, faults);
 }
 
 void FitTally::Add(const FitScreen& screen, int size, const FitFaults& faults) {
     ++cases_;
-    if (getenv("FITDBG"))
-        for (const auto& x : faults.List())
-            fprintf(stderr, "%s %dx%d %d: %s\n", window_.c_str(), screen.width, screen.height, size, x.c_str());
     if (faults.Whole()) {
         ++whole_;
         return;

@@ -37,10 +37,10 @@ std::string ControlName(const QWidget* w);
 // controls on itself; a panel's children are checked against the panel).
 std::vector<QWidget*> ShownControls(const QWidget& window);
 
-// Every control inside `room` (the window's rectangle by default) and clear of
-// every other (line boxes touching by a pixel aside), and its text whole.
+// Every control inside the window, apart from every other as the placement
+// keeps them (ControlsApart: line boxes may touch by a pixel, buttons keep a
+// gap), and its text whole.
 void CheckControls(const QWidget& window, const std::vector<QWidget*>& controls, FitFaults& faults);
-void CheckControlsIn(const QWidget& room, const std::vector<QWidget*>& controls, FitFaults& faults);
 
 // Whether the control shows its whole text: a button's caption, a label's text
 // (wrapped or not), an edit's or a spin's text, a combo box's item, a radio

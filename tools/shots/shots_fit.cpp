@@ -39,6 +39,8 @@
 #include "shell/forms/Umain.h"
 #include "shell/forms/UmenuP.h"
 #include "shots.h"
+#include "trainers/forms/UaritmInt.h"
+#include "trainers/forms/Uprocent.h"
 #include "trainers/task_family.h"
 
 namespace {
@@ -109,7 +111,7 @@ void FillSome(TFtestMan& w) {
     w.PaintSheet();
 }
 
-void TestWindows(shots::Context& ctx, int width, int height, int size, bool all) {
+void TestWindows(shots::Context& ctx, int width, int height, int size, int analysisSize, bool all) {
     shots::WorkDir dir;
     shots::SetScreen(width, height);
     RandSeed(20);
@@ -130,16 +132,16 @@ void TestWindows(shots::Context& ctx, int width, int height, int size, bool all)
         TFanalize a(w.Sheet);
         a.show();
         shots::Settle();
-        a.SpinEdit1->setValue(size);
-        shots::SavePng(ctx, &a, Name("analysis", s, size));
+        a.SpinEdit1->setValue(analysisSize);
+        shots::SavePng(ctx, &a, Name("analysis", s, analysisSize));
         // The question whose solution reaches furthest down.
         int pick = 0, deepest = -1;
         for (int q = 0; q < kTestQuestions; ++q) {
             const SheetItem& it = w.Sheet.Items[static_cast<std::size_t>(q)];
             int h = 0, wd = 0, top = 0;
-            MeasureQuestion(it.Trainer, it.Type, it.Variant, size, h, wd, top);
+            MeasureQuestion(it.Trainer, it.Type, it.Variant, analysisSize, h, wd, top);
             int h2 = 0, w2 = 0, t2 = 0;
-            MeasureAnswer(it.Trainer, it.Type, it.Variant, size, h2, w2, t2);
+            MeasureAnswer(it.Trainer, it.Type, it.Variant, analysisSize, h2, w2, t2);
             if (it.Trainer == 9 || it.Trainer == 2) h += 1000;  // long solutions
             if (h + h2 > deepest) {
                 deepest = h + h2;
@@ -147,7 +149,7 @@ void TestWindows(shots::Context& ctx, int width, int height, int size, bool all)
             }
         }
         a.P1DblClick(a.Q[static_cast<std::size_t>(pick)]);
-        shots::SavePng(ctx, &a, Name("analysis", s, size) + "_solution");
+        shots::SavePng(ctx, &a, Name("analysis", s, analysisSize) + "_solution");
         a.done(mrCancel);
     }
     w.done(mrCancel);
@@ -214,9 +216,20 @@ SHOT_SCENE(fit_windows) {
             v->ShowArticle(article, 0);
             delete Fask;
         }
-        TestWindows(ctx, s.w, s.h, s.testSize, true);
+        TestWindows(ctx, s.w, s.h, s.testSize, s.size, true);
     }
-    TestWindows(ctx, 1920, 1080, 10, false);
+    TestWindows(ctx, 1920, 1080, 10, 10, false);
+    {
+        // The shared look of spin edits and radio buttons in two trainers.
+        shots::WorkDir dir;
+        shots::SetScreen(1280, 1024);
+        OpenSettings();
+        const Screen s{1280, 1024, 24, 24};
+        TFprocent p;
+        Plain(ctx, p, "look_percent_trainer", s);
+        TFaritmInt a;
+        Plain(ctx, a, "look_integer_trainer", s);
+    }
     {
         shots::WorkDir dir;
         RefillSharedTexts();

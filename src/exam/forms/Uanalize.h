@@ -62,6 +62,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The 20 question buttons on the panel at the size, and the panel's scroll bar.
+    void PlaceQuestionButtons(int size);
+    // The instruction whole in the memo at its present font, without scrolling.
+    bool MemoHoldsItsText() const;
+
     TestSheet& sheet_;
     std::array<int, kTestQuestions> tops_{};
 };

@@ -13,6 +13,7 @@
 #include "platform/canvas.h"
 #include "platform/short_string.h"
 
+class QStyle;
 class QWidget;
 
 namespace trv {
@@ -54,5 +55,11 @@ protected:
 // on lime, aqua, yellow or red.
 void SetWidgetColor(QWidget* w, Color c);
 void SetWidgetFontColor(QWidget* w, Color c);
+
+// The look every window gives its buttons, spin edits, radio buttons and check
+// boxes (form.cpp says how it differs from the toolkit's); a window's showing
+// and the placement operations give it to those controls.
+QStyle* ControlStyle();
+void UseControlStyle(QWidget* w);
 
 }  // namespace trv
