@@ -23,7 +23,7 @@
 #include "articles/forms/UmenuH.h"
 #include "articles/forms/UpotenM.h"
 #include "articles/forms/UtrigM.h"
-#include "articles/layout.h"
+#include "common/article_heights.h"
 #include "drawing/draw_state.h"
 #include "drawing/forms/UadpFrm.h"
 #include "exam/forms/Uanalize.h"
@@ -142,22 +142,8 @@ TEST_F(WindowFit, Menus) {
 int LongestArticle(int pageWidth) {
     QtCanvas canvas(pageWidth, 10);
     canvas.SetFontName("Times New Roman");
-    Canvas* const keep = CurCanvas;
-    CurCanvas = &canvas;
-    PageWidth = pageWidth;
-    int best = 1, tallest = 0;
-    for (int a = 1; a <= 255; ++a) {
-        ArticleView v;
-        v.article = a;
-        v.size = 11;
-        LayoutArticle(v);
-        if (DocHeight > tallest) {
-            tallest = DocHeight;
-            best = a;
-        }
-    }
-    CurCanvas = keep;
-    return best;
+    const std::vector<int> tallest = ArticlesTallestFirst(canvas, pageWidth, 11);
+    return tallest.empty() ? 1 : tallest.front();
 }
 
 TEST_F(WindowFit, ViewerWithTheLongestArticle) {

@@ -24,8 +24,6 @@
 #include <algorithm>
 #include <sstream>
 
-#include "drawing/forms/place.h"
-
 
 namespace trv::test {
 
@@ -52,6 +50,19 @@ bool InkFits(const QFontMetrics& fm, const QString& text, const QRect& box, std:
 }
 
 QString Plain(QString s) { return s.remove(QLatin1Char('&')); }
+
+bool IsButton(const QWidget* w) { return qobject_cast<const QPushButton*>(w) != nullptr; }
+
+// Apart as a pupil sees it: two buttons with a gap between them (touching, they
+// read as one), other controls at most touching by a pixel (their line boxes
+// are taller than their text).
+bool Apart(const QWidget* a, const QWidget* b) {
+    if (IsButton(a) && IsButton(b)) {
+        const int gap = std::max(2, std::min(a->height(), b->height()) / 12);
+        return !a->geometry().adjusted(-gap, -gap, gap, gap).intersects(b->geometry());
+    }
+    return !a->geometry().adjusted(1, 1, -1, -1).intersects(b->geometry().adjusted(1, 1, -1, -1));
+}
 
 bool EditWhole(const QLineEdit& e, std::string& why) {
     QStyleOptionFrame opt;
@@ -211,11 +222,8 @@ void CheckControls(const QWidget& window, const std::vector<QWidget*>& controls,
         std::string why;
         if (!TextWhole(*a, why)) faults.Add(ControlName(a) + " cut: " + why);
         for (std::size_t j = i + 1; j < controls.size(); ++j)
-            if (!ControlsApart(a, controls[j]))
-                faults.Add(ControlName(a) + (qobject_cast<const QPushButton*>(a) &&
-                                                     qobject_cast<const QPushButton*>(controls[j])
-                                                 ? " touches "
-                                                 : " overlaps ") +
+            if (!Apart(a, controls[j]))
+                faults.Add(ControlName(a) + (IsButton(a) && IsButton(controls[j]) ? " touches " : " overlaps ") +
                            ControlName(controls[j]));
     }
 }

@@ -37,9 +37,9 @@ std::string ControlName(const QWidget* w);
 // controls on itself; a panel's children are checked against the panel).
 std::vector<QWidget*> ShownControls(const QWidget& window);
 
-// Every control inside the window, apart from every other as the placement
-// keeps them (ControlsApart: line boxes may touch by a pixel, buttons keep a
-// gap), and its text whole.
+// Every control inside the window, apart from every other (line boxes may
+// touch by a pixel; two buttons keep a gap, or they read as one), and its text
+// whole.
 void CheckControls(const QWidget& window, const std::vector<QWidget*>& controls, FitFaults& faults);
 
 // Whether the control shows its whole text: a button's caption, a label's text

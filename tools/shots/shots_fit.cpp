@@ -22,7 +22,7 @@
 #include "articles/forms/UmenuH.h"
 #include "articles/forms/UpotenM.h"
 #include "articles/forms/UtrigM.h"
-#include "articles/layout.h"
+#include "common/article_heights.h"
 #include "drawing/draw_state.h"
 #include "exam/forms/Uanalize.h"
 #include "exam/forms/UresEx.h"
@@ -66,6 +66,12 @@ void Plain(shots::Context& ctx, W& w, const char* name, const Screen& s) {
     w.hide();
 }
 
+template <class W>
+void Shoot(shots::Context& ctx, const char* name, const Screen& s) {
+    W w;
+    Plain(ctx, w, name, s);
+}
+
 std::string ShippedSource() {
     const std::filesystem::path file =
         std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data/TRV.F00.txt";
@@ -77,22 +83,8 @@ std::string ShippedSource() {
 int LongestArticle(int pageWidth) {
     QtCanvas canvas(pageWidth, 10);
     canvas.SetFontName("Times New Roman");
-    Canvas* keep = CurCanvas;
-    CurCanvas = &canvas;
-    PageWidth = pageWidth;
-    int best = 1, bestH = 0;
-    for (int a = 1; a <= 255; ++a) {
-        ArticleView v;
-        v.article = a;
-        v.size = 11;
-        LayoutArticle(v);
-        if (DocHeight > bestH) {
-            bestH = DocHeight;
-            best = a;
-        }
-    }
-    CurCanvas = keep;
-    return best;
+    const std::vector<int> tallest = ArticlesTallestFirst(canvas, pageWidth, 11);
+    return tallest.empty() ? 1 : tallest.front();
 }
 
 // Answers on some questions: a box chosen, a number typed.
@@ -157,67 +149,49 @@ void TestWindows(shots::Context& ctx, int width, int height, int size, int analy
 
 }  // namespace
 
-SHOT_SCENE(fit_windows) {
-    for (const Screen& s : kScreens) {
-        shots::WorkDir dir;
-        shots::SetScreen(s.w, s.h);
-        const std::string src = ShippedSource();
-        shots::PackList("TRV.F00", src);
-        OpenSettings();
-        LangSelect(0);
-        {
-            TFZR m;
-            Plain(ctx, m, "main_menu", s);
-        }
-        {
-            TFmenuP m;
-            Plain(ctx, m, "training_menu", s);
-        }
-        {
-            TFmenuH m;
-            Plain(ctx, m, "menu_topics", s);
-        }
-        {
-            TFaritmM m;
-            Plain(ctx, m, "menu_arithmetic", s);
-        }
-        {
-            TFpotenM m;
-            Plain(ctx, m, "menu_powers", s);
-        }
-        {
-            TFalgM m;
-            Plain(ctx, m, "menu_algebra", s);
-        }
-        {
-            TFtrigM m;
-            Plain(ctx, m, "menu_trigonometry", s);
-        }
-        {
-            TFabout m;
-            Plain(ctx, m, "about", s);
-        }
-        {
-            TFresEx r({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}, {3, 7, 11, 14});
-            Plain(ctx, r, "results", s);
-        }
-        {
-            // The viewer is sized for the screen when it is made.
-            delete Fask;
-            TFask* v = EnsureArticleViewer();
-            const int article = LongestArticle(v->Image1->width());
-            SaveFontSize(s.size, "Uask");
-            shots::OnModal([&] {
-                shots::SavePng(ctx, v, Name("viewer", s, s.size));
-                v->SB1->setValue(100);
-                shots::SavePng(ctx, v, Name("viewer", s, s.size) + "_end");
-                v->BexClick();
-            });
-            v->ShowArticle(article, 0);
-            delete Fask;
-        }
-        TestWindows(ctx, s.w, s.h, s.testSize, s.size, true);
+namespace {
+
+// Every window but the trainers on one screen at its sizes.
+void AllWindows(shots::Context& ctx, const Screen& s) {
+    shots::WorkDir dir;
+    shots::SetScreen(s.w, s.h);
+    shots::PackList("TRV.F00", ShippedSource());
+    OpenSettings();
+    LangSelect(0);
+    Shoot<TFZR>(ctx, "main_menu", s);
+    Shoot<TFmenuP>(ctx, "training_menu", s);
+    Shoot<TFmenuH>(ctx, "menu_topics", s);
+    Shoot<TFaritmM>(ctx, "menu_arithmetic", s);
+    Shoot<TFpotenM>(ctx, "menu_powers", s);
+    Shoot<TFalgM>(ctx, "menu_algebra", s);
+    Shoot<TFtrigM>(ctx, "menu_trigonometry", s);
+    Shoot<TFabout>(ctx, "about", s);
+    {
+        TFresEx r({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}, {3, 7, 11, 14});
+        Plain(ctx, r, "results", s);
     }
+    {
+        // The viewer is sized for the screen when it is made.
+        delete Fask;
+        TFask* v = EnsureArticleViewer();
+        const int article = LongestArticle(v->Image1->width());
+        SaveFontSize(s.size, "Uask");
+        shots::OnModal([&] {
+            shots::SavePng(ctx, v, Name("viewer", s, s.size));
+            v->SB1->setValue(100);
+            shots::SavePng(ctx, v, Name("viewer", s, s.size) + "_end");
+            v->BexClick();
+        });
+        v->ShowArticle(article, 0);
+        delete Fask;
+    }
+    TestWindows(ctx, s.w, s.h, s.testSize, s.size, true);
+}
+
+}  // namespace
+
+SHOT_SCENE(fit_windows) {
+    for (const Screen& s : kScreens) AllWindows(ctx, s);
     TestWindows(ctx, 1920, 1080, 10, 10, false);
     {
         // The shared look of spin edits and radio buttons in two trainers.
@@ -225,10 +199,8 @@ SHOT_SCENE(fit_windows) {
         shots::SetScreen(1280, 1024);
         OpenSettings();
         const Screen s{1280, 1024, 24, 24};
-        TFprocent p;
-        Plain(ctx, p, "look_percent_trainer", s);
-        TFaritmInt a;
-        Plain(ctx, a, "look_integer_trainer", s);
+        Shoot<TFprocent>(ctx, "look_percent_trainer", s);
+        Shoot<TFaritmInt>(ctx, "look_integer_trainer", s);
     }
     {
         shots::WorkDir dir;
@@ -246,4 +218,9 @@ SHOT_SCENE(fit_windows) {
         });
         t.ShowStop("Объект типа STAR не инициализирован!"_cp);
     }
+}
+
+// The default sizes on the screen the program is made for: what must look as it always did.
+SHOT_SCENE(fit_default) {
+    for (int size : {10, 11}) AllWindows(ctx, Screen{1280, 1024, size, size});
 }

@@ -52,20 +52,15 @@ void TFabout::FormActivate() {
 }
 
 void TFabout::TextsAndLayout() {
-    PlaceFitting(this, FontSize, [this](int size) {
-        PlaceStaticAt(ST1, size, 0.03, 0.03);
-        PlaceSpinAt(SpinEdit1, size, 0.03, 0.08);
-        KeepBelow(SpinEdit1, ST1);
-        PlaceMenuButtons({{B1, "лицензия"_cp, 2, 0.15},
-                          {B2, "адаптация"_cp, 3, 0.25},
-                          {B3, "цели программы"_cp, 4, 0.35},
-                          {B4, "освоение теории"_cp, 5, 0.45},
-                          {B5, "тренировки"_cp, 6, 0.55},
-                          {B6, "проверки"_cp, 7, 0.65},
-                          {B7, "выход"_cp, 8, 0.75}},
-                         12, size);
-        return std::vector<QWidget*>{ST1, SpinEdit1, B1, B2, B3, B4, B5, B6, B7};
-    });
+    PlaceMenu(this,
+              {{B1, "лицензия"_cp, 2, 0.15},
+               {B2, "адаптация"_cp, 3, 0.25},
+               {B3, "цели программы"_cp, 4, 0.35},
+               {B4, "освоение теории"_cp, 5, 0.45},
+               {B5, "тренировки"_cp, 6, 0.55},
+               {B6, "проверки"_cp, 7, 0.65},
+               {B7, "выход"_cp, 8, 0.75}},
+              12, FontSize, ST1, SpinEdit1, 0.03, 0.08);
 }
 
 void TFabout::SpinEdit1Change(int value) {

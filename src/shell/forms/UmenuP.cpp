@@ -65,25 +65,18 @@ void TFmenuP::FormActivate() {
 }
 
 void TFmenuP::TextsAndLayout() {
-    // Ten buttons at a large size outgrow their fractions of a small screen's
-    // height: then the menu takes the largest size at which it fits.
-    PlaceFitting(this, MenuFontSize, [this](int size) {
-        PlaceMenuButtons({{Bint, "Операции с целыми числами"_cp, 2, 0.09},
-                          {Bfrc, "Операции с дробными числами"_cp, 3, 0.17},
-                          {Bproc, "Действия с процентами"_cp, 4, 0.25},
-                          {Bpot, "Действия со степенями чисел"_cp, 5, 0.33},
-                          {Blin, "Линейные уравнения"_cp, 6, 0.41},
-                          {Bquadr, "Квадратные уравнения"_cp, 7, 0.49},
-                          {Balg, "Алгебраические преобразования"_cp, 8, 0.57},
-                          {Bgeom, "Геометрические параметры фигур"_cp, 9, 0.65},
-                          {Btrig, "Основные свойства функций sin x, cos x"_cp, 10, 0.73},
-                          {Bex, "Выход"_cp, 11, 0.81}},
-                         14, size);
-        PlaceStaticAt(ST1, size, 0.03, 0.8);
-        PlaceSpinAt(SpinEdit1, size, 0.03, 0.86);
-        KeepBelow(SpinEdit1, ST1);
-        return std::vector<QWidget*>{Bint, Bfrc, Bproc, Bpot, Blin, Bquadr, Balg, Bgeom, Btrig, Bex, ST1, SpinEdit1};
-    });
+    PlaceMenu(this,
+              {{Bint, "Операции с целыми числами"_cp, 2, 0.09},
+               {Bfrc, "Операции с дробными числами"_cp, 3, 0.17},
+               {Bproc, "Действия с процентами"_cp, 4, 0.25},
+               {Bpot, "Действия со степенями чисел"_cp, 5, 0.33},
+               {Blin, "Линейные уравнения"_cp, 6, 0.41},
+               {Bquadr, "Квадратные уравнения"_cp, 7, 0.49},
+               {Balg, "Алгебраические преобразования"_cp, 8, 0.57},
+               {Bgeom, "Геометрические параметры фигур"_cp, 9, 0.65},
+               {Btrig, "Основные свойства функций sin x, cos x"_cp, 10, 0.73},
+               {Bex, "Выход"_cp, 11, 0.81}},
+              14, MenuFontSize, ST1, SpinEdit1, 0.8, 0.86);
 }
 
 void TFmenuP::SpinEdit1Change(int value) {

@@ -7,7 +7,9 @@
 
 #include "platform/short_string.h"
 
+class QLabel;
 class QPushButton;
+class QSpinBox;
 class QWidget;
 
 namespace trv {
@@ -26,5 +28,12 @@ struct MenuButtonRow {
 
 // Captions from the language section, each button centred across the window.
 void PlaceMenuButtons(std::initializer_list<MenuButtonRow> rows, int section, int size);
+
+// The whole menu: its buttons as PlaceMenuButtons places them and "font" at
+// (0.03, captionY) with its spin edit at (0.03, spinY) below it, at the
+// window's size or, where the buttons outgrow their fractions of a small
+// screen, at the largest size at which everything fits.
+void PlaceMenu(QWidget* window, std::initializer_list<MenuButtonRow> rows, int section, int size,
+               QLabel* fontCaption, QSpinBox* spin, double captionY, double spinY);
 
 }  // namespace trv
