@@ -68,6 +68,7 @@ constexpr int kLargestTest = 24;
 class WindowFit : public ::testing::Test {
 protected:
     void SetUp() override {
+        RandSeed(12345);  // the trainers' examples are the same on every run
         std::filesystem::copy_file(std::string(TRV_RUN_DIR) + "/TRV.F00", dir.Path() / "TRV.F00");
         OpenSettings();
         LangSelect(0);
@@ -271,8 +272,8 @@ TEST_F(WindowFit, IntegerTrainer) { SweepTrainer<TFaritmInt>("integer trainer", 
 TEST_F(WindowFit, FractionTrainer) { SweepTrainer<TFfrcInt>("fraction trainer", 18); }
 TEST_F(WindowFit, PercentTrainer) { SweepTrainer<TFprocent>("percent trainer", 81); }
 TEST_F(WindowFit, PowersTrainer) { SweepTrainer<TFpoten>("powers trainer", 81); }
-TEST_F(WindowFit, LinearEquationsTrainer) { SweepTrainer<TFlineq>("linear equations trainer", 71); }
-TEST_F(WindowFit, QuadraticEquationsTrainer) { SweepTrainer<TFquadr>("quadratic equations trainer", 74); }
+TEST_F(WindowFit, LinearEquationsTrainer) { SweepTrainer<TFlineq>("linear equations trainer", 72); }
+TEST_F(WindowFit, QuadraticEquationsTrainer) { SweepTrainer<TFquadr>("quadratic equations trainer", 69); }
 TEST_F(WindowFit, AlgebraTrainer) { SweepTrainer<TFalg>("algebra trainer", 81); }
 TEST_F(WindowFit, GeometryTrainer) { SweepTrainer<TFgeom>("geometry trainer", 46); }
 TEST_F(WindowFit, SinCosTrainer) { SweepTrainer<TFsico>("sin/cos trainer", 46); }
