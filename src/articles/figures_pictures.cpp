@@ -225,7 +225,8 @@ void Draw55(int x, int y, int size) {
     WriteText((left + cx) / 2 - W / 4, cy - H, size, "r");
     // The formulas below.
     const int fx = x + W, f1 = bottom + H / 2;
-    WriteGreekText(fx, f1, size, "@p  =  3.1415926...");
+    // A decimal comma, as the Russian article text writes the number.
+    WriteGreekText(fx, f1, size, "@p  =  3,1415926...");
     WriteMarkup(fx, f1 + 2 * H, size, "S  =  @pr^2^  =  ");
     WriteMarkupFrac(PenX, f1 + 2 * H, size, "@pd^2^", "4");
     WriteGreekText(fx, f1 + 4 * H, size, "C  =  2@pr  =  @pd");

@@ -46,6 +46,13 @@ int AritmIntVariants(int type) {
     }
 }
 
+namespace {
+
+// Every task operation does nothing for an example the trainer lacks.
+bool Known(int type, int variant) { return HasExample(kAritmIntTypes, &AritmIntVariants, type, variant); }
+
+}  // namespace
+
 AritmIntExample AritmIntExampleOf(int t, int v) {
     AritmIntExample e;
     e.type = t;
@@ -104,6 +111,7 @@ const AritmIntExample& AritmIntMake(int type, int variant) {
 // Questions -------------------------------------------------------------------
 
 void AritmIntDrawQuestion(int x, int y, int size, int t, int v) {
+    if (!Known(t, v)) return;
     const AritmIntExample& e = AritmIntMake(t, v);
     SaveFont();
     CurCanvas->SetFontStyle(fsNone);
@@ -151,6 +159,7 @@ void AritmIntDrawQuestion(int x, int y, int size, int t, int v) {
 }
 
 void AritmIntMeasureQuestion(int t, int v, int size, int& height, int& width, int& top) {
+    if (!Known(t, v)) return;
     AritmIntMake(t, v);
     int w2 = 0, h2 = 0;
     TextSize(size, "2", w2, h2);
@@ -160,6 +169,7 @@ void AritmIntMeasureQuestion(int t, int v, int size, int& height, int& width, in
 }
 
 void AritmIntMeasureAnswer(int t, int v, int size, int& height, int& width, int& top) {
+    if (!Known(t, v)) return;
     AritmIntMake(t, v);
     TextSize(size, "-21", width, height);
     top = 0;
@@ -234,6 +244,7 @@ ShortString PosProduct(int a, int b) { return Abs(a) + "$|$.$|" + Abs(b) + "  = 
 }  // namespace
 
 void AritmIntDrawSolution(int x, int y, int size, int t, int v) {
+    if (!Known(t, v)) return;
     const AritmIntExample e = AritmIntMake(t, v);
     const int step = TextH(size, "2") * 4 / 3;
     SolutionPen pen(x, y, size, step);
@@ -294,6 +305,7 @@ void AritmIntDrawSolution(int x, int y, int size, int t, int v) {
 ShortString AritmIntInputError() { return LangText("Ошибка ввода!"_cp, 15, 8); }
 
 void AritmIntBuildAnswerEntry(int x, int y, int size, int t, int v, EntryItem*& entries) {
+    if (!Known(t, v)) return;
     AddIntAnswerLine(entries, size);
     AritmIntDrawQuestion(x, y, size, t, v);
 }
@@ -304,6 +316,7 @@ int AritmIntReadAnswer(EntryItem* entries) {
 }
 
 int AritmIntGradeAnswer(int t, int v, EntryItem* entries) {
+    if (!Known(t, v)) return -1;
     return GradeIntEntry(entries, AritmIntMake(t, v).R);
 }
 

@@ -92,6 +92,13 @@ int GeomVariants(int type) {
     }
 }
 
+namespace {
+
+// Every task operation does nothing for an example the trainer lacks.
+bool Known(int type, int variant) { return HasExample(kGeomTypes, &GeomVariants, type, variant); }
+
+}  // namespace
+
 bool GeomLetterAnswer(int type) { return type == 4 || type == 6; }
 
 GeomExample GeomExampleOf(int t, int v) {
@@ -587,6 +594,7 @@ void PaintQuestion(int x, int y, int size, const GeomExample& e, EntryItem** box
 }  // namespace
 
 void GeomDrawQuestion(int x, int y, int size, int type, int variant) {
+    if (!Known(type, variant)) return;
     // The answer line stays for the window's clicks while it is open.
     FreeEntries(GeomChoices.entries);
     GeomBuildAnswerEntry(x, y, size, type, variant, GeomChoices.entries);
@@ -594,6 +602,7 @@ void GeomDrawQuestion(int x, int y, int size, int type, int variant) {
 }
 
 void GeomMeasureQuestion(int type, int variant, int size, int& height, int& width, int& top) {
+    if (!Known(type, variant)) return;
     const GeomExample& e = GeomMake(type, variant);
     const int oldStyle = CurCanvas->FontStyle();
     CurCanvas->SetFontStyle(fsNone);
@@ -618,7 +627,8 @@ void GeomMeasureQuestion(int type, int variant, int size, int& height, int& widt
     CurCanvas->SetFontStyle(oldStyle);
 }
 
-void GeomMeasureAnswer(int, int, int size, int& height, int& width, int& top) {
+void GeomMeasureAnswer(int t, int v, int size, int& height, int& width, int& top) {
+    if (!Known(t, v)) return;
     TextSize(size, "1232", width, height);
     top = 0;
 }
@@ -634,6 +644,7 @@ ShortString Num(int n) { return IntToStr(n); }
 }  // namespace
 
 void GeomDrawSolution(int x, int y, int size, int type, int variant) {
+    if (!Known(type, variant)) return;
     const GeomExample& e = GeomMake(type, variant);
     CurCanvas->SetFontStyle(fsNone);
     TextSize(size, "2", DigitW, DigitH);
@@ -767,6 +778,7 @@ int ReadGeom(EntryItem* entries, ShortString& normal) {
 }  // namespace
 
 void GeomBuildAnswerEntry(int x, int y, int size, int type, int variant, EntryItem*& entries) {
+    if (!Known(type, variant)) return;
     CurCanvas->SetFontStyle(fsNone);
     TextSize(size, "2", DigitW, DigitH);
     const GeomExample& e = GeomMake(type, variant);
@@ -794,6 +806,7 @@ int GeomReadAnswer(EntryItem* entries) {
 }
 
 int GeomGradeAnswer(int t, int v, EntryItem* entries) {
+    if (!Known(t, v)) return -1;
     ShortString normal;
     if (ReadGeom(entries, normal) != 0) return -1;
     const EntryItem* a = ChoiceAnswerEntry(entries);

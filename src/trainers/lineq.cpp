@@ -42,6 +42,13 @@ int LineqVariants(int type) {
 
 namespace {
 
+// Every task operation does nothing for an example the trainer lacks.
+bool Known(int type, int variant) { return HasExample(kLineqTypes, &LineqVariants, type, variant); }
+
+}  // namespace
+
+namespace {
+
 // The sign patterns of types 5 and 6, by v mod 7.
 void SignPattern7(int v, int& a, int& b, int& c, int& d) {
     switch (v % 7) {
@@ -238,10 +245,12 @@ void FinalStep(SolutionPen& p, const ShortString& L, int n, int d) {
 }  // namespace
 
 void LineqDrawQuestion(int x, int y, int size, int t, int v) {
+    if (!Known(t, v)) return;
     PutQuestion(x, y, size, true, LineqMake(t, v));
 }
 
 void LineqMeasureQuestion(int t, int v, int size, int& height, int& width, int& top) {
+    if (!Known(t, v)) return;
     const LineqExample& e = LineqMake(t, v);
     const int x = QuestionLeft;
     const QuestionExtent ext = PutQuestion(x, 0, size, false, e);
@@ -258,6 +267,7 @@ void LineqMeasureQuestion(int t, int v, int size, int& height, int& width, int& 
 }
 
 void LineqMeasureAnswer(int t, int v, int size, int& height, int& width, int& top) {
+    if (!Known(t, v)) return;
     LineqMake(t, v);
     int w = 0, h = 0;
     TextSize(size, "-211", w, h);
@@ -267,6 +277,7 @@ void LineqMeasureAnswer(int t, int v, int size, int& height, int& width, int& to
 }
 
 void LineqDrawSolution(int x, int y, int size, int t, int v) {
+    if (!Known(t, v)) return;
     const LineqExample e = LineqMake(t, v);
     const ShortString L = Letter(e);
     const int h = TextH(size, "2");
@@ -348,6 +359,7 @@ void LineqDrawSolution(int x, int y, int size, int t, int v) {
 }
 
 void LineqBuildAnswerEntry(int x, int y, int size, int t, int v, EntryItem*& entries) {
+    if (!Known(t, v)) return;
     const LineqExample& e = LineqMake(t, v);
     // The test sheet sizes its controls as the adaptation form's prototypes are sized.
     AdpForm& f = AdpFrm();
@@ -386,6 +398,7 @@ void LineqDrawGivenAnswer(int y, int size, EntryItem* entries) {
 int LineqReadAnswer(EntryItem* entries) { return ReadFracEntries(entries); }
 
 int LineqGradeAnswer(int t, int v, EntryItem* entries) {
+    if (!Known(t, v)) return -1;
     return GradeFracEntries(entries, LineqMake(t, v).X);
 }
 

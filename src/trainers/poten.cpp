@@ -37,6 +37,13 @@ int PotenVariants(int type) {
     }
 }
 
+namespace {
+
+// Every task operation does nothing for an example the trainer lacks.
+bool Known(int type, int variant) { return HasExample(kPotenTypes, &PotenVariants, type, variant); }
+
+}  // namespace
+
 int PotenN(const PotenExample& e) {
     int n = 1;
     for (int i = 0; i < std::abs(e.Q); ++i) n *= e.P;
@@ -121,6 +128,7 @@ const PotenExample& PotenMake(int type, int variant) {
 }
 
 void PotenMeasureQuestion(int t, int v, int size, int& height, int& width, int& top) {
+    if (!Known(t, v)) return;
     PotenMake(t, v);
     int w = 0, h = 0;
     TextSize(size, "2", w, h);
@@ -143,6 +151,7 @@ void PotenMeasureQuestion(int t, int v, int size, int& height, int& width, int& 
 }
 
 void PotenMeasureAnswer(int t, int v, int size, int& height, int& width, int& top) {
+    if (!Known(t, v)) return;
     PotenMake(t, v);
     int w = 0, h = 0;
     TextSize(size, "2", w, h);
@@ -438,6 +447,7 @@ private:
 }  // namespace
 
 void PotenBuildAnswerEntry(int x, int y, int size, int t, int v, EntryItem*& entries) {
+    if (!Known(t, v)) return;
     const PotenExample& e = PotenMake(t, v);
     const RegularStyle regular;
     TextSize(size, "2", DigitW, DigitH);
@@ -461,6 +471,7 @@ void PotenBuildAnswerEntry(int x, int y, int size, int t, int v, EntryItem*& ent
 }
 
 void PotenDrawQuestion(int x, int y, int size, int t, int v) {
+    if (!Known(t, v)) return;
     FreeEntries(PotenList.entries);
     PotenBuildAnswerEntry(x, y, size, t, v, PotenList.entries);
     KeepChoiceList(PotenList);
@@ -487,6 +498,7 @@ void ProductLine(const PotenExample& e, int x, int y, int size) {
 }  // namespace
 
 void PotenDrawSolution(int x, int y, int size, int t, int v) {
+    if (!Known(t, v)) return;
     const PotenExample& e = PotenMake(t, v);
     const RegularStyle regular;
     TextSize(size, "2", DigitW, DigitH);
@@ -678,6 +690,11 @@ void PotenWritePowersTable(int size) {
 
 // The description ------------------------------------------------------------------
 
+int PotenGradeAnswer(int t, int v, EntryItem* entries) {
+    if (!Known(t, v)) return -1;
+    return GradeFourChoice(t, v, entries);
+}
+
 const TrainerInfo& PotenInfo() {
     // The window draws its own type labels; "?" of the powers' types 1 and 2
     // depends on the exponent's sign (PotenArticle).
@@ -707,7 +724,7 @@ const TrainerInfo& PotenInfo() {
                 .DrawSolution = &PotenDrawSolution,
                 .DrawGivenAnswer = &DrawChoiceGivenAnswer,
                 .ReadAnswer = &ReadFourChoice,
-                .GradeAnswer = &GradeFourChoice,
+                .GradeAnswer = &PotenGradeAnswer,
             },
     };
     return info;

@@ -50,6 +50,13 @@ void RebuildProcentTable() { Table() = BuildTable(); }
 
 int ProcentVariants(int) { return static_cast<int>(Table().size()); }
 
+namespace {
+
+// Every task operation does nothing for an example the trainer lacks.
+bool Known(int type, int variant) { return HasExample(kProcentTypes, &ProcentVariants, type, variant); }
+
+}  // namespace
+
 ProcentExample ProcentExampleOf(int t, int v) {
     ProcentExample e;
     e.type = t;
@@ -159,16 +166,19 @@ void ProcentPutQuestion(int x, int y, int size, int t, int v, bool draw, int& he
 }
 
 void ProcentDrawQuestion(int x, int y, int size, int t, int v) {
+    if (!Known(t, v)) return;
     int h = 0, w = 0;
     ProcentPutQuestion(x, y, size, t, v, true, h, w);
 }
 
 void ProcentMeasureQuestion(int t, int v, int size, int& height, int& width, int& top) {
+    if (!Known(t, v)) return;
     ProcentPutQuestion(QuestionLeft, 0, size, t, v, false, height, width);
     top = 0;
 }
 
 void ProcentMeasureAnswer(int t, int v, int size, int& height, int& width, int& top) {
+    if (!Known(t, v)) return;
     ProcentMake(t, v);
     TextSize(size, "21%", width, height);
     top = 0;
@@ -189,6 +199,7 @@ void WritePercentResult(int y, int size, int p, int q, int r) {
 }  // namespace
 
 void ProcentDrawSolution(int x, int y, int size, int t, int v) {
+    if (!Known(t, v)) return;
     const ProcentExample& e = ProcentMake(t, v);
     const ShortString dot = "$|$.$|";
     const int lineStep = RoundHalfEven(2.0 * TextH(size, "2"));
@@ -255,6 +266,7 @@ const ShortString kPercentSign = " %";
 }  // namespace
 
 void ProcentBuildAnswerEntry(int x, int y, int size, int t, int v, EntryItem*& entries) {
+    if (!Known(t, v)) return;
     // The test sheet sizes its controls as the adaptation form's prototypes are sized.
     AdpForm& a = AdpFrm();
     a.ST1.Caption = "  = ";
@@ -293,6 +305,7 @@ int ProcentReadAnswer(EntryItem* entries) {
 }
 
 int ProcentGradeAnswer(int t, int v, EntryItem* entries) {
+    if (!Known(t, v)) return -1;
     return GradeIntEntry(entries, ProcentMake(t, v).Z);
 }
 

@@ -35,6 +35,13 @@ int QuadrVariants(int type) {
     }
 }
 
+namespace {
+
+// Every task operation does nothing for an example the trainer lacks.
+bool Known(int type, int variant) { return HasExample(kQuadrTypes, &QuadrVariants, type, variant); }
+
+}  // namespace
+
 QuadrExample QuadrExampleOf(int t, int v) {
     QuadrExample e;
     e.type = t;
@@ -188,12 +195,14 @@ int PutQuestion(int x, int y, int size, bool draw, const QuadrExample& e, EntryI
 }  // namespace
 
 void QuadrDrawQuestion(int x, int y, int size, int t, int v) {
+    if (!Known(t, v)) return;
     EntryItem* boxes = nullptr;
     PutQuestion(x, y, size, true, QuadrMake(t, v), &boxes);
     FreeEntries(boxes);
 }
 
 void QuadrMeasureQuestion(int t, int v, int size, int& height, int& width, int& top) {
+    if (!Known(t, v)) return;
     const QuadrExample& e = QuadrMake(t, v);
     SaveFont();
     CurCanvas->SetFontStyle(fsNone);
@@ -209,6 +218,7 @@ void QuadrMeasureQuestion(int t, int v, int size, int& height, int& width, int& 
 }
 
 void QuadrMeasureAnswer(int t, int v, int size, int& height, int& width, int& top) {
+    if (!Known(t, v)) return;
     QuadrMake(t, v);
     int w = 0, h = 0;
     TextSize(size, "-211", w, h);
@@ -255,6 +265,7 @@ void PutRootsFormula(int y, int size, bool draw, int b, int s, int a) {
 }  // namespace
 
 void QuadrDrawSolution(int x, int y, int size, int t, int v) {
+    if (!Known(t, v)) return;
     const QuadrExample e = QuadrMake(t, v);
     const ShortString L = Letter(e);
     int w = 0, h = 0;
@@ -355,6 +366,7 @@ void QuadrDrawSolution(int x, int y, int size, int t, int v) {
 // The answer line ----------------------------------------------------------------
 
 void QuadrBuildAnswerEntry(int x, int y, int size, int t, int v, EntryItem*& entries) {
+    if (!Known(t, v)) return;
     const QuadrExample& e = QuadrMake(t, v);
     SaveFont();
     CurCanvas->SetFontStyle(fsNone);
@@ -483,6 +495,7 @@ int QuadrReadAnswer(EntryItem* entries) {
 }
 
 int QuadrGradeAnswer(int t, int v, EntryItem* entries) {
+    if (!Known(t, v)) return -1;
     if (QuadrReadAnswer(entries) != 0) return -1;
     const QuadrExample& e = QuadrMake(t, v);
     const int chosen = QuadrChosenCount(entries);

@@ -41,6 +41,13 @@ int SicoVariants(int type) {
     }
 }
 
+namespace {
+
+// Every task operation does nothing for an example the trainer lacks.
+bool Known(int type, int variant) { return HasExample(kSicoTypes, &SicoVariants, type, variant); }
+
+}  // namespace
+
 SicoExample SicoExampleOf(int t, int v) {
     SicoExample e;
     e.type = t;
@@ -257,10 +264,12 @@ void PaintQuestion(int x, int y, int size, const SicoExample& e) {
 }  // namespace
 
 void SicoDrawQuestion(int x, int y, int size, int type, int variant) {
+    if (!Known(type, variant)) return;
     PaintQuestion(x, y, size, SicoMake(type, variant));
 }
 
 void SicoMeasureQuestion(int type, int variant, int size, int& height, int& width, int& top) {
+    if (!Known(type, variant)) return;
     const SicoExample& e = SicoMake(type, variant);
     int w = 0, h = 0;
     TextSize(size, "2", w, h);
@@ -277,7 +286,8 @@ void SicoMeasureQuestion(int type, int variant, int size, int& height, int& widt
     FitBox(MeasureDrawn([&] { PaintQuestion(0, 0, size, e); }), 0, height, width, top);
 }
 
-void SicoMeasureAnswer(int, int, int size, int& height, int& width, int& top) {
+void SicoMeasureAnswer(int t, int v, int size, int& height, int& width, int& top) {
+    if (!Known(t, v)) return;
     int w = 0, h = 0;
     TextSize(size, "-29081", w, h);
     width = w;
@@ -286,6 +296,7 @@ void SicoMeasureAnswer(int, int, int size, int& height, int& width, int& top) {
 }
 
 void SicoDrawSolution(int x, int y, int size, int type, int variant) {
+    if (!Known(type, variant)) return;
     const SicoExample& e = SicoMake(type, variant);
     if (type == 1 || type == 2) {
         WriteInt(x, y, size, e.R);
@@ -321,6 +332,7 @@ ShortString SicoInputErrorText() { return S("Ошибка ввода!"_cp, 13); 
 // The task family --------------------------------------------------------------------
 
 void SicoBuildAnswerEntry(int x, int y, int size, int t, int v, EntryItem*& entries) {
+    if (!Known(t, v)) return;
     AddIntAnswerLine(entries, size);
     SicoDrawQuestion(x, y, size, t, v);
 }
@@ -330,7 +342,10 @@ int SicoReadAnswer(EntryItem* entries) {
     return ReadIntEntry(entries, value);
 }
 
-int SicoGradeAnswer(int t, int v, EntryItem* entries) { return GradeIntEntry(entries, SicoMake(t, v).R); }
+int SicoGradeAnswer(int t, int v, EntryItem* entries) {
+    if (!Known(t, v)) return -1;
+    return GradeIntEntry(entries, SicoMake(t, v).R);
+}
 
 const TrainerInfo& SicoInfo() {
     static const TrainerInfo info{

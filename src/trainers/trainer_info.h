@@ -70,6 +70,14 @@ struct TrainerInfo {
     const TrainerType& Type(int t) const;
 };
 
+// True for an example a trainer has: type 1..types and variant 1..variants(type).
+// Callers may pass any int: every task operation of a trainer does nothing for
+// other pairs (the measures leave their outputs, nothing is drawn, no answer line
+// is made, and GradeAnswer gives -1, since no answer can be right).
+inline bool HasExample(int types, int (*variants)(int), int type, int variant) {
+    return type >= 1 && type <= types && variant >= 1 && variant <= variants(type);
+}
+
 // The built-in trainers, one line each in task_family.cpp.
 std::span<const TrainerInfo* const> AllTrainers();
 // The description of a trainer number, or nullptr.

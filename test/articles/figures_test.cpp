@@ -214,7 +214,7 @@ TEST_F(ArticleFigures, CircleWithItsFormulas) {
     DrawFigure(55, 100, 200, 10);
     EXPECT_EQ(canvas_.CountOf(FakeCanvas::Op::Ellipse), 2u);
     const std::string joined = canvas_.TextsJoined();
-    for (const char* piece : {"|d|", "|r|", "|4|", "3|.|1|4|1|5|9|2|6|.|.|.", "2|p|r"})
+    for (const char* piece : {"|d|", "|r|", "|4|", "3|,|1|4|1|5|9|2|6|.|.|.", "2|p|r"})
         EXPECT_NE(joined.find(piece), std::string::npos) << piece;
     // The circle's ellipses are empty: only their outline is drawn.
     for (const auto& r : canvas_.Records())

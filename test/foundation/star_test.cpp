@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iterator>
 #include <map>
 
 #include "foundation/dialogs.h"
@@ -325,9 +327,12 @@ TEST(Star, SaveFailureKeepsTheListAndTheOldFile) {
     EXPECT_FALSE(StarSaveToFile(l, "no/such/dir/L"));
     ASSERT_TRUE(StarSaveToFile(l, "L"));
     const std::string saved = ReadBytes("L");
-    std::filesystem::create_directory("L.tmp");  // the temporary file cannot be created
     StarAppendItem(l, 1, "two");
-    EXPECT_FALSE(StarSaveToFile(l, "L"));
+    {
+        const test::FileSizeLimit full(8);  // the temporary file cannot be written whole
+        EXPECT_FALSE(StarSaveToFile(l, "L"));
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 1) << "no temporary file is left";
     SetIoErrorHandler(std::move(old));
     EXPECT_EQ(errors.size(), 2u);
     EXPECT_EQ(ReadBytes("L"), saved);

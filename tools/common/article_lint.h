@@ -13,8 +13,8 @@
 
 namespace trv {
 
-// The list file holds at most 65535 bytes of items; the articles keep 5 KB free.
-inline constexpr std::size_t kArticleItemBudget = 60000;
+// The list file holds at most 65535 bytes of items; the articles keep 1.5 KB free.
+inline constexpr std::size_t kArticleItemBudget = 64000;
 
 // One message per problem: "NAME:LINE: article N: problem" (without LINE for a
 // problem of the whole file). An empty result means the source is sound.

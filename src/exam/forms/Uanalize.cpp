@@ -16,6 +16,11 @@
 #include <QSpinBox>
 
 #include "drawing/draw_state.h"
+#include "drawing/primitives.h"
+#include "exam/forms/test_pdf.h"
+#include "exam/test_record.h"
+#include "foundation/places.h"
+#include "foundation/star.h"
 #include "drawing/forms/place.h"
 #include "foundation/lang.h"
 #include "foundation/settings.h"
@@ -77,8 +82,10 @@ TFanalize::TFanalize(TestSheet& sheet, QWidget* parent) : Form(parent), sheet_(s
     Edit2->setReadOnly(true);
     Edit1 = MakeBoldEdit(this);
     Edit1->hide();
+    Button2 = MakeBoldButton(this, "в PDF"_cp);
 
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     connect(SpinEdit1, &QSpinBox::valueChanged, this, [this](int) { SpinEdit1Change(); });
     connect(ScrollBar1, &QScrollBar::valueChanged, this, [this](int) { ScrollBar1Change(); });
     Fanalize = this;
@@ -112,6 +119,92 @@ void TFanalize::FormCreate() {
         Q[static_cast<std::size_t>(q)] = e;
     }
     Edit2->setText(ToQt(ScoreText(Score, SystemDecimalSeparator())));
+    Record = MakeTestRecord(sheet_, Grades, TimeLimited, 1, 0, std::time(nullptr));
+}
+
+void TFanalize::RecordHandIn(bool timed, int check, int seconds) {
+    Record.Timed = timed;
+    Record.Check = check;
+    Record.Seconds = seconds;
+    const std::filesystem::path file = ResultsFilePath();
+    std::string why;
+    Recorded = AppendTestRecord(file, Record, why);
+    if (!Recorded) ReportIoErrorOnce(file.string(), why);
+    EarlierState = ReadEarlierResults(file, Earlier);
+}
+
+void TFanalize::DrawEarlierResults() {
+    CurCanvas = &Image1->Canvas();
+    ClearCanvas();
+    if (Earlier.empty() && EarlierState != ResultsState::Foreign && EarlierState != ResultsState::Unreadable) return;
+    auto when = [](const std::string& t) { return ShortString(ShownTimeText(t)); };
+    auto kind = [](const EarlierResult& e) {
+        ShortString k = e.Timed ? LangText("с ограничением времени"_cp, 3, 16) : LangText("без ограничения времени"_cp, 3, 15);
+        if (e.Check > 1) k += ", "_cp + LangText("проверка "_cp, 3, 17) + IntToStr(e.Check);
+        return k;
+    };
+    const char point = SystemDecimalSeparator();
+    auto score = [point](const EarlierResult& e) {
+        std::string r = e.R, m = e.Max;
+        for (std::string* t : {&r, &m})
+            for (char& c : *t)
+                if (c == '.') c = point;
+        return ShortString(r) + LangText(" из "_cp, 4, 18) + ShortString(m);
+    };
+    // The table's widest line must fit the image: a smaller type when it would not.
+    auto tableWidth = [&](int size) {
+        int dateW = TextW(size, LangText("дата"_cp, 3, 13)), kindW = TextW(size, LangText("тест"_cp, 3, 14)), rW = 0;
+        for (const EarlierResult& e : Earlier) {
+            dateW = std::max(dateW, TextW(size, when(e.When)));
+            kindW = std::max(kindW, TextW(size, kind(e)));
+            rW = std::max(rW, TextW(size, score(e)));
+        }
+        const int w2 = TextW(size, "2");
+        return std::array<int, 4>{w2, w2 + dateW + 3 * w2, w2 + dateW + kindW + 6 * w2, w2 + dateW + kindW + rW + 7 * w2};
+    };
+    int s = FontSize;
+    CurCanvas->SetFontStyle(fsBold);
+    // The image shows less of its canvas than the canvas holds.
+    while (s > 6 && tableWidth(s)[3] > Image1->width()) --s;
+    const std::array<int, 4> x = tableWidth(s);
+    const int x1 = x[0], x2 = x[1], x3 = x[2];
+    CurCanvas->SetFontStyle(fsNone);
+    int w = 0, h = 0;
+    TextSize(s, "2", w, h);
+    CurCanvas->SetFontStyle(fsBold);
+    WriteText(w, h, s, LangText("Прежние результаты"_cp, 3, 12));
+    CurCanvas->SetFontStyle(fsNone);
+    int y = 3 * h;
+    if (Earlier.empty()) {
+        WriteText(w, y, s, LangText("файл результатов не читается"_cp, 3, 37));
+        return;
+    }
+    CurCanvas->SetFontStyle(fsBold);
+    WriteText(x1, y, s, LangText("дата"_cp, 3, 13));
+    WriteText(x2, y, s, LangText("тест"_cp, 3, 14));
+    WriteText(x3, y, s, "R");
+    y += 3 * h / 2;
+    for (auto it = Earlier.rbegin(); it != Earlier.rend() && y + h <= Image1->height(); ++it) {
+        // This grading, when it was written, leads in bold.
+        CurCanvas->SetFontStyle(it == Earlier.rbegin() && Recorded ? fsBold : fsNone);
+        WriteText(x1, y, s, when(it->When));
+        WriteText(x2, y, s, kind(*it));
+        WriteText(x3, y, s, score(*it));
+        y += 3 * h / 2;
+    }
+    CurCanvas->SetFontStyle(fsNone);
+}
+
+void TFanalize::Button2Click() {
+    const QString path = NewDocumentPath(QStringLiteral("torvinka-test"));
+    QString error;
+    if (WriteAnalysisPdf(path, sheet_, Record, error))
+        ShowPdfNotice(ToQt(LangText("PDF сохранён в файл:"_cp, 3, 30)) + QStringLiteral("\n") + path, false);
+    else
+        ShowPdfNotice(ToQt(LangText("PDF не сохранён:"_cp, 3, 31)) + QStringLiteral(" ") + path + QStringLiteral("\n") + error,
+                      true);
+    CurCanvas = &Image1->Canvas();
+    RightEdge = Image1->width();
 }
 
 ShortString TFanalize::Instruction() const {
@@ -128,6 +221,7 @@ void TFanalize::FormActivate() {
     Memo1->setPlainText(ToQt(Instruction()));
     Label1->setText(ToQt(LangText("Анализ"_cp, 3, 5)));
     Button1->setText(ToQt(LangText("выход"_cp, 3, 2)));
+    Button2->setText(ToQt(LangText("в PDF"_cp, 3, 11)));
     PlaceFullScreen();
     FontSize = 11;
     LoadFontSize("Uanalize", FontSize);
@@ -161,6 +255,19 @@ void TFanalize::Arrange() {
             left = from + (to - from - ST3->width() - Edit2->width()) / 2;
         ST3->move(left, ST3->y());
         Edit2->move(ST3->x() + ST3->width(), Edit2->y());
+        // "в PDF" left of "выход" where R leaves room, in a smaller type at the
+        // largest sizes; under it only when even the smallest does not fit.
+        const int gap = RoundHalfEven(0.01 * W);
+        const int room = Edit2->x() + Edit2->width() + gap;
+        int b = s;
+        for (PlaceButtonAt(Button2, b, 0.5, 0.75); b > 6 && Button1->x() - gap - Button2->width() < room;)
+            PlaceButtonAt(Button2, --b, 0.5, 0.75);
+        if (Button1->x() - gap - Button2->width() >= room)
+            Button2->move(Button1->x() - gap - Button2->width(),
+                          Button1->y() + (Button1->height() - Button2->height()) / 2);
+        else
+            Button2->move(Button1->x() + Button1->width() - Button2->width(),
+                          Button1->y() + Button1->height() + gap / 2);
 
         const int memoWidth = RoundHalfEven(0.98 * W);
         int m = s;
@@ -176,11 +283,14 @@ void TFanalize::Arrange() {
         P1->setGeometry(RoundHalfEven(0.01 * W), panelTop, RoundHalfEven(0.32 * W),
                         RoundHalfEven(0.07 * H) + RoundHalfEven(0.76 * H) - panelTop);
         PlaceQuestionButtons(s);
-        return std::vector<QWidget*>{Image1, ST1, SpinEdit1, Button1, ST3, Edit2, Memo1, Label1, P1, ScrollBar1};
+        std::vector<QWidget*> placed{Image1, ST1, SpinEdit1, Button1, ST3, Edit2, Memo1, Label1, P1, ScrollBar1};
+        if (!Button2->isHidden()) placed.push_back(Button2);
+        return placed;
     });
     ScrollBar1->setValue(0);
     ScrollBar1Change();
     if (Shown >= 0) P1DblClick(Q[static_cast<std::size_t>(Shown)]);
+    else DrawEarlierResults();
 }
 
 bool TFanalize::MemoHoldsItsText() const {

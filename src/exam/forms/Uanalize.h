@@ -7,8 +7,10 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "platform/qt/form.h"
+#include "exam/results_file.h"
 #include "exam/sheet.h"
 
 class QFrame;
@@ -40,6 +42,7 @@ public:
     QLabel* ST3;
     QLineEdit* Edit2;  // R
     QLineEdit* Edit1;  // hidden
+    QPushButton* Button2;  // "в PDF": the analysis on paper
     std::array<QLineEdit*, kTestQuestions> Q{};  // the question buttons on P1
 
     std::array<int, kTestQuestions> Grades{};
@@ -53,9 +56,20 @@ public:
     void ScrollBar1Change();
     // sender: one of the question edits; anything else is ignored.
     void P1DblClick(QObject* sender);
+    void Button2Click();
+    // The hand-in: appends the test's record to the results file (a failure is
+    // reported once and the test goes on) and reads the earlier results.
+    void RecordHandIn(bool timed, int check, int seconds);
+    // The earlier results, newest first, on the image until a question is shown.
+    void DrawEarlierResults();
     void Arrange();
     // The instruction line of the memo.
     ShortString Instruction() const;
+
+    TestRecord Record;                  // this grading as the results file keeps it
+    std::vector<EarlierResult> Earlier;  // the results file, oldest first
+    ResultsState EarlierState = ResultsState::Missing;
+    bool Recorded = false;  // this grading is the file's last record
 
 protected:
     void FormActivate() override;

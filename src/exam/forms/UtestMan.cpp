@@ -26,6 +26,7 @@
 #include "platform/system.h"
 #include "exam/forms/Uanalize.h"
 #include "exam/forms/UresEx.h"
+#include "exam/forms/test_pdf.h"
 #include "exam/forms/test_widgets.h"
 
 namespace trv {
@@ -128,6 +129,7 @@ TFtestMan::TFtestMan(QWidget* parent) : Form(parent) {
     B1 = MakeBoldButton(this, "выход"_cp);
     B2 = MakeBoldButton(this, "проверка"_cp);
     B3 = MakeBoldButton(this, "заполнение"_cp);
+    B4 = MakeBoldButton(this, "бланк в PDF"_cp);
     ST1 = MakeBoldLabel(this, "font ");
     SpinEdit1 = MakeFontSpin(this, 6, 24, 10);
     ST2 = MakeBoldLabel(this, "время"_cp);
@@ -148,6 +150,7 @@ TFtestMan::TFtestMan(QWidget* parent) : Form(parent) {
     connect(B1, &QPushButton::clicked, this, [this] { B1Click(); });
     connect(B2, &QPushButton::clicked, this, [this] { B2Click(); });
     connect(B3, &QPushButton::clicked, this, [this] { B3Click(); });
+    connect(B4, &QPushButton::clicked, this, [this] { B4Click(); });
     connect(SpinEdit1, &QSpinBox::valueChanged, this, [this](int) { SpinEdit1Change(); });
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
 
@@ -191,9 +194,11 @@ void TFtestMan::FormActivate() {
     ST2->setVisible(TimeLimited);
     ST3->setVisible(TimeLimited);
     B1->setVisible(!TimeLimited);
+    B4->setVisible(!TimeLimited);
     PlaceTestControls();
     BuildSheet(false);
     PaintSheet();
+    started_ = std::chrono::steady_clock::now();
     Timer1->setInterval(1000);
     Elapsed = 0;
     Timer1->start();
@@ -210,6 +215,7 @@ void TFtestMan::SetCaptions() {
     ST3->setText(ToQt(LangText("осталось:"_cp, 4, 6)));
     B3->setText(ToQt(LangText("заполнение"_cp, 4, 7)));
     B1->setText(ToQt(LangText("выход"_cp, 4, 8)));
+    B4->setText(ToQt(LangText("бланк в PDF"_cp, 4, 9)));
 }
 
 void TFtestMan::BuildSheet(bool rebuild) {
@@ -221,7 +227,7 @@ void TFtestMan::BuildSheet(bool rebuild) {
     SheetWidgetMaker maker(this);
     // The answer fields keep a blank's width left of the window's own controls.
     int room = ScrollBar1->x();
-    for (QWidget* w : std::initializer_list<QWidget*>{ST1, SpinEdit1, ST2, E1, ST3, E2, B3, B2, B1})
+    for (QWidget* w : std::initializer_list<QWidget*>{ST1, SpinEdit1, ST2, E1, ST3, E2, B3, B4, B2, B1})
         if (!w->isHidden()) room = std::min(room, w->x());
     room -= PlaceTextWidth(kPlaceFontName, FontSize, fsBold, " ");
     Sheet.Build(rebuild, FontSize, Image1->x() + Image1->width(), width(), height(), maker, room);
@@ -246,7 +252,7 @@ void TFtestMan::OrderTabs() {
     }
     firstEdit_ = order.empty() ? nullptr : order.front();
     tabOrder_ = order;
-    order.insert(order.end(), {B3, B2, B1, SpinEdit1});
+    order.insert(order.end(), {B3, B4, B2, B1, SpinEdit1});
     for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
@@ -280,10 +286,16 @@ void TFtestMan::PlaceTestControls() {
             if (b->y() + b->height() > limit) b->move(b->x(), limit - b->height());
             limit = b->y() - 2;
         }
+        // Beside "заполнение" while the window is wide enough; else above it, where
+        // the clock of a timed test would be.
+        PlaceButtonAt(B4, s, 0.8, 0.79);
+        const int gap = RoundHalfEven(0.005 * W);
+        if (B3->x() + B3->width() + gap + B4->width() <= W - 2) B4->move(B3->x() + B3->width() + gap, B3->y());
+        else B4->move(B3->x(), B3->y() - B4->height() - gap);
         ScrollBar1->setGeometry(RoundHalfEven(0.82 * W), RoundHalfEven(0.01 * H), RoundHalfEven(0.02 * W),
                                 RoundHalfEven(0.43 * H));
         std::vector<QWidget*> placed{Image1, ScrollBar1};
-        for (QWidget* w : std::initializer_list<QWidget*>{ST1, SpinEdit1, ST2, E1, ST3, E2, B3, B2, B1})
+        for (QWidget* w : std::initializer_list<QWidget*>{ST1, SpinEdit1, ST2, E1, ST3, E2, B3, B4, B2, B1})
             if (!w->isHidden()) placed.push_back(w);
         return placed;
     });
@@ -367,10 +379,29 @@ void TFtestMan::B3Click() {
     }
 }
 
+void TFtestMan::B4Click() {
+    if (finished_) return;
+    const QString path = NewDocumentPath(QStringLiteral("torvinka-worksheet"));
+    const ComposedTestItems items = SheetTestItems(Sheet);
+    QString error;
+    if (WriteWorksheetPdf(path, items, WorksheetCode(items), error))
+        ShowPdfNotice(ToQt(LangText("Бланк теста и ответы сохранены в файл:"_cp, 4, 19)) + QStringLiteral("\n") + path,
+                      false);
+    else
+        ShowPdfNotice(ToQt(LangText("Бланк не сохранён:"_cp, 4, 20)) + QStringLiteral(" ") + path + QStringLiteral("\n") +
+                          error,
+                      true);
+    CurCanvas = &Image1->Canvas();
+}
+
 void TFtestMan::ShowAnalysis() {
     Timer1->stop();
     {
         TFanalize analysis(Sheet);
+        // Handed in: the record is written before the pupil sees the grades.
+        const auto used = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started_);
+        analysis.RecordHandIn(TimeLimited, ++checks_,
+                              TimeLimited ? std::min(Elapsed, kTestSeconds) : static_cast<int>(used.count()));
         subWindow_ = &analysis;
         analysis.ShowModal();
         subWindow_ = nullptr;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QPoint>
+#include <chrono>
 #include <vector>
 
 #include "platform/qt/form.h"
@@ -34,6 +35,7 @@ public:
     QPushButton* B1;  // "выход"
     QPushButton* B2;  // "проверка" / "сдача"
     QPushButton* B3;  // "заполнение"
+    QPushButton* B4;  // "бланк в PDF": the worksheet and its answer key (untimed test only)
     QLabel* ST1;
     QSpinBox* SpinEdit1;
     QLabel* ST2;
@@ -50,6 +52,7 @@ public:
     void B1Click();
     void B2Click();
     void B3Click();
+    void B4Click();
     void SpinEdit1Change();
     void ScrollBar1Change();
     // One second of the clock (the timer calls it; tests drive it directly).
@@ -88,6 +91,8 @@ private:
     QWidget* firstEdit_ = nullptr;  // the first answer field in Tab order
     std::vector<QWidget*> tabOrder_;  // the answer fields in Tab order
     int wheelRest_ = 0;
+    int checks_ = 0;  // gradings of this test so far
+    std::chrono::steady_clock::time_point started_;
 };
 
 extern TFtestMan* FtestMan;
