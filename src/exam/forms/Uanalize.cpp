@@ -256,11 +256,13 @@ void TFanalize::Arrange() {
         ST3->move(left, ST3->y());
         Edit2->move(ST3->x() + ST3->width(), Edit2->y());
         // "в PDF" left of "выход" where R leaves room, in a smaller type at the
-        // largest sizes; under it only when even the smallest does not fit.
+        // largest sizes (three quarters of the others' at the least, so it can be
+        // read); under it only when even that does not fit.
         const int gap = RoundHalfEven(0.01 * W);
         const int room = Edit2->x() + Edit2->width() + gap;
+        const int smallest = std::max(6, s * 3 / 4);
         int b = s;
-        for (PlaceButtonAt(Button2, b, 0.5, 0.75); b > 6 && Button1->x() - gap - Button2->width() < room;)
+        for (PlaceButtonAt(Button2, b, 0.5, 0.75); b > smallest && Button1->x() - gap - Button2->width() < room;)
             PlaceButtonAt(Button2, --b, 0.5, 0.75);
         if (Button1->x() - gap - Button2->width() >= room)
             Button2->move(Button1->x() - gap - Button2->width(),
