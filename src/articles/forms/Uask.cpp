@@ -241,7 +241,11 @@ void TFask::PlaceViewerControls() {
 
         c.SetFontSize(size);
         c.SetFontStyle(fsNone);
-        SB1->setGeometry(RoundHalfEven(0.78 * W), RoundHalfEven(0.35 * H), c.TextWidth("22"), RoundHalfEven(0.5 * H));
+        // A wide bar keeps left of the controls' column, as far as the page allows.
+        const int barWidth = c.TextWidth("22");
+        const int barLeft = std::max(Image1->x() + Image1->width() + 1,
+                                     std::min(RoundHalfEven(0.78 * W), RoundHalfEven(0.8 * W) - barWidth - 2));
+        SB1->setGeometry(barLeft, RoundHalfEven(0.35 * H), barWidth, RoundHalfEven(0.5 * H));
         // The bar counts even while the page is short enough to hide it.
         return std::vector<QWidget*>{Image1, ST1, SE1, Bcls, Bprev, Bnext, Bex, SB1};
     });
