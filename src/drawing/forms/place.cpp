@@ -182,10 +182,6 @@ void PlaceSpinAt(QSpinBox* s, int size, double fx, double fy) {
     Apply(s, b);
 }
 
-namespace {
-
-}  // namespace
-
 bool ControlsApart(const QWidget* a, const QWidget* b) {
     // Two buttons that touch read as one: they keep a gap.
     if (qobject_cast<const QPushButton*>(a) && qobject_cast<const QPushButton*>(b)) {

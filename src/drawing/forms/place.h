@@ -54,8 +54,9 @@ void PlaceCheckBox(QCheckBox* box, const ShortString& caption, int size, double 
 
 // Where a window's fractions do not hold its controls at a large size on a small
 // screen: place(size) places them at that size and returns those that must lie
-// inside the window and apart (ControlsApart), the ones that may be shown. Returns the largest size from `size` down (6 at
-// the least) at which they do, with the controls left placed at it.
+// inside the window and apart (ControlsApart): the ones that may be shown.
+// Returns the largest size from `size` down (6 at the least) at which they do,
+// with the controls left placed at it.
 int PlaceFitting(const QWidget* window, int size, const std::function<std::vector<QWidget*>(int size)>& place);
 // Two controls clear of each other: their line boxes may touch by a pixel,
 // two buttons keep a gap of a twelfth of their height (2 px at the least).
