@@ -165,7 +165,7 @@ Opened OpenListFile(const std::string& name, std::ifstream& f) {
     // endlessly, so anything but a regular file counts as missing.
     const auto st = std::filesystem::status(name, ec);
     if (ec || !std::filesystem::is_regular_file(st)) {
-        ShowStop("Файл не найден!"_cp);
+        ShowStopFor(name, "Файл не найден!"_cp);
         return o;
     }
     f.open(name, std::ios::binary);
@@ -180,7 +180,7 @@ Opened OpenListFile(const std::string& name, std::ifstream& f) {
     std::uint16_t dl = 0, sl = 0;
     if (size < 4 || !ReadHeader(f, dl, sl) ||
         size != 4 + std::uintmax_t(dl) + 2 * std::uintmax_t(sl)) {
-        ShowStop("Дефект файла!"_cp);
+        ShowStopFor(name, "Дефект файла!"_cp);
         f.close();
         return o;
     }
@@ -221,7 +221,7 @@ bool FirstReport(const std::string& fileName, const std::string& kind) {
 }
 
 void ShowStopOnce(const std::string& fileName, const ShortString& message) {
-    if (FirstReport(fileName, "stop " + message.str())) ShowStop(message);
+    if (FirstReport(fileName, "stop " + message.str())) ShowStopFor(fileName, message);
 }
 
 void ReportIoErrorOnce(const std::string& fileName, const std::string& what) {
@@ -494,7 +494,7 @@ void StarLoadInto(STAR& list, std::string_view fileName) {
     }
     if (o.dataLength > list.BufferSize || o.slots > list.SlotCount ||
         list.Data.size() < o.dataLength || list.Slots.size() < o.slots) {
-        ShowStop("Мал объем памяти для списка!"_cp);
+        ShowStopFor(name, "Мал объем памяти для списка!"_cp);
         list.Used = 0;  // left without sections: nothing beyond its capacities
         list.Top = 0;
         return;

@@ -268,7 +268,7 @@ const TrainerInfo& AlgInfo() {
         .windowKey = "Ualg",
         .section = 10,
         .title = "Алгебраические преобразования"_cp,
-        .captions = {.title = 3, .next = 4, .check = 5, .solution = 6, .exit = 7},
+        .captions = {.title = 3, .next = 4, .check = 5, .solution = 6, .exit = 7, .tally = 9},
         .types =
             {
                 {"(a + b)^2", 12, 0},

@@ -303,6 +303,13 @@ void AritmIntDrawSolution(int x, int y, int size, int t, int v) {
 // The check and the description ------------------------------------------------
 
 ShortString AritmIntInputError() { return LangText("Ошибка ввода!"_cp, 15, 8); }
+ShortString AritmIntHint() { return LangText("Ответ – целое число"_cp, 15, 10); }
+
+CheckOutcome AritmIntCheck(const ShortString& text, int x, int y, int size, int right) {
+    const IntVerdict v = CheckIntAnswer(text, AritmCur.R);
+    WriteIntVerdict(v, AritmIntInputError(), x, y, size, AritmIntHint(), right);
+    return OutcomeOf(v);
+}
 
 void AritmIntBuildAnswerEntry(int x, int y, int size, int t, int v, EntryItem*& entries) {
     if (!Known(t, v)) return;
@@ -326,7 +333,7 @@ const TrainerInfo& AritmIntInfo() {
         .windowKey = "UaritmInt",
         .section = 15,
         .title = "Операции с целыми числами"_cp,
-        .captions = {.title = 2, .types = 3, .next = 4, .check = 5, .solution = 6, .exit = 7},
+        .captions = {.title = 2, .types = 3, .next = 4, .check = 5, .solution = 6, .exit = 7, .tally = 9},
         .types =
             {
                 {"-11 + 17", 2, 2},

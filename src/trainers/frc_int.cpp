@@ -301,11 +301,12 @@ void FrcIntDrawSolution(int x, int y, int size, int t, int v) {
 // The check ---------------------------------------------------------------------
 
 int FrcIntCheck(const ShortString& whole, const ShortString& num, const ShortString& den, int x,
-                int y, int size) {
+                int y, int size, CheckOutcome* outcome) {
     bool answered = false;
     int status = -1;
     CheckFracTexts(whole, num, den, CurCanvas, FrcCur.R, x, y, size, true, answered, status);
     if (answered && status == -1) ShowWrong(DigitW, DigitH, size);
+    if (outcome) *outcome = FracOutcome(answered, status);
     return status;
 }
 
@@ -397,7 +398,7 @@ const TrainerInfo& FrcIntInfo() {
         .windowKey = "UfrcInt",
         .section = 16,
         .title = "Операции с дробными числами"_cp,
-        .captions = {.title = 2, .types = 3, .next = 4, .check = 5, .solution = 6, .exit = 7},
+        .captions = {.title = 2, .types = 3, .next = 4, .check = 5, .solution = 6, .exit = 7, .tally = 9},
         .types = {{"", 9, 0}, {"", 9, 0}, {"", 9, 0}, {"", 9, 0},
                   {"", 10, 0}, {"", 10, 0}, {"", 10, 0}, {"", 10, 0}},
         .referenceLinks = true,

@@ -760,6 +760,11 @@ bool HasBoxesAfter(const EntryItem* answer) {
     return false;
 }
 
+// Five boxes: the Cyrillic "Е" looks like the Latin letter too.
+ShortString NormalLetter(const ShortString& s) {
+    return UpperCase(Trim(s)) == "Е"_cp ? ShortString("E") : NormalizeChoice(s);
+}
+
 // -1 nothing typed, 0 readable, 1 badly written; normal := the text to compare.
 int ReadGeom(EntryItem* entries, ShortString& normal) {
     const EntryItem* a = ChoiceAnswerEntry(entries);
@@ -770,8 +775,7 @@ int ReadGeom(EntryItem* entries, ShortString& normal) {
         normal = s;
         return TryStrToInt(s, value) ? 0 : 1;
     }
-    // Five boxes: the Cyrillic "Е" looks like the Latin letter too.
-    normal = UpperCase(s) == "Е"_cp ? ShortString("E") : NormalizeChoice(s);
+    normal = NormalLetter(s);
     return ReadChoiceText(normal, 'E', ShortString());
 }
 
@@ -795,7 +799,46 @@ void GeomBuildAnswerEntry(int x, int y, int size, int type, int variant, EntryIt
 GeomVerdict GeomCheck(const ShortString& text, const GeomExample& e) {
     const ShortString s = Trim(text);
     if (s.empty()) return GeomVerdict::Empty;
-    return s == GeomRightText(e) ? GeomVerdict::Right : GeomVerdict::Wrong;
+    if (GeomLetterAnswer(e.type)) {
+        const ShortString letter = NormalLetter(s);
+        if (ReadChoiceText(letter, 'E', ShortString()) != 0) return GeomVerdict::InputError;
+        return letter == GeomRightText(e) ? GeomVerdict::Right : GeomVerdict::Wrong;
+    }
+    switch (CheckIntAnswer(s, e.A)) {
+        case IntVerdict::Right: return GeomVerdict::Right;
+        case IntVerdict::Plus: return GeomVerdict::Plus;
+        case IntVerdict::InputError: return GeomVerdict::InputError;
+        default: return GeomVerdict::Wrong;
+    }
+}
+
+CheckOutcome GeomCheckAnswer(const ShortString& text, int x, int y, int size, int right) {
+    const GeomExample& e = GeomCur;
+    const GeomVerdict v = GeomCheck(text, e);
+    CurCanvas->SetFontStyle(fsNone);
+    CheckOutcome outcome = CheckOutcome::NotJudged;
+    switch (v) {
+        case GeomVerdict::Empty: VerdictText = MsgEnterAnswer; WriteText(x, y, size, VerdictText); break;
+        case GeomVerdict::Plus: VerdictText = MsgNoPlus; WriteText(x, y, size, VerdictText); break;
+        case GeomVerdict::InputError:
+            WriteInputError(LangText("Ошибка ввода!"_cp, 9, 42),
+                            GeomLetterAnswer(e.type) ? LangText("Ответ – буква A, B, C, D или E"_cp, 9, 44)
+                                                     : LangText("Ответ – целое число"_cp, 9, 43),
+                            x, y, size, right);
+            break;
+        case GeomVerdict::Right:
+            VerdictText = MsgRight;
+            WriteText(x, y, size, VerdictText);
+            outcome = CheckOutcome::Right;
+            break;
+        case GeomVerdict::Wrong:
+            VerdictText = MsgWrong;
+            ShowWrong(x, y, size);
+            outcome = CheckOutcome::Wrong;
+            break;
+    }
+    CurCanvas->SetFontColor(clBlack);
+    return outcome;
 }
 
 // The task family ----------------------------------------------------------------
@@ -822,7 +865,7 @@ const TrainerInfo& GeomInfo() {
         .windowKey = "Ugeom",
         .section = 9,
         .title = "Геометрические параметры фигур"_cp,
-        .captions = {.title = 36, .next = 37, .check = 38, .solution = 39, .exit = 40},
+        .captions = {.title = 36, .next = 37, .check = 38, .solution = 39, .exit = 40, .tally = 41},
         .types =
             {
                 {"", 18, 1},

@@ -402,6 +402,15 @@ int LineqGradeAnswer(int t, int v, EntryItem* entries) {
     return GradeFracEntries(entries, LineqMake(t, v).X);
 }
 
+CheckOutcome LineqCheck(const ShortString& whole, const ShortString& num, const ShortString& den, Canvas* image,
+                        int x, int y, int size) {
+    bool answered = false;
+    int status = -1;
+    CheckFracTexts(whole, num, den, image, LineqCur.X, x, y, size, true, answered, status);
+    if (answered && status == -1) ShowWrong(x, y, size);
+    return FracOutcome(answered, status);
+}
+
 int LineqPutTypeSample(int type, int x, int y, int size, bool draw) {
     switch (type) {
         case 1: PutText(x, y, size, draw, "ax  =  b"); break;
@@ -430,7 +439,7 @@ const TrainerInfo& LineqInfo() {
         .windowKey = "Ulineq",
         .section = 11,
         .title = "Линейные уравнения"_cp,
-        .captions = {.title = 2, .types = 5, .next = 6, .check = 7, .solution = 8, .exit = 9},
+        .captions = {.title = 2, .types = 5, .next = 6, .check = 7, .solution = 8, .exit = 9, .tally = 11},
         // The window draws its own samples (three of them are fractions).
         .types =
             {

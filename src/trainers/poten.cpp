@@ -703,7 +703,7 @@ const TrainerInfo& PotenInfo() {
         .windowKey = "Upoten",
         .section = 8,
         .title = "Действия со степенями чисел"_cp,
-        .captions = {.title = 10, .next = 11, .check = 13, .solution = 12},
+        .captions = {.title = 10, .next = 11, .check = 13, .solution = 12, .tally = 25},
         .types =
             {
                 {"", 5, 0},

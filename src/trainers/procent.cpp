@@ -250,11 +250,11 @@ void ProcentDrawSolution(int x, int y, int size, int t, int v) {
     }
 }
 
-bool ProcentCheck(const ShortString& text, int x, int y, int size) {
+CheckOutcome ProcentCheck(const ShortString& text, int x, int y, int size, int right) {
     // Here a "+" before the number is read, not refused.
     const IntVerdict v = CheckIntAnswer(text, ProcentCur.Z, false);
-    WriteIntVerdict(v, T17("Ошибка ввода!"_cp, 27), x, y, size);
-    return v == IntVerdict::Right;
+    WriteIntVerdict(v, T17("Ошибка ввода!"_cp, 27), x, y, size, T17("Ответ – целое число, без знака %"_cp, 29), right);
+    return OutcomeOf(v);
 }
 
 // The task family ---------------------------------------------------------------
@@ -315,7 +315,7 @@ const TrainerInfo& ProcentInfo() {
         .windowKey = "Uprocent",
         .section = 17,
         .title = "Действия с процентами"_cp,
-        .captions = {.title = 2, .types = 26, .next = 3, .check = 4, .solution = 5, .exit = 6},
+        .captions = {.title = 2, .types = 26, .next = 3, .check = 4, .solution = 5, .exit = 6, .tally = 28},
         .types =
             {
                 {"Вычисление числа по %"_cp, kProcentArticle, 0, 7},

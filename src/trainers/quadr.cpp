@@ -555,7 +555,9 @@ LineCheck CheckLine(const LineTexts& t, Canvas* image, const QuadrExample& e, in
 
 }  // namespace
 
-void QuadrCheck(int chosen, EntryItem* entries, Canvas* image, int x0, int y0, int size) {
+ShortString QuadrChooseCountFirst() { return LangText("Сначала выберите число корней!"_cp, 5, 18); }
+
+CheckOutcome QuadrCheck(int chosen, EntryItem* entries, Canvas* image, int x0, int y0, int size) {
     const QuadrExample& e = QuadrCur;
     CurCanvas = image;
     ClearCanvas();
@@ -567,18 +569,21 @@ void QuadrCheck(int chosen, EntryItem* entries, Canvas* image, int x0, int y0, i
         VerdictText = s;
         WriteText(x, y, size, s);
     };
+    auto wrong = [&] {
+        VerdictText = MsgWrong;
+        ShowWrong(x0, y0, size);
+        return CheckOutcome::Wrong;
+    };
     if (chosen < 0) {
-        say(x0, y0, MsgEnterAnswer);
-        return;
+        say(x0, y0, QuadrChooseCountFirst());
+        return CheckOutcome::NotJudged;
     }
     if (chosen == 0 || e.n == 0) {
         if (chosen == 0 && e.n == 0) {
             say(x0, y0, MsgRight);
-        } else {
-            VerdictText = MsgWrong;
-            ShowWrong(x0, y0, size);
+            return CheckOutcome::Right;
         }
-        return;
+        return wrong();
     }
     const LineTexts t1 = TextsOf(QuadrLine1(entries));
     if (chosen == 1) {
@@ -595,15 +600,19 @@ void QuadrCheck(int chosen, EntryItem* entries, Canvas* image, int x0, int y0, i
         };
         if (!answered) {
             if (!drawn) say(x0, y0, VerdictText);
-        } else if (status >= 0) {
-            if (!drawn) twoRoots(status);
-        } else if (!drawn) {
-            CheckFracTexts(t1.whole, t1.num, t1.den, image, e.root2, x0, y0, size, false, answered, status);
-            if (!answered) say(x0, y0, VerdictText);
-            else if (status < 0) say(x0, y0, MsgWrong);
-            else twoRoots(status);
+            return CheckOutcome::NotJudged;
         }
-        return;
+        if (drawn) {
+            if (status < 0) return wrong();
+            return FracOutcome(answered, status);
+        }
+        if (status < 0) {
+            CheckFracTexts(t1.whole, t1.num, t1.den, image, e.root2, x0, y0, size, false, answered, status);
+            if (status < 0) return wrong();
+        }
+        // One of the two roots, but the equation has two.
+        twoRoots(status);
+        return CheckOutcome::Wrong;
     }
 
     // Two lines, each judged against both roots, so either order is right.
@@ -620,24 +629,28 @@ void QuadrCheck(int chosen, EntryItem* entries, Canvas* image, int x0, int y0, i
     };
     int st1 = -1, st2 = -1;
     const ShortString v1 = verdictOf(a, st1);
+    // A line without a readable value is to be mended before the answer counts.
+    const CheckOutcome judged = a.answered && b.answered ? CheckOutcome::Wrong : CheckOutcome::NotJudged;
     if (sameRoot) {
         // The same root typed twice: the second one is wrong.
         label(1, y0);
         say(PenX, y0, v1);
         label(2, y0 + k2);
         say(PenX, y0 + k2, MsgWrong);
-        return;
+        return judged;
     }
     const ShortString v2 = verdictOf(b, st2);
     if (a.answered && b.answered && e.n == 2 && st1 == 0 && st2 == 0) {
         say(x0, y0, MsgRight);
-        return;
+        return CheckOutcome::Right;
     }
+    if (a.answered && b.answered && st1 < 0 && st2 < 0 && e.n == 2) return wrong();
     label(1, y0);
     say(PenX, y0, v1);
     label(2, y0 + k2);
     say(PenX, y0 + k2, v2);
     if (e.n == 1) WriteText(x0, y0 + k2 + k2 + k2 / 2, size, LangText("Уравнение имеет 1 корень!"_cp, 5, 7));
+    return judged;
 }
 
 void DrawSquaresTable(int size) {
@@ -659,7 +672,7 @@ const TrainerInfo& QuadrInfo() {
         .windowKey = "Uquadr",
         .section = 5,
         .title = "Квадратные уравнения"_cp,
-        .captions = {.title = 3, .types = 11, .next = 12, .check = 13, .solution = 14, .exit = 15},
+        .captions = {.title = 3, .types = 11, .next = 12, .check = 13, .solution = 14, .exit = 15, .tally = 17},
         .types =
             {
                 {"ax^2^ + bx = 0", 15, 2},

@@ -328,6 +328,13 @@ void SicoDrawSolution(int x, int y, int size, int type, int variant) {
 }
 
 ShortString SicoInputErrorText() { return S("Ошибка ввода!"_cp, 13); }
+ShortString SicoHint() { return S("Ответ – целое число"_cp, 15); }
+
+CheckOutcome SicoCheck(const ShortString& text, int x, int y, int size, int right) {
+    const IntVerdict v = CheckIntAnswer(text, SicoCur.R);
+    WriteIntVerdict(v, SicoInputErrorText(), x, y, size, SicoHint(), right);
+    return OutcomeOf(v);
+}
 
 // The task family --------------------------------------------------------------------
 
@@ -353,7 +360,7 @@ const TrainerInfo& SicoInfo() {
         .windowKey = "Usico",
         .section = 22,
         .title = "Основные свойства функций sin x, cos x"_cp,
-        .captions = {.title = 2, .types = 3, .next = 4, .check = 5, .solution = 6, .exit = 7},
+        .captions = {.title = 2, .types = 3, .next = 4, .check = 5, .solution = 6, .exit = 7, .tally = 14},
         .types =
             {
                 {"sin, cos основных углов, радианы"_cp, 23, 0, 8},

@@ -39,6 +39,7 @@ struct FrameCaptions {
     int check = 0;     // "Проверить ответ"
     int solution = 0;  // "Дать правильное решение"
     int exit = 0;      // "Выход"
+    int tally = 0;     // the tally line's pattern (trainers/tally.h)
 };
 
 struct TrainerInfo {

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every place the program opens an article, opened in the viewer with the
-// shipped article file: the page is not empty, and an anchored opening shows the
-// anchor's heading at the top of the image (or anywhere on it, when the whole
-// page fits and there is nothing to scroll).
+// Every place the program opens an article, opened in the viewer with each
+// shipped article file (Russian and English): the page is not empty, and an
+// anchored opening shows the anchor's heading at the top of the image (or
+// anywhere on it, when the whole page fits and there is nothing to scroll).
 #include <gtest/gtest.h>
 
 #include <QScrollBar>
@@ -36,9 +36,13 @@ const std::vector<std::pair<int, int>> kOpened = {
     {2, 4},  {2, 6},  {3, 5},  {14, 1}, {14, 2}, {14, 3}, {15, 2}, {15, 3}, {18, 1}, {18, 2},
     {18, 5}, {18, 6}, {18, 7}};
 
-TEST(ShippedArticles, EveryOpeningShowsTextAndAnAnchorAtTheTop) {
+// The packed article file of each shipped language, in the build's run folder.
+class ShippedArticles : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ShippedArticles, EveryOpeningShowsTextAndAnAnchorAtTheTop) {
     test::TempDir dir;
-    std::filesystem::copy_file(std::string(TRV_RUN_DIR) + "/TRV.F00", dir.Path() / "TRV.F00");
+    // Put in the place of the built-in file, the articles open without a language file.
+    std::filesystem::copy_file(std::string(TRV_RUN_DIR) + "/" + GetParam(), dir.Path() / "TRV.F00");
     OpenSettings();
     LangSelect(0);
     ASSERT_TRUE(ArticlesLoaded);
@@ -93,10 +97,10 @@ TEST(ShippedArticles, EveryOpeningShowsTextAndAnAnchorAtTheTop) {
 // At every size a pupil can choose, every figure the source places is laid out
 // (an inline figure wider than the line would silently vanish) and no formula
 // or word is too wide for where it stands.
-TEST(ShippedArticles, EveryFigureShownAndNothingPastThePageEdge) {
+TEST_P(ShippedArticles, EveryFigureShownAndNothingPastThePageEdge) {
     std::vector<ListSection> sections;
     std::string error;
-    ASSERT_TRUE(ReadListFile(std::string(TRV_RUN_DIR) + "/TRV.F00", sections, error)) << error;
+    ASSERT_TRUE(ReadListFile(std::string(TRV_RUN_DIR) + "/" + GetParam(), sections, error)) << error;
     ASSERT_TRUE(BuildList(sections, ArticleList, error)) << error;
     ArticlesLoaded = true;
     constexpr int kPage = 960;  // the viewer's image on a 1280 x 1024 screen
@@ -139,6 +143,8 @@ TEST(ShippedArticles, EveryFigureShownAndNothingPastThePageEdge) {
     }
     CurCanvas = keep;
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, ShippedArticles, ::testing::Values("TRV.F00", "TRV.F01"));
 
 }  // namespace
 }  // namespace trv

@@ -229,6 +229,7 @@ TEST(Star, FileSizeRule) {
         EXPECT_EQ(b.Top, 0);  // no sections
         EXPECT_EQ(StarItemCount(b, 3), 0);
         EXPECT_EQ(stops.Messages(), (std::vector<ShortString>{kBadFile, kBadFile}));
+        EXPECT_EQ(stops.Files(), (std::vector<std::string>{"B", "B"}));  // the window names the file
     }
 
     stops.Clear();
@@ -236,6 +237,7 @@ TEST(Star, FileSizeRule) {
     STAR a;
     StarLoadFromFile(a, "missing");
     EXPECT_EQ(stops.Messages(), std::vector<ShortString>{kNotFound});
+    EXPECT_EQ(stops.Files(), std::vector<std::string>{"missing"});
 
     WriteBytes("Z", std::string(4, '\0'));
     stops.Clear();

@@ -272,11 +272,11 @@ TEST_F(WindowFit, IntegerTrainer) { SweepTrainer<TFaritmInt>("integer trainer", 
 TEST_F(WindowFit, FractionTrainer) { SweepTrainer<TFfrcInt>("fraction trainer", 18); }
 TEST_F(WindowFit, PercentTrainer) { SweepTrainer<TFprocent>("percent trainer", 81); }
 TEST_F(WindowFit, PowersTrainer) { SweepTrainer<TFpoten>("powers trainer", 81); }
-TEST_F(WindowFit, LinearEquationsTrainer) { SweepTrainer<TFlineq>("linear equations trainer", 72); }
-TEST_F(WindowFit, QuadraticEquationsTrainer) { SweepTrainer<TFquadr>("quadratic equations trainer", 69); }
+TEST_F(WindowFit, LinearEquationsTrainer) { SweepTrainer<TFlineq>("linear equations trainer", 81); }
+TEST_F(WindowFit, QuadraticEquationsTrainer) { SweepTrainer<TFquadr>("quadratic equations trainer", 73); }
 TEST_F(WindowFit, AlgebraTrainer) { SweepTrainer<TFalg>("algebra trainer", 81); }
-TEST_F(WindowFit, GeometryTrainer) { SweepTrainer<TFgeom>("geometry trainer", 46); }
-TEST_F(WindowFit, SinCosTrainer) { SweepTrainer<TFsico>("sin/cos trainer", 46); }
+TEST_F(WindowFit, GeometryTrainer) { SweepTrainer<TFgeom>("geometry trainer", 45); }
+TEST_F(WindowFit, SinCosTrainer) { SweepTrainer<TFsico>("sin/cos trainer", 44); }
 
 }  // namespace
 }  // namespace trv

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/ui_sheet_driver.h"
 
+#include <algorithm>
 #include <QFrame>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -38,7 +39,8 @@ bool ClickSheetBox(TFtestMan& w, int q, char letter) {
     EntryItem* e = SheetBox(w, q, letter);
     if (!e) return false;
     const auto y = [&] { return e->Top + w.Sheet.SheetOffset + (e->H - e->Y) / 2; };
-    for (int pos = 0; pos <= 100 && (y() < 0 || y() >= w.height()); ++pos) w.ScrollBar1->setValue(pos);
+    const int max = w.ScrollBar1->maximum(), step = std::max(1, max / 100);
+    for (int pos = 0; pos <= max && (y() < 0 || y() >= w.height()); pos += step) w.ScrollBar1->setValue(pos);
     QTest::mouseClick(w.Image1, Qt::LeftButton, Qt::NoModifier, QPoint((e->X + e->W) / 2, y()));
     return true;
 }

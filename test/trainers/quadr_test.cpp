@@ -274,7 +274,7 @@ TEST_F(QuadrTest, WindowCheckVerdicts) {
     const std::string badMixed = LangText("Неверно записана смешанная дробь!"_cp, 7, 11).str() + "|" +
                                  ShortString("Cмотри \"Справочные материалы\""_cp).str();
     const Case cases[] = {
-        {4, 1, -1, {}, {}, MsgEnterAnswer.str(), clWhite},
+        {4, 1, -1, {}, {}, QuadrChooseCountFirst().str(), clWhite},
         {4, 1, 0, {}, {}, wrong, clRed},
         {3, 253, 0, {}, {}, right, clWhite},
         {3, 253, 1, {"2", "", ""}, {}, wrong, clRed},
@@ -283,7 +283,8 @@ TEST_F(QuadrTest, WindowCheckVerdicts) {
         {4, 1, 2, {"2", "", ""}, {"7", "", ""}, x1 + right + "|" + x2 + wrong, clWhite},
         {4, 1, 2, {"2", "", ""}, {"", "8", "6"}, x1 + right + "|" + x2 + notReduced, clWhite},
         {4, 1, 1, {"1", "1", "3"}, {}, x1 + right + "|" + two, clWhite},  // the second root is right too
-        {4, 1, 1, {"5", "", ""}, {}, wrong, clWhite},
+        {4, 1, 1, {"5", "", ""}, {}, wrong, clRed},  // a wrong answer looks as in every trainer
+        {4, 1, 2, {"5", "", ""}, {"7", "", ""}, wrong, clRed},
         {4, 1, 1, {"", "", ""}, {}, MsgEnterAnswer.str(), clWhite},
         // Badly written roots get the reading verdicts, line by line.
         {4, 1, 1, {"+2", "", ""}, {}, MsgNoPlus.str(), clWhite},

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "foundation/forms/KdYesNo.h"
+#include "foundation/dialogs.h"
 #include "foundation/forms/Troubles.h"
 #include "foundation/lang.h"
 #include "shell/forms/Uabout.h"
@@ -60,13 +61,17 @@ SHOT_SCENE(stop_window) {
     trv::TFormTroubles w;
     const trv::ShortString messages[] = {"Дефект файла!"_cp, "Объект типа STAR не инициализирован!"_cp};
     const char* names[] = {"stop_window", "stop_window_long"};
+    // The first as a damaged file reports it: with the file's name.
+    const trv::StopHandler previous = trv::SetStopHandler([&](const trv::ShortString& m) { w.ShowStop(m); });
     for (int i = 0; i < 2; ++i) {
         trv::shots::OnModal([&, i] {
             trv::shots::SavePng(ctx, &w, names[i]);
             w.Button2->click();
         });
-        w.ShowStop(messages[i]);
+        if (i == 0) trv::ShowStopFor("/home/pupil/.local/share/torvinka/TRV.F00", messages[i]);
+        else trv::ShowStop(messages[i]);
     }
+    trv::SetStopHandler(previous);
 }
 
 SHOT_SCENE(question_window) {

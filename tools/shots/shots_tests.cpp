@@ -88,9 +88,9 @@ void Sheet(shots::Context& ctx, int width, int height, int size, bool timed) {
     const std::string base = std::string("test_sheet_") + (timed ? "timed_" : "") + std::to_string(width) + "_" +
                              std::to_string(size);
     shots::SavePng(ctx, &w, base + "_top");
-    w.ScrollBar1->setValue(50);
+    w.ScrollBar1->setValue(w.ScrollBar1->maximum() / 2);
     shots::SavePng(ctx, &w, base + "_middle");
-    w.ScrollBar1->setValue(100);
+    w.ScrollBar1->setValue(w.ScrollBar1->maximum());
     shots::SavePng(ctx, &w, base + "_bottom");
     w.done(mrCancel);
     TimeLimited = false;

@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QKeyEvent>
 #include <QWheelEvent>
 
 #include "articles/figures.h"
@@ -38,7 +39,9 @@ int HoverAnchor = 0;
 
 namespace {
 
-constexpr int kBarMax = 100;  // the scroll bar's range is 0..100
+// The scroll bar's range: fine enough that a wheel notch moves three lines
+// and an arrow key one, however long the article.
+constexpr int kBarMax = 10000;
 
 int HoveredLink = 0;  // link number lit red, 0 for none
 
@@ -85,15 +88,19 @@ QPushButton* MakeButton(QWidget* parent, const ShortString& caption, bool bold) 
 TFask::TFask(QWidget* parent) : Form(parent) {
     SetColor(clLime);
     Image1 = new ImageBox(this);
+    // The page takes the focus, so the reading keys reach the window.
+    Image1->setFocusPolicy(Qt::StrongFocus);
     Bprev = MakeButton(this, " < ", true);
     Bnext = MakeButton(this, " > ", true);
     Bex = MakeButton(this, "ex", true);
+    SetEscapeButton(Bex);
     Bcls = MakeButton(this, "X", true);
     SB1 = new QScrollBar(Qt::Vertical, this);
     SB1->setRange(0, kBarMax);
-    // The smallest thumb; a click beside it moves one step, as the wheel does.
+    // The smallest thumb; a click beside it moves a page.
     SB1->setSingleStep(1);
     SB1->setPageStep(1);
+    PageOnTrackClick(SB1, [this] { return ScrollGeometryNow(); });
     ST1 = new QLabel(ToQt(ShortString("font ")), this);
     SetControlFont(ST1, kPlaceFontName, 11, fsBold);
     SE1 = new QSpinBox(this);
@@ -130,6 +137,8 @@ TFask::TFask(QWidget* parent) : Form(parent) {
     SE1->installEventFilter(this);
     SE2->installEventFilter(this);
     ST1->installEventFilter(this);
+    // A button takes Up and Down for itself; on this window they read the page.
+    for (QPushButton* b : {Bprev, Bnext, Bex, Bcls}) b->installEventFilter(this);
 
     FormCreate();
 }
@@ -196,6 +205,7 @@ void TFask::FormActivate() {
     RightEdge = Image1->width();
 
     SE1Change();
+    Image1->setFocus(Qt::OtherFocusReason);
 
     if (!CurrentView) return;
     CurrentView->scroll = AnchorToPosition();
@@ -310,19 +320,31 @@ void TFask::ST1DblClick() {
 
 void TFask::SB1Change() { RepaintArticle(); }
 
-void TFask::FormMouseWheelDown() {
-    if (SB1->value() < kBarMax) SB1->setValue(SB1->value() + 1);
+ScrollGeometry TFask::ScrollGeometryNow() const {
+    ScrollGeometry g;
+    const int h = Image1->height();
+    if (!SB1->isHidden() && h < DocHeight) g.span = DocHeight - h / 4;
+    // A text line of the article at the viewer's size; a page less one line.
+    g.line = TextLineOn(Image1->Canvas(), ViewerSize);
+    g.page = std::max(g.line, h - g.line);
+    return g;
 }
 
-void TFask::FormMouseWheelUp() {
-    if (SB1->value() > 0) SB1->setValue(SB1->value() - 1);
-}
+void TFask::FormMouseWheelDown() { ApplyWheel(SB1, -120, ScrollGeometryNow()); }
+
+void TFask::FormMouseWheelUp() { ApplyWheel(SB1, 120, ScrollGeometryNow()); }
 
 void TFask::wheelEvent(QWheelEvent* e) {
-    const int d = e->angleDelta().y();
-    if (d < 0) FormMouseWheelDown();
-    else if (d > 0) FormMouseWheelUp();
+    ApplyWheel(SB1, e->angleDelta().y(), ScrollGeometryNow());
     e->accept();
+}
+
+void TFask::keyPressEvent(QKeyEvent* e) {
+    if (ApplyScrollMove(SB1, ScrollMoveOf(e), ScrollGeometryNow())) {
+        e->accept();
+        return;
+    }
+    Form::keyPressEvent(e);
 }
 
 bool TFask::eventFilter(QObject* watched, QEvent* e) {
@@ -331,6 +353,13 @@ bool TFask::eventFilter(QObject* watched, QEvent* e) {
     if ((watched == SB1 || watched == SE1 || watched == SE2) && e->type() == QEvent::Wheel) {
         wheelEvent(static_cast<QWheelEvent*>(e));
         return true;
+    }
+    // In the font spin the arrows change the size; the page keys still turn pages.
+    if (e->type() == QEvent::KeyPress && (watched == SE1 || qobject_cast<QPushButton*>(watched))) {
+        auto* key = static_cast<QKeyEvent*>(e);
+        const ScrollMove m = ScrollMoveOf(key);
+        const bool spinArrow = watched == SE1 && (m == ScrollMove::LineUp || m == ScrollMove::LineDown);
+        if (!spinArrow && ApplyScrollMove(SB1, m, ScrollGeometryNow())) return true;
     }
     if (watched == ST1 && e->type() == QEvent::MouseButtonDblClick) {
         ST1DblClick();
@@ -471,7 +500,7 @@ void TFask::Button2Click() {
     const int t = static_cast<int>(tokens.size());
     const int ih = Image1->height();
     int y = 0;
-    if (t * DigitH >= ih) y = RoundHalfEven((ih - 1.02 * t * DigitH) * SB1->value() / 100.0);
+    if (t * DigitH >= ih) y = RoundHalfEven((ih - 1.02 * t * DigitH) * SB1->value() / SB1->maximum());
     ClearCanvas();
     for (const ArticleToken& tok : tokens) {
         int x = DigitW;

@@ -31,17 +31,22 @@ QPushButton* TopicMenu::AddButton(const ShortString& text, int item, double fy, 
     SetControlFont(b, kPlaceFontName, size_, fsBold);
     if (onClick) connect(b, &QPushButton::clicked, this, [f = std::move(onClick)] { f(); });
     entries_.push_back({b, text, item, fy});
+    // Tab goes through the topics in order, the size last.
+    setTabOrder(b, SpinEdit1);
     return b;
 }
 
 void TopicMenu::AddExit(const ShortString& text, int item, double fy) {
     Bex = AddButton(text, item, fy, [this] { BexClick(); });
+    SetEscapeButton(Bex);
 }
 
 void TopicMenu::FormActivate() {
     PlaceFullScreen();
     size_ = LoadFontSpin(SpinEdit1, ShortString(key_));
     TextsAndLayout();
+    // The arrow keys would change the size in the spin edit: start on the first topic.
+    if (!entries_.empty()) entries_.front().button->setFocus(Qt::OtherFocusReason);
 }
 
 void TopicMenu::TextsAndLayout() {

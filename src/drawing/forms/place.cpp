@@ -16,6 +16,7 @@
 #include <QStyleOptionSpinBox>
 #include <QTableWidget>
 #include <QVariant>
+#include <algorithm>
 #include <vector>
 
 #include "foundation/forms/font_spin.h"
@@ -29,11 +30,9 @@ namespace {
 const char* const kFontNameProp = "trvFontName";
 const char* const kFontSizeProp = "trvFontSize";
 const char* const kTagProp = "Tag";
+const char* const kAreaHeightProp = "trvPlacementHeight";
 
-QSize OwnerSize(const QWidget* w) {
-    const QWidget* win = w->window();
-    return win->size();
-}
+QSize OwnerSize(const QWidget* w) { return PlacementArea(w->window()); }
 
 void Apply(QWidget* w, const Bounds& b) { w->setGeometry(b.Left, b.Top, b.Width, b.Height); }
 
@@ -53,6 +52,14 @@ int FontStep(QWidget* w, int size) {
     return style;
 }
 }  // namespace
+
+QSize PlacementArea(const QWidget* window) {
+    const QVariant h = window->property(kAreaHeightProp);
+    if (h.isValid() && h.toInt() > 0) return QSize(window->width(), std::min(h.toInt(), window->height()));
+    return window->size();
+}
+
+void SetPlacementHeight(QWidget* window, int height) { window->setProperty(kAreaHeightProp, height); }
 
 Canvas& PlaceCanvas() {
     static QtCanvas c(1, 1);

@@ -20,6 +20,7 @@
 #include "drawing/placement.h"
 #include "platform/short_string.h"
 
+class QSize;
 class QWidget;
 class QPushButton;
 class QLineEdit;
@@ -80,6 +81,12 @@ int Tag(const QWidget* w);
 // measures (a 96-dpi canvas with the mapped font).
 int PlaceTextWidth(const std::string& fontName, int size, int style, const ShortString& s);
 int PlaceTextHeight(const std::string& fontName, int size, int style);
+
+// The area of a window that placements take fractions of: the window's size,
+// or less high where the window keeps a line at its bottom for itself (the
+// trainers' tally line): SetPlacementHeight(window, h), 0 for the whole height.
+QSize PlacementArea(const QWidget* window);
+void SetPlacementHeight(QWidget* window, int height);
 
 // The canvas placement measures with (real fonts, 96 dpi).
 Canvas& PlaceCanvas();

@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <algorithm>
 #include <QKeyEvent>
+#include <QWheelEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -58,6 +59,7 @@ TFanalize::TFanalize(TestSheet& sheet, QWidget* parent) : Form(parent), sheet_(s
     Image1 = new ImageBox(this);
     Label1 = MakeBoldLabel(this, "Анализ"_cp);
     Button1 = MakeBoldButton(this, "выход"_cp);
+    SetEscapeButton(Button1);
     Memo1 = new QPlainTextEdit(this);
     Memo1->setReadOnly(true);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -73,6 +75,9 @@ TFanalize::TFanalize(TestSheet& sheet, QWidget* parent) : Form(parent), sheet_(s
     ScrollBar1 = new QScrollBar(Qt::Vertical, this);
     ScrollBar1->setRange(0, 100);
     ScrollBar1->setPageStep(0);
+    // With no page step of its own the bar would not move on a track click or the wheel.
+    PageOnTrackClick(ScrollBar1, [this] { return ButtonsScroll(); });
+    ScrollBar1->installEventFilter(this);
     P1 = new QFrame(this);
     P1->setFrameShape(QFrame::Box);
     P1->setLineWidth(1);
@@ -80,6 +85,7 @@ TFanalize::TFanalize(TestSheet& sheet, QWidget* parent) : Form(parent), sheet_(s
     ST3 = MakeBoldLabel(this, "R = ");
     Edit2 = MakeBoldEdit(this);
     Edit2->setReadOnly(true);
+    ST4 = MakeBoldLabel(this, "");
     Edit1 = MakeBoldEdit(this);
     Edit1->hide();
     Button2 = MakeBoldButton(this, "в PDF"_cp);
@@ -222,6 +228,7 @@ void TFanalize::FormActivate() {
     Label1->setText(ToQt(LangText("Анализ"_cp, 3, 5)));
     Button1->setText(ToQt(LangText("выход"_cp, 3, 2)));
     Button2->setText(ToQt(LangText("в PDF"_cp, 3, 11)));
+    ST4->setText(ToQt(LangText(" из "_cp, 3, 39) + IntToStr(kTestQuestions)));
     PlaceFullScreen();
     FontSize = 11;
     LoadFontSize("Uanalize", FontSize);
@@ -248,18 +255,20 @@ void TFanalize::Arrange() {
         Button1->move(RoundHalfEven(W - 1.1 * Button1->width()), Button1->y());
         PlaceStaticAt(ST3, s, 0.65, 0.75);
         PlaceEditAt(Edit2, s, 3, 0.6, 0.75);
-        int left = Image1->x() + (Image1->width() - ST3->width() - Edit2->width()) / 2;
+        PlaceStaticAt(ST4, s, 0.65, 0.75);
+        const int score = ST3->width() + Edit2->width() + ST4->width();
+        int left = Image1->x() + (Image1->width() - score) / 2;
         // Centred under the image, or between the spin and "выход" where that would cover either.
         const int from = SpinEdit1->x() + SpinEdit1->width(), to = Button1->x();
-        if (left < from || left + ST3->width() + Edit2->width() > to)
-            left = from + (to - from - ST3->width() - Edit2->width()) / 2;
+        if (left < from || left + score > to) left = from + (to - from - score) / 2;
         ST3->move(left, ST3->y());
         Edit2->move(ST3->x() + ST3->width(), Edit2->y());
+        ST4->move(Edit2->x() + Edit2->width(), ST3->y());
         // "в PDF" left of "выход" where R leaves room, in a smaller type at the
         // largest sizes (three quarters of the others' at the least, so it can be
         // read); under it only when even that does not fit.
         const int gap = RoundHalfEven(0.01 * W);
-        const int room = Edit2->x() + Edit2->width() + gap;
+        const int room = ST4->x() + ST4->width() + gap;
         const int smallest = std::max(6, s * 3 / 4);
         int b = s;
         for (PlaceButtonAt(Button2, b, 0.5, 0.75); b > smallest && Button1->x() - gap - Button2->width() < room;)
@@ -285,7 +294,7 @@ void TFanalize::Arrange() {
         P1->setGeometry(RoundHalfEven(0.01 * W), panelTop, RoundHalfEven(0.32 * W),
                         RoundHalfEven(0.07 * H) + RoundHalfEven(0.76 * H) - panelTop);
         PlaceQuestionButtons(s);
-        std::vector<QWidget*> placed{Image1, ST1, SpinEdit1, Button1, ST3, Edit2, Memo1, Label1, P1, ScrollBar1};
+        std::vector<QWidget*> placed{Image1, ST1, SpinEdit1, Button1, ST3, Edit2, ST4, Memo1, Label1, P1, ScrollBar1};
         if (!Button2->isHidden()) placed.push_back(Button2);
         return placed;
     });
@@ -361,7 +370,29 @@ void TFanalize::P1DblClick(QObject* sender) {
     sheet_.LockAnswer(q);
 }
 
+ScrollGeometry TFanalize::ButtonsScroll() const {
+    ScrollGeometry g;
+    const int last = kTestQuestions - 1;
+    g.span = 2 * Q[last]->height() + tops_[last] - P1->height();
+    // A line is a button's height (half a row); a page the panel less a row.
+    g.line = Q[0]->height();
+    g.page = std::max(g.line, P1->height() - 2 * g.line);
+    return g;
+}
+
+void TFanalize::wheelEvent(QWheelEvent* e) {
+    if (ScrollBar1->isVisible()) ApplyWheel(ScrollBar1, e->angleDelta().y(), ButtonsScroll());
+    e->accept();
+}
+
 bool TFanalize::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ScrollBar1) {
+        if (event->type() == QEvent::Wheel) {
+            wheelEvent(static_cast<QWheelEvent*>(event));
+            return true;
+        }
+        return Form::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::MouseButtonDblClick) {
         P1DblClick(watched);
         return true;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/qt/form.h"
+#include "platform/qt/scroll_keys.h"
 #include "exam/results_file.h"
 #include "exam/sheet.h"
 
@@ -41,6 +42,7 @@ public:
     QFrame* P1;
     QLabel* ST3;
     QLineEdit* Edit2;  // R
+    QLabel* ST4;       // " из 20": R out of the most a test gives
     QLineEdit* Edit1;  // hidden
     QPushButton* Button2;  // "в PDF": the analysis on paper
     std::array<QLineEdit*, kTestQuestions> Q{};  // the question buttons on P1
@@ -74,12 +76,15 @@ public:
 protected:
     void FormActivate() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Over the question buttons and their scroll bar the wheel scrolls them.
+    void wheelEvent(QWheelEvent* e) override;
 
 private:
     // The 20 question buttons on the panel at the size, and the panel's scroll bar.
     void PlaceQuestionButtons(int size);
     // The instruction whole in the memo at its present font, without scrolling.
     bool MemoHoldsItsText() const;
+    ScrollGeometry ButtonsScroll() const;
 
     TestSheet& sheet_;
     std::array<int, kTestQuestions> tops_{};

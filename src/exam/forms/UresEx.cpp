@@ -51,6 +51,7 @@ TFresEx::TFresEx(const std::vector<int>& unanswered, const std::vector<int>& bad
     SG1 = MakeGrid(this);
     SG2 = MakeGrid(this);
     Button1 = MakeBoldButton(this, "выход"_cp);
+    SetEscapeButton(Button1);
     ST1 = MakeBoldLabel(this, "font ");
     SpinEdit1 = MakeFontSpin(this, 6, 32, 10);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });

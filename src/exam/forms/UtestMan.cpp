@@ -12,6 +12,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTimer>
+#include <QKeyEvent>
 #include <QWheelEvent>
 #include <algorithm>
 
@@ -23,6 +24,7 @@
 #include "foundation/settings.h"
 #include "platform/qt/cp1251.h"
 #include "platform/qt/image_box.h"
+#include "platform/qt/qt_canvas.h"
 #include "platform/system.h"
 #include "exam/forms/Uanalize.h"
 #include "exam/forms/UresEx.h"
@@ -123,10 +125,14 @@ TFtestMan::TFtestMan(QWidget* parent) : Form(parent) {
     SetColor(clLime);
     Image1 = new ImageBox(this);
     ScrollBar1 = new QScrollBar(Qt::Vertical, this);
-    ScrollBar1->setRange(0, 100);
+    // Fine enough that a wheel notch moves three lines and an arrow key one.
+    ScrollBar1->setRange(0, kSheetBarMax);
     ScrollBar1->setPageStep(0);
     ScrollBar1->setSingleStep(1);
+    PageOnTrackClick(ScrollBar1, [this] { return SheetScroll(); });
     B1 = MakeBoldButton(this, "выход"_cp);
+    // Escape asks as "выход" does; a timed test hides it, so there Escape does nothing.
+    SetEscapeButton(B1);
     B2 = MakeBoldButton(this, "проверка"_cp);
     B3 = MakeBoldButton(this, "заполнение"_cp);
     B4 = MakeBoldButton(this, "бланк в PDF"_cp);
@@ -146,6 +152,8 @@ TFtestMan::TFtestMan(QWidget* parent) : Form(parent) {
     Image1->OnClick = [this](int, int) { Image1Click(); };
     Image1->OnWheel = [this](int delta) { Wheel(delta); };
     ScrollBar1->installEventFilter(this);
+    // A button takes Up and Down for itself; on this window they move the sheet.
+    for (QPushButton* b : {B1, B2, B3}) b->installEventFilter(this);
     connect(ScrollBar1, &QScrollBar::valueChanged, this, [this](int) { ScrollBar1Change(); });
     connect(B1, &QPushButton::clicked, this, [this] { B1Click(); });
     connect(B2, &QPushButton::clicked, this, [this] { B2Click(); });
@@ -319,25 +327,32 @@ void TFtestMan::SpinEdit1Change() {
 
 void TFtestMan::ScrollBar1Change() { PaintSheet(); }
 
-void TFtestMan::Wheel(int delta) {
-    // One notch (120) moves the sheet one step; finer wheels add up to a notch.
-    wheelRest_ += delta;
-    while (wheelRest_ >= 120) {
-        wheelRest_ -= 120;
-        FormMouseWheelUp();
-    }
-    while (wheelRest_ <= -120) {
-        wheelRest_ += 120;
-        FormMouseWheelDown();
-    }
+ScrollGeometry TFtestMan::SheetScroll() const {
+    ScrollGeometry g;
+    // The sheet's end stops at 0.8 of the window's height (TestSheet::OffsetFor).
+    g.span = Sheet.SheetHeight - RoundHalfEven(0.8 * height());
+    g.line = TextLineOn(Image1->Canvas(), FontSize);
+    g.page = std::max(g.line, height() - 2 * g.line);
+    return g;
 }
 
-void TFtestMan::FormMouseWheelDown() {
-    if (ScrollBar1->value() < 100) ScrollBar1->setValue(ScrollBar1->value() + 1);
-}
+void TFtestMan::Wheel(int delta) { ApplyWheel(ScrollBar1, delta, SheetScroll()); }
 
-void TFtestMan::FormMouseWheelUp() {
-    if (ScrollBar1->value() > 0) ScrollBar1->setValue(ScrollBar1->value() - 1);
+void TFtestMan::FormMouseWheelDown() { Wheel(-120); }
+
+void TFtestMan::FormMouseWheelUp() { Wheel(120); }
+
+void TFtestMan::keyPressEvent(QKeyEvent* e) {
+    // In an answer field Home and End move the cursor; Up, Down and the page
+    // keys reach the window from there as from anywhere else.
+    const ScrollMove m = ScrollMoveOf(e);
+    const bool inField = qobject_cast<QLineEdit*>(focusWidget()) != nullptr;
+    if (!(inField && (m == ScrollMove::Top || m == ScrollMove::Bottom)) &&
+        ApplyScrollMove(ScrollBar1, m, SheetScroll())) {
+        e->accept();
+        return;
+    }
+    Form::keyPressEvent(e);
 }
 
 void TFtestMan::wheelEvent(QWheelEvent* e) {
@@ -351,6 +366,9 @@ bool TFtestMan::eventFilter(QObject* watched, QEvent* event) {
         Wheel(static_cast<QWheelEvent*>(event)->angleDelta().y());
         return true;
     }
+    if (event->type() == QEvent::KeyPress && qobject_cast<QPushButton*>(watched) &&
+        ApplyScrollMove(ScrollBar1, ScrollMoveOf(static_cast<QKeyEvent*>(event)), SheetScroll()))
+        return true;
     return Form::eventFilter(watched, event);
 }
 
@@ -462,7 +480,11 @@ void TFtestMan::Timer1Timer() {
 
 void TFtestMan::ShowTimes() {
     E1->setText(ToQt(MinutesSeconds(std::min(Elapsed, kTestSeconds))));
-    E2->setText(ToQt(MinutesSeconds(kTestSeconds - std::min(Elapsed, kTestSeconds))));
+    const int left = kTestSeconds - std::min(Elapsed, kTestSeconds);
+    E2->setText(ToQt(MinutesSeconds(left)));
+    // The last minute shows in red.
+    const Color c = left <= kLastMinute ? clRed : clBlack;
+    if (E2->palette().color(QPalette::Text) != ToQColor(c)) SetWidgetFontColor(E2, c);
 }
 
 void TFtestMan::done(int r) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/qt/form.h"
+#include "platform/qt/scroll_keys.h"
 #include "exam/sheet.h"
 
 class QLabel;
@@ -70,13 +71,21 @@ public:
     // Closing, however it happens, stops the clock.
     void done(int r) override;
 
+    // The scroll bar's range.
+    static constexpr int kSheetBarMax = 10000;
+    // The remaining time shows red from here on (seconds).
+    static constexpr int kLastMinute = 60;
+
 protected:
     void FormActivate() override;
     void wheelEvent(QWheelEvent* e) override;
+    // Up / Down a line, Page Up / Page Down a page, Home / End the ends.
+    void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Wheel(int delta);
+    ScrollGeometry SheetScroll() const;
     void SetCaptions();
     void ShowAnalysis();
     void HandInAtTimeOut();
@@ -90,7 +99,6 @@ private:
     QPoint lastDown_;
     QWidget* firstEdit_ = nullptr;  // the first answer field in Tab order
     std::vector<QWidget*> tabOrder_;  // the answer fields in Tab order
-    int wheelRest_ = 0;
     int checks_ = 0;  // gradings of this test so far
     std::chrono::steady_clock::time_point started_;
 };

@@ -190,7 +190,8 @@ void Form::keyPressEvent(QKeyEvent* e) {
     // Escape and Enter that no control took reach the window. A dialog would
     // close on Escape without what the window's exit button saves, and press its
     // default button on Enter (in a trainer, Enter after typing the answer would
-    // throw the example away). A focused button takes Enter itself.
+    // throw the example away). A focused button takes Enter itself; Escape does
+    // what the exit button does.
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         auto* b = qobject_cast<QPushButton*>(focusWidget());
         if (b && b->isVisible() && b->isEnabled()) b->click();
@@ -199,9 +200,15 @@ void Form::keyPressEvent(QKeyEvent* e) {
     }
     if (e->key() == Qt::Key_Escape) {
         e->accept();
+        EscapePressed();
         return;
     }
     QDialog::keyPressEvent(e);
+}
+
+void Form::EscapePressed() {
+    QPushButton* b = escapeButton_;
+    if (b && b->isVisible() && b->isEnabled()) b->click();
 }
 
 void SetWidgetColor(QWidget* w, Color c) {

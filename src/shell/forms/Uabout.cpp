@@ -16,6 +16,11 @@
 #include "platform/qt/cp1251.h"
 #include "shell/forms/menu_buttons.h"
 
+// The build names the version (CMakeLists.txt: the project's VERSION).
+#ifndef TRV_VERSION
+#define TRV_VERSION "?"
+#endif
+
 namespace trv {
 
 TFabout::TFabout(QWidget* parent) : Form(parent) {
@@ -28,12 +33,16 @@ TFabout::TFabout(QWidget* parent) : Form(parent) {
     B5 = button("тренировки"_cp);
     B6 = button("проверки"_cp);
     B7 = button("выход"_cp);
+    SetEscapeButton(B7);
     ST1 = new QLabel(ToQt(ShortString("font")), this);
     SetControlFont(ST1, kPlaceFontName, FontSize, fsBold);
     SetWidgetFontColor(ST1, clWhite);
     SpinEdit1 = new QSpinBox(this);
     SetupFontSpin(SpinEdit1);
     SpinEdit1->setValue(10);
+    ST2 = new QLabel(this);
+    SetControlFont(ST2, kPlaceFontName, FontSize, fsBold);
+    SetWidgetFontColor(ST2, clWhite);
 
     connect(B1, &QPushButton::clicked, this, [this] { B1Click(); });
     connect(B2, &QPushButton::clicked, this, [this] { B2Click(); });
@@ -52,6 +61,7 @@ void TFabout::FormActivate() {
 }
 
 void TFabout::TextsAndLayout() {
+    ST2->setText(ToQt(ProgramVersionText()));
     PlaceMenu(this,
               {{B1, "лицензия"_cp, 2, 0.15},
                {B2, "адаптация"_cp, 3, 0.25},
@@ -60,8 +70,13 @@ void TFabout::TextsAndLayout() {
                {B5, "тренировки"_cp, 6, 0.55},
                {B6, "проверки"_cp, 7, 0.65},
                {B7, "выход"_cp, 8, 0.75}},
-              12, FontSize, ST1, SpinEdit1, 0.03, 0.08);
+              12, FontSize, ST1, SpinEdit1, 0.03, 0.08, [this](int size) {
+                  PlaceStaticCentred(ST2, size, 0.5, 0.87);
+                  return std::vector<QWidget*>{ST2};
+              });
 }
+
+ShortString ProgramVersionText() { return LangText("Торвинка, версия "_cp, 12, 9) + TRV_VERSION; }
 
 void TFabout::SpinEdit1Change(int value) {
     FontSize = value;

@@ -41,6 +41,7 @@ TFmenuP::TFmenuP(QWidget* parent) : Form(parent) {
     Bgeom = button("Геометрические параметры фигур"_cp);
     Btrig = button("Основные свойства функций sin x, cos x"_cp);
     Bex = button("Выход"_cp);
+    SetEscapeButton(Bex);
     ST1 = new QLabel(ToQt(ShortString("font")), this);
     SpinEdit1 = new QSpinBox(this);
     SetupFontSpin(SpinEdit1);

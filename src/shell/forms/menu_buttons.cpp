@@ -29,7 +29,8 @@ void PlaceMenuButtons(std::initializer_list<MenuButtonRow> rows, int section, in
 }
 
 void PlaceMenu(QWidget* window, std::initializer_list<MenuButtonRow> rows, int section, int size,
-               QLabel* fontCaption, QSpinBox* spin, double captionY, double spinY) {
+               QLabel* fontCaption, QSpinBox* spin, double captionY, double spinY,
+               const std::function<std::vector<QWidget*>(int size)>& more) {
     PlaceFitting(window, size, [&](int s) {
         PlaceMenuButtons(rows, section, s);
         PlaceStaticAt(fontCaption, s, 0.03, captionY);
@@ -37,6 +38,8 @@ void PlaceMenu(QWidget* window, std::initializer_list<MenuButtonRow> rows, int s
         KeepBelow(spin, fontCaption);
         std::vector<QWidget*> placed{fontCaption, spin};
         for (const MenuButtonRow& r : rows) placed.push_back(r.b);
+        if (more)
+            for (QWidget* w : more(s)) placed.push_back(w);
         return placed;
     });
 }

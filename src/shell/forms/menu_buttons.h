@@ -3,7 +3,9 @@
 // The column of bold, centred buttons the menu windows are made of.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
+#include <vector>
 
 #include "platform/short_string.h"
 
@@ -29,11 +31,13 @@ struct MenuButtonRow {
 // Captions from the language section, each button centred across the window.
 void PlaceMenuButtons(std::initializer_list<MenuButtonRow> rows, int section, int size);
 
-// The whole menu: its buttons as PlaceMenuButtons places them and "font" at
-// (0.03, captionY) with its spin edit at (0.03, spinY) below it, at the
-// window's size or, where the buttons outgrow their fractions of a small
-// screen, at the largest size at which everything fits.
+// The whole menu: its buttons as PlaceMenuButtons places them, "font" at
+// (0.03, captionY) with its spin edit at (0.03, spinY) below it, and whatever
+// `more` places at the size (and returns), at the window's size or, where the
+// buttons outgrow their fractions of a small screen, at the largest size at
+// which everything fits.
 void PlaceMenu(QWidget* window, std::initializer_list<MenuButtonRow> rows, int section, int size,
-               QLabel* fontCaption, QSpinBox* spin, double captionY, double spinY);
+               QLabel* fontCaption, QSpinBox* spin, double captionY, double spinY,
+               const std::function<std::vector<QWidget*>(int size)>& more = {});
 
 }  // namespace trv

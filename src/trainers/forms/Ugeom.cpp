@@ -56,7 +56,7 @@ TFgeom::TFgeom(QWidget* parent) : TrainerFrame(GeomInfo(), parent) {
         }
     });
     connect(CB, &QCheckBox::clicked, this, [this] { CBClick(); });
-    clicks_.Attach(Image1, Edit1, &GeomChoices, [this] { ClearImage(Image2); });
+    clicks_.Attach(Image1, Edit1, &GeomChoices, [this] { AnswerChange(); });
 }
 
 TFgeom::~TFgeom() {
@@ -76,7 +76,7 @@ void TFgeom::CBClick() { Image4->setVisible(CB->isChecked()); }
 void TFgeom::PlaceControls() {
     const int s = WinFontSize;
     const int W = width();
-    const int H = height();
+    const int H = LayoutHeight();
 
     Label3->setText(ToQt(LangText("Типы заданий:"_cp, 7, 6)));
     ST3->setText(ToQt(TxtAnswer));
@@ -127,6 +127,7 @@ void TFgeom::PlaceControls() {
     PlaceButtonAt(Bres, s, 0.01, 0.475);
     PlaceButtonAt(Btest, s, 0.444, 0.12);
     PlaceButtonAt(Bexit, s, 0.5, 0.92);
+    LiftAboveTally(nullptr, {Bexit});
     PlaceButtonAt(Bask, s, 0.02, 0.01);
     PlaceStaticAt(ST3, s, 0.45, 0.22);
     PlaceEditAt(Edit1, s, 3, 0.1, 0.22);
@@ -222,14 +223,9 @@ int TFgeom::FittingSize(ImageBox* image, const std::function<void(int)>& draw) {
     return trv::FittingSize(WinFontSize, image->width(), image->height(), draw);
 }
 
-void TFgeom::CheckAnswer() {
+CheckOutcome TFgeom::CheckAnswer() {
     // The module's current example: the one on display, as DrawQuestion made it.
-    const GeomVerdict v = GeomCheck(FieldText(Edit1), GeomCur);
-    CurCanvas->SetFontStyle(fsNone);
-    if (v == GeomVerdict::Empty) WriteText(x0_, y0_, WinFontSize, MsgEnterAnswer);
-    else if (v == GeomVerdict::Right) WriteText(x0_, y0_, WinFontSize, MsgRight);
-    else ShowWrong(x0_, y0_, WinFontSize);
-    CurCanvas->SetFontColor(clBlack);
+    return GeomCheckAnswer(FieldText(Edit1), x0_, y0_, WinFontSize, Image2->width());
 }
 
 void TFgeom::DrawCurrentSolution() {

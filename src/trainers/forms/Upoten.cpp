@@ -23,7 +23,7 @@ namespace trv {
 
 TFpoten::TFpoten(QWidget* parent)
     : ChoiceTrainerFrame(PotenInfo(),
-                         {&PotenList, &PotenDrawQuestion, &PotenDrawSolution, &PotenWriteTypeLabel, true},
+                         {&PotenList, &PotenDrawQuestion, &PotenDrawSolution, &PotenWriteTypeLabel, true, 26, 27},
                          parent) {
     Image4 = new ImageBox(this);
     Image5 = new ImageBox(this);
@@ -43,7 +43,7 @@ TFpoten::TFpoten(QWidget* parent)
 
 std::vector<QRect> TFpoten::PlaceAt(int s) {
     const int W = width();
-    const int H = height();
+    const int H = LayoutHeight();
     const auto px = [](double f, int whole) { return RoundHalfEven(f * whole); };
 
     PlaceStaticCentred(ST1, s, 0.5, 0.05);

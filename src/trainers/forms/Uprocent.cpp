@@ -40,7 +40,7 @@ void TFprocent::PlaceControls() {
 
 std::vector<QRect> TFprocent::PlaceAt(int s) {
     const int W = width();
-    const int H = height();
+    const int H = LayoutHeight();
 
     PlaceStaticCentred(ST1, s, 0.5, 0.06);
     Image1->setGeometry(RoundHalfEven(0.01 * W), RoundHalfEven(0.21 * H), RoundHalfEven(0.45 * W),
@@ -142,10 +142,10 @@ void TFprocent::DrawCurrentQuestion() {
     draw(FittingSize(WinFontSize, Image1->width(), Image1->height(), draw));
 }
 
-void TFprocent::CheckAnswer() {
+CheckOutcome TFprocent::CheckAnswer() {
     // The module's current example: a task-family call may have made another
     // example current, and the check judges that one.
-    ProcentCheck(FieldText(Edit1), Image2->width() / 20, Image2->height() / 5, WinFontSize);
+    return ProcentCheck(FieldText(Edit1), Image2->width() / 20, Image2->height() / 5, WinFontSize, Image2->width());
 }
 
 void TFprocent::DrawCurrentSolution() {

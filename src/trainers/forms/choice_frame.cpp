@@ -13,6 +13,7 @@
 #include "drawing/forms/place.h"
 #include "drawing/primitives.h"
 #include "foundation/lang.h"
+#include "trainers/trainer_info.h"
 #include "platform/qt/cp1251.h"
 #include "platform/qt/image_box.h"
 #include "platform/system.h"
@@ -30,7 +31,7 @@ ChoiceTrainerFrame::ChoiceTrainerFrame(const TrainerInfo& info, const ChoiceCore
     Label2 = new QLabel(this);
     AddAnswerEdit(Edit1);
     TypesCaption->hide();  // these windows draw their type labels (and heading) themselves
-    clicks_.Attach(QuestionImage, Edit1, core_.list, [this] { ClearImage(AnswerImage); });
+    clicks_.Attach(QuestionImage, Edit1, core_.list, [this] { AnswerChange(); });
 }
 
 ChoiceTrainerFrame::~ChoiceTrainerFrame() { CloseChoiceList(*core_.list); }
@@ -124,6 +125,11 @@ void ChoiceTrainerFrame::DrawCurrentSolution() {
     draw(FittingSize(WinFontSize, AnswerImage->width(), AnswerImage->height(), draw));
 }
 
-void ChoiceTrainerFrame::CheckAnswer() { CheckChoiceAnswer(*core_.list, FieldText(Edit1), X0, Y0, WinFontSize); }
+CheckOutcome ChoiceTrainerFrame::CheckAnswer() {
+    const int s = Info().section;
+    return CheckChoiceAnswer(*core_.list, FieldText(Edit1), X0, Y0, WinFontSize,
+                             LangText("Ошибка ввода!"_cp, s, core_.inputErrorItem),
+                             LangText("Ответ – буква A, B, C или D"_cp, s, core_.hintItem), Image2->width());
+}
 
 }  // namespace trv

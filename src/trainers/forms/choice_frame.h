@@ -31,6 +31,10 @@ struct ChoiceCore {
     void (*writeLabel)(int tag, int x, int y, int size);
     // The solution starts a quarter line lower (powers).
     bool solutionLower = false;
+    // Items of the trainer's section: the input error "Ошибка ввода!" and its
+    // hint "Ответ – буква A, B, C или D".
+    int inputErrorItem = 0;
+    int hintItem = 0;
 };
 
 class ChoiceTrainerFrame : public TrainerFrame {
@@ -71,7 +75,7 @@ protected:
 
     void Activated() override;
     void PlaceControls() override;
-    void CheckAnswer() override;
+    CheckOutcome CheckAnswer() override;
     void DrawCurrentQuestion() override;
     void DrawCurrentSolution() override;
     void DrawTypeSamples() override;

@@ -36,6 +36,7 @@ const ShortString kCheckText = "Проверить ответ"_cp;
 const ShortString kSolutionText = "Дать правильное решение"_cp;
 const ShortString kExitText = "Выход"_cp;
 const ShortString kTypesText = "типы заданий:"_cp;
+const ShortString kTallyText = "Решено верно: %1 из %2, подряд: %3"_cp;
 
 ShortString Caption(const ShortString& text, int section, int item) {
     return item > 0 ? LangText(text, section, item) : text;
@@ -66,6 +67,8 @@ TrainerFrame::TrainerFrame(const TrainerInfo& info, QWidget* parent)
     FontCaption = new QLabel(ToQt(ShortString("font")), this);
     FontSpin = new QSpinBox(this);
     SetupFontSpin(FontSpin);
+    tallyText_ = new QLabel(this);
+    SetEscapeButton(ExitButton);
 
     // The pupil types the answer to the new example at once.
     connect(NextButton, &QPushButton::clicked, this, [this] {
@@ -86,6 +89,49 @@ TrainerFrame::~TrainerFrame() {
 }
 
 int TrainerFrame::TypeCount() const { return info_.TypeCount(); }
+
+const TrainerTally& TrainerFrame::Tally() const { return TallyOf(info_.number); }
+
+int TrainerFrame::TallyRoom() const {
+    // The text's height and a little: the line gives the window no more than it must.
+    const int h = PlaceTextHeight(kPlaceFontName, WinFontSize, fsNone);
+    return h + h / 8 + 2;
+}
+
+int TrainerFrame::LayoutHeight() const { return std::max(1, height() - TallyRoom()); }
+
+void TrainerFrame::ShowTally() {
+    const ShortString pattern = info_.captions.tally > 0 ? LangText(kTallyText, info_.section, info_.captions.tally)
+                                                         : kTallyText;
+    tallyText_->setText(ToQt(TallyLine(pattern, Tally())));
+    PlaceTally();
+}
+
+void TrainerFrame::PlaceTally() {
+    // Across the bottom line below everything else, a size smaller where a long
+    // translation would not fit the window's width at the window's size.
+    const int left = std::max(1, width() / 100);
+    int size = WinFontSize;
+    do PlaceStaticAt(tallyText_, size, 0, 0);
+    while (tallyText_->width() > width() - 2 * left && --size >= kFontMin);
+    const int room = TallyRoom();
+    tallyText_->setGeometry(left, LayoutHeight(), tallyText_->width(), room);
+}
+
+void TrainerFrame::LiftAboveTally(QWidget* giver, std::initializer_list<QWidget*> row) {
+    int bottom = 0;
+    for (QWidget* w : row) bottom = std::max(bottom, w->y() + w->height());
+    const int excess = bottom - LayoutHeight();
+    if (excess <= 0) return;
+    if (giver) {
+        const int old = giver->height();
+        giver->resize(giver->width(), std::max(1, old - excess));
+        // A picture made the size of its control (its reference link at the bottom) stays so.
+        auto* image = dynamic_cast<ImageBox*>(giver);
+        if (image && image->Canvas().Height() == old) SetupImage(image, image->Canvas().Width(), giver->height());
+    }
+    for (QWidget* w : row) w->move(w->x(), w->y() - excess);
+}
 
 void TrainerFrame::SetupImage(ImageBox* image, int width, int height) {
     image->SetCanvasSize(width, height);
@@ -207,6 +253,9 @@ void TrainerFrame::SetCaptions() {
 
 void TrainerFrame::Arrange() {
     SetCaptions();
+    // The placements keep clear of the tally line.
+    SetPlacementHeight(this, LayoutHeight());
+    ShowTally();
     PlaceControls();
     KeepRadiosWhole();
     for (ImageBox* img : {QuestionImage, AnswerImage, SamplesImage})
@@ -237,6 +286,8 @@ void TrainerFrame::DrawTypeSamples() {
 }
 
 void TrainerFrame::NextExample() {
+    TallyOf(info_.number).NewExample();
+    answered_ = false;
     for (QLineEdit* e : AnswerEdits) e->clear();
     if (info_.referenceLinks) RefArticle = 0;
     const int type = SelectedTag > TypeCount() ? 1 + Random(TypeCount()) : SelectedTag;
@@ -260,6 +311,7 @@ void TrainerFrame::RadioClick(int tag) {
 }
 
 void TrainerFrame::AnswerChange() {
+    answered_ = false;
     ClearImage(AnswerImage);
     CurCanvas = &QuestionImage->Canvas();
     if (info_.referenceLinks) RefArticle = 0;
@@ -268,8 +320,21 @@ void TrainerFrame::AnswerChange() {
 void TrainerFrame::CheckClick() {
     CurCanvas = &AnswerImage->Canvas();
     ClearCanvas();
-    CheckAnswer();
+    const CheckOutcome outcome = CheckAnswer();
     CurCanvas = &QuestionImage->Canvas();
+    if (CurVariant == 0) return;
+    TallyOf(info_.number).Checked(outcome);
+    answered_ = outcome != CheckOutcome::NotJudged;
+    ShowTally();
+}
+
+void TrainerFrame::EnterInAnswer() {
+    if (answered_) {
+        NextExample();
+        FocusAnswer();
+    } else {
+        CheckClick();
+    }
 }
 
 void TrainerFrame::DrawCurrentSolution() {
@@ -287,11 +352,15 @@ void TrainerFrame::SolutionClick() {
     DrawCurrentSolution();
     RightEdge = rightEdge;
     CurCanvas = &QuestionImage->Canvas();
+    TallyOf(info_.number).SolutionViewed();
+    answered_ = true;
+    ShowTally();
 }
 
 void TrainerFrame::SpinChange(int value) {
     if (value < kFontMin || value > kFontMax) return;
     WinFontSize = value;
+    answered_ = false;  // the answer image is cleared
     questionNeed_ = 0;
     Arrange();
     if (CurVariant > 0) FitQuestion();
@@ -343,7 +412,7 @@ bool TrainerFrame::eventFilter(QObject* watched, QEvent* event) {
         const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
         if (answerField && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
             mods == Qt::NoModifier) {
-            CheckClick();
+            EnterInAnswer();
             return true;
         }
         if (answerField && info_.measurementDisplay && key->key() == Qt::Key_F5 &&
