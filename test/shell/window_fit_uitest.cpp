@@ -65,6 +65,15 @@ using test::kFitScreens;
 constexpr int kLargest = 32;
 constexpr int kLargestTest = 24;
 
+// The program's screen, with the adaptation form made for it (answer fields
+// are sized on it), as the program has them.
+void SetScreen(const FitScreen& screen) {
+    SetScreenSize(screen.width, screen.height);
+    delete FadpFrm;
+    FadpFrm = nullptr;
+    EnsureAdpForm();
+}
+
 class WindowFit : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -75,7 +84,7 @@ protected:
     }
     void TearDown() override {
         test::CloseStrayModals();
-        SetScreenSize(1280, 1024);
+        SetScreen({1280, 1024});
     }
     // Prints the tally (the counts the sweep is read for) and fails on a broken case.
     static void Expect(const FitTally& t) {
@@ -97,7 +106,7 @@ template <class W>
 void Sweep(FitTally& tally, const std::function<std::unique_ptr<W>()>& make, int largest = kLargest,
            const std::function<void(W&, FitFaults&)>& check = {}) {
     for (const FitScreen& screen : kFitScreens) {
-        SetScreenSize(screen.width, screen.height);
+        SetScreen(screen);
         std::unique_ptr<W> w = make();
         w->show();
         for (int size = 6; size <= largest; ++size) {
@@ -177,12 +186,9 @@ TEST_F(WindowFit, TestWindows) {
         accepted("results window, all accepted"), analysis("analysis window");
     for (bool limited : {false, true}) {
         for (const FitScreen& screen : kFitScreens) {
-            SetScreenSize(screen.width, screen.height);
+            SetScreen(screen);
             RandSeed(2026);
             TimeLimited = limited;
-            // The answer fields are sized on the adaptation form, which covers the screen.
-            delete FadpFrm;
-            FadpFrm = nullptr;
             TFtestMan w;
             w.show();
             test::ChooseLastBoxes(w);

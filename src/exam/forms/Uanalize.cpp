@@ -293,7 +293,8 @@ void TFanalize::Arrange() {
         const int panelTop = std::max(RoundHalfEven(0.07 * H), Label1->y() + Label1->height());
         P1->setGeometry(RoundHalfEven(0.01 * W), panelTop, RoundHalfEven(0.32 * W),
                         RoundHalfEven(0.07 * H) + RoundHalfEven(0.76 * H) - panelTop);
-        PlaceQuestionButtons(s);
+        // The question buttons scroll in their panel: they keep the pupil's size.
+        PlaceQuestionButtons(FontSize);
         std::vector<QWidget*> placed{Image1, ST1, SpinEdit1, Button1, ST3, Edit2, ST4, Memo1, Label1, P1, ScrollBar1};
         if (!Button2->isHidden()) placed.push_back(Button2);
         return placed;
