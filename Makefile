@@ -8,6 +8,8 @@ FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 60
 SHOTS      ?= $(BUILD)/shots-out
+# `make shots SHOTS_LANGUAGE=TRK.L01` takes the pictures in that language (a file of the run folder).
+SHOTS_LANGUAGE ?=
 
 PACKAGES = g++ cmake make pkg-config qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev \
            fonts-liberation2 xvfb xauth librsvg2-bin desktop-file-utils appstream dpkg-dev
@@ -72,7 +74,7 @@ bench: build-all
 
 shots: build-all
 	mkdir -p $(SHOTS)
-	cd $(BUILD)/run && QT_QPA_PLATFORM=offscreen ../shots $(abspath $(SHOTS))
+	cd $(BUILD)/run && QT_QPA_PLATFORM=offscreen ../shots $(if $(SHOTS_LANGUAGE),--language $(SHOTS_LANGUAGE)) $(abspath $(SHOTS))
 
 fuzz-build: deps fuzz-deps
 	cmake -S . -B $(FUZZ_BUILD) -DTRV_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

@@ -197,7 +197,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(count >= 0 && count <= 3);
     for (int n = 1; n <= count; ++n) (void)LangName(n);
     LangSelect(count > 0 ? 1 + in.Byte() % count : 0);
-    for (int s = 1; s <= 8; ++s) (void)LangText("d", s, 1 + s % 3);
+    for (int s = 1; s <= 8; ++s) (void)LangLookup("d", s, 1 + s % 3);
     LangSelect(0);
 
     OpenSettings();

@@ -31,24 +31,24 @@ std::string Text(const ShortString& cp) { return Cp1251ToUtf8(cp.view()); }
 // The reason of a failed call in the pupil's words.
 std::string Reason(int err) {
     switch (err) {
-        case EISDIR: return Text(LangText("это папка"_cp, 3, 19));
+        case EISDIR: return Text(LangText(Txt::FileIsFolder));
         case ENXIO:
         case ENODEV:
-        case ETXTBSY: return Text(LangText("это не обычный файл"_cp, 3, 20));
-        case ELOOP: return Text(LangText("это символическая ссылка, а по ссылкам программа не пишет"_cp, 3, 21));
+        case ETXTBSY: return Text(LangText(Txt::FileNotRegular));
+        case ELOOP: return Text(LangText(Txt::FileIsLink));
         case EACCES:
         case EPERM:
-        case EROFS: return Text(LangText("нет права на запись"_cp, 3, 22));
+        case EROFS: return Text(LangText(Txt::FileNoWriteRight));
         case ENOSPC:
-        case EDQUOT: return Text(LangText("на диске нет места"_cp, 3, 23));
-        case EFBIG: return Text(LangText("файл достиг предельного размера"_cp, 3, 24));
+        case EDQUOT: return Text(LangText(Txt::FileDiskFull));
+        case EFBIG: return Text(LangText(Txt::FileTooLarge));
         default: return std::strerror(err);
     }
 }
 
 std::string NotWritten(const std::string& reason) {
-    return Text(LangText("Результат теста не записан"_cp, 3, 18)) + ": " + reason + ". " +
-           Text(LangText("Тест продолжается."_cp, 3, 27));
+    return Text(LangText(Txt::RecordNotWritten)) + ": " + reason + ". " +
+           Text(LangText(Txt::RecordTestGoesOn));
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -294,14 +294,14 @@ std::vector<std::vector<std::string>> ParseCsv(std::string_view text) {
 bool AppendTestRecord(const std::filesystem::path& file, const TestRecord& r, std::string& why) {
     // No home folder, so no data folder to keep the record in.
     if (file.empty()) {
-        why = NotWritten(Text(LangText("нет папки для данных программы"_cp, 3, 38)));
+        why = NotWritten(Text(LangText(Txt::NoDataFolder)));
         return false;
     }
     std::error_code ec;
     if (file.has_parent_path() && !std::filesystem::exists(file.parent_path(), ec)) {
         std::filesystem::create_directories(file.parent_path(), ec);
         if (ec) {
-            why = NotWritten(Text(LangText("не удалось создать папку"_cp, 3, 26)) + " (" + ec.message() + ")");
+            why = NotWritten(Text(LangText(Txt::FolderNotMade)) + " (" + ec.message() + ")");
             return false;
         }
     }
@@ -334,7 +334,7 @@ bool AppendTestRecord(const std::filesystem::path& file, const TestRecord& r, st
         ReadAt(fd, 0, kBom.size() + ResultsHeader().size() + 2, head);
         if (!StartsWithHeader(head)) {
             ::close(fd);
-            why = NotWritten(Text(LangText("это не файл результатов программы, он оставлен как есть"_cp, 3, 25)));
+            why = NotWritten(Text(LangText(Txt::RecordNotOurs)));
             return false;
         }
         if (!TornLineEnd(fd, st.st_size, bytes)) {

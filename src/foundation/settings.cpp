@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <optional>
 #include <system_error>
 
@@ -49,6 +50,18 @@ std::uint16_t FindKey(const ShortString& key) {
     }
     return 0;
 }
+
+const ShortString kLanguageKey = "Ulang";
+
+// The section holding the language choice, or 0. Its key is one word, never a
+// screen's "width height", so the screens' sections are never taken for it.
+std::uint16_t LanguageSection() {
+    for (std::uint32_t s = 1; s <= SettingsList.Top; ++s)
+        if (StarFirstItem(SettingsList, static_cast<std::uint16_t>(s)) == kLanguageKey)
+            return static_cast<std::uint16_t>(s);
+    return 0;
+}
+
 
 void TellNotSaved(const std::string& why) {
     ReportIoErrorOnce(SettingsPath.empty() ? std::string("ZR.PRM") : SettingsPath.string(),
@@ -223,13 +236,9 @@ void LoadFontSize(const ShortString& key, int& size) {
     if (TryStrToInt(ShortString(w[0]), v)) size = v;
 }
 
-void SaveFontSize(int size, const ShortString& key) {
-    const ShortString entry = IntToStr(size) + " " + key;
-    const std::uint16_t i = FindKey(key);
-    if (i != 0)
-        StarReplaceItem(SettingsList, entry, Section(), i);
-    else
-        StarAppendItem(SettingsList, Section(), entry);
+namespace {
+
+void WriteSettings() {
     if (!SettingsWritable || !MayWrite()) return;
     // The configuration folder of an installed program is made when first needed.
     if (SettingsPath.has_parent_path()) {
@@ -242,6 +251,37 @@ void SaveFontSize(int size, const ShortString& key) {
         }
     }
     StarSaveToFile(SettingsList, SettingsPath.string());
+}
+
+}  // namespace
+
+void SaveFontSize(int size, const ShortString& key) {
+    const ShortString entry = IntToStr(size) + " " + key;
+    const std::uint16_t i = FindKey(key);
+    if (i != 0)
+        StarReplaceItem(SettingsList, entry, Section(), i);
+    else
+        StarAppendItem(SettingsList, Section(), entry);
+    WriteSettings();
+}
+
+ShortString LoadLanguageChoice() {
+    const std::uint16_t s = LanguageSection();
+    return s != 0 && StarItemCount(SettingsList, s) >= 2 ? StarGetItem(SettingsList, s, 2) : ShortString();
+}
+
+void SaveLanguageChoice(const ShortString& languageFile) {
+    std::uint16_t s = LanguageSection();
+    if (s == 0) {
+        // Behind every section, and behind the current screen's even while that
+        // one is still only planned (a full list refused it).
+        const int next = std::max<int>(SettingsList.Top, SettingsSection) + 1;
+        if (next > 0xFFFF || !StarAddSection(SettingsList, kLanguageKey, static_cast<std::uint16_t>(next))) return;
+        s = static_cast<std::uint16_t>(next);
+    }
+    if (StarItemCount(SettingsList, s) >= 2) StarReplaceItem(SettingsList, languageFile, s, 2);
+    else StarAppendItem(SettingsList, s, languageFile);
+    WriteSettings();
 }
 
 }  // namespace trv

@@ -33,6 +33,13 @@ void LoadFontSize(const ShortString& key, int& size);
 // Stores the key's size in the current section and rewrites ZR.PRM.
 void SaveFontSize(int size, const ShortString& key);
 
+// The language the pupil chose last, kept in a section of its own (item 1 the
+// key "Ulang", item 2 the language file's name; "" for the built-in language),
+// so that it holds for every screen. An older ZR.PRM has none: "".
+ShortString LoadLanguageChoice();
+// Stores the choice and rewrites ZR.PRM.
+void SaveLanguageChoice(const ShortString& languageFile);
+
 // The twenty window keys in the order a new section lists them.
 const std::vector<ShortString>& DefaultSettingsEntries();
 

@@ -69,13 +69,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     CommandLine cl;
     bool worksheet = false, help = false, version = false;
     std::string seedText;
-    const std::string twice = Text(LangText("параметр указан дважды: "_cp, 25, 10));
+    const std::string twice = Text(LangText(Txt::CliTwice));
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         bool matched = false;
         std::string value;
         if (!TakeValue(args, i, "--worksheet", value, matched))
-            return Fail(Text(LangText("после --worksheet нужно имя файла PDF"_cp, 25, 7)));
+            return Fail(Text(LangText(Txt::CliNoFile)));
         if (matched) {
             if (worksheet) return Fail(twice + "--worksheet");
             worksheet = true;
@@ -83,11 +83,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             continue;
         }
         if (!TakeValue(args, i, "--seed", value, matched))
-            return Fail(Text(LangText("--seed: нужно целое число от 0 до 4294967295"_cp, 25, 8)));
+            return Fail(Text(LangText(Txt::CliBadSeed)));
         if (matched) {
             if (cl.hasSeed) return Fail(twice + "--seed");
             if (!ParseSeed(value, cl.seed))
-                return Fail(Text(LangText("--seed: нужно целое число от 0 до 4294967295"_cp, 25, 8)) + " (" + value + ")");
+                return Fail(Text(LangText(Txt::CliBadSeed)) + " (" + value + ")");
             cl.hasSeed = true;
             continue;
         }
@@ -99,7 +99,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             version = true;
             continue;
         }
-        return Fail(Text(LangText("неизвестный параметр: "_cp, 25, 6)) + a);
+        return Fail(Text(LangText(Txt::CliUnknown)) + a);
     }
     if (help) {
         cl.mode = CommandLine::Mode::Help;
@@ -109,32 +109,32 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         cl.mode = CommandLine::Mode::Version;
         return cl;
     }
-    if (cl.hasSeed && !worksheet) return Fail(Text(LangText("--seed действует только вместе с --worksheet"_cp, 25, 9)));
+    if (cl.hasSeed && !worksheet) return Fail(Text(LangText(Txt::CliSeedAlone)));
     if (worksheet) cl.mode = CommandLine::Mode::Worksheet;
     return cl;
 }
 
 std::string UsageText() {
-    return Text(LangText("Использование: torvinka [--worksheet ФАЙЛ.pdf [--seed N]]"_cp, 25, 2)) + "\n" +
-           Text(LangText("  --worksheet ФАЙЛ.pdf  записать бланк теста и ответы к нему в PDF, не открывая окна"_cp, 25, 3)) +
-           "\n" + Text(LangText("  --seed N              номер варианта: одно и то же N даёт тот же тест"_cp, 25, 4)) + "\n" +
-           Text(LangText("  --help, --version     эта справка; версия программы"_cp, 25, 5)) + "\n";
+    return Text(LangText(Txt::CliUsage)) + "\n" +
+           Text(LangText(Txt::CliWorksheet)) +
+           "\n" + Text(LangText(Txt::CliSeed)) + "\n" +
+           Text(LangText(Txt::CliHelp)) + "\n";
 }
 
 int RunWorksheetCommand(const CommandLine& cl) {
     const QString path = QString::fromLocal8Bit(cl.worksheet.c_str());
-    const std::string failed = Text(LangText("бланк не сохранён: "_cp, 25, 12)) + cl.worksheet + ": ";
+    const std::string failed = Text(LangText(Txt::CliNotSaved)) + cl.worksheet + ": ";
     const QFileInfo info(path);
     if (info.isDir()) {
-        std::fprintf(stderr, "torvinka: %s%s\n", failed.c_str(), Text(LangText("это папка"_cp, 3, 19)).c_str());
+        std::fprintf(stderr, "torvinka: %s%s\n", failed.c_str(), Text(LangText(Txt::FileIsFolder)).c_str());
         return 1;
     }
     if (info.exists() && !info.isFile()) {
-        std::fprintf(stderr, "torvinka: %s%s\n", failed.c_str(), Text(LangText("это не обычный файл"_cp, 3, 20)).c_str());
+        std::fprintf(stderr, "torvinka: %s%s\n", failed.c_str(), Text(LangText(Txt::FileNotRegular)).c_str());
         return 1;
     }
     if (!info.absoluteDir().exists()) {
-        std::fprintf(stderr, "torvinka: %s%s\n", failed.c_str(), Text(LangText("нет такой папки"_cp, 25, 13)).c_str());
+        std::fprintf(stderr, "torvinka: %s%s\n", failed.c_str(), Text(LangText(Txt::CliNoFolder)).c_str());
         return 1;
     }
     // The answer lines are measured as on the test sheet of a 1280 x 1024 screen,
@@ -155,7 +155,7 @@ int RunWorksheetCommand(const CommandLine& cl) {
         std::fprintf(stderr, "torvinka: %s%s\n", failed.c_str(), error.toLocal8Bit().constData());
         return 1;
     }
-    std::printf("%s%s (--seed %u)\n", Text(LangText("бланк сохранён в файл: "_cp, 25, 11)).c_str(), cl.worksheet.c_str(),
+    std::printf("%s%s (--seed %u)\n", Text(LangText(Txt::CliSaved)).c_str(), cl.worksheet.c_str(),
                 static_cast<unsigned>(seed));
     return 0;
 }

@@ -175,7 +175,7 @@ void AlgBuildAnswerEntry(int x, int y, int size, int t, int v, EntryItem*& entri
     CurCanvas->SetFontStyle(fsNone);
     TextSize(size, "2", DigitW, DigitH);
     const int W = DigitW, H = DigitH;
-    WriteText(x, y, size, LangText("Раскрыть скобки"_cp, 10, 2));
+    WriteText(x, y, size, LangText(Txt::AlgExpand));
     CurCanvas->SetFontStyle(fsBold);
     if (t == 3) WriteText(PenX + W, y, size, AlgExpression(e));
     else WritePowers(PenX + W, y, size, AlgExpression(e));
@@ -250,7 +250,7 @@ void AlgWriteTypeLabel(int tag, int x, int y, int size) {
         case 1: WritePowers(x, y, size, "(a + b)^2"); break;
         case 2: WritePowers(x, y, size, "(a - b)^2"); break;
         case 3: WriteText(x, y, size, "(a + b)(a - b)"); break;
-        default: WriteText(x, y, size, LangText("любой"_cp, 10, 8)); break;
+        default: WriteText(x, y, size, LangText(Txt::AlgAny)); break;
     }
 }
 
@@ -266,9 +266,15 @@ const TrainerInfo& AlgInfo() {
     static const TrainerInfo info{
         .number = kAlgTrainer,
         .windowKey = "Ualg",
-        .section = 10,
-        .title = "Алгебраические преобразования"_cp,
-        .captions = {.title = 3, .next = 4, .check = 5, .solution = 6, .exit = 7, .tally = 9},
+        .captions =
+            {
+                .title = Txt::AlgTitle,
+                .next = Txt::AlgNext,
+                .check = Txt::AlgCheck,
+                .solution = Txt::AlgSolution,
+                .exit = Txt::AlgExit,
+                .tally = Txt::AlgTally,
+            },
         .types =
             {
                 {"(a + b)^2", 12, 0},

@@ -302,8 +302,8 @@ void AritmIntDrawSolution(int x, int y, int size, int t, int v) {
 
 // The check and the description ------------------------------------------------
 
-ShortString AritmIntInputError() { return LangText("Ошибка ввода!"_cp, 15, 8); }
-ShortString AritmIntHint() { return LangText("Ответ – целое число"_cp, 15, 10); }
+ShortString AritmIntInputError() { return LangText(Txt::IntInputError); }
+ShortString AritmIntHint() { return LangText(Txt::IntHint); }
 
 CheckOutcome AritmIntCheck(const ShortString& text, int x, int y, int size, int right) {
     const IntVerdict v = CheckIntAnswer(text, AritmCur.R);
@@ -331,9 +331,16 @@ const TrainerInfo& AritmIntInfo() {
     static const TrainerInfo info{
         .number = kAritmIntTrainer,
         .windowKey = "UaritmInt",
-        .section = 15,
-        .title = "Операции с целыми числами"_cp,
-        .captions = {.title = 2, .types = 3, .next = 4, .check = 5, .solution = 6, .exit = 7, .tally = 9},
+        .captions =
+            {
+                .title = Txt::IntTitle,
+                .types = Txt::IntTypes,
+                .next = Txt::IntNext,
+                .check = Txt::IntCheck,
+                .solution = Txt::IntSolution,
+                .exit = Txt::IntExit,
+                .tally = Txt::IntTally,
+            },
         .types =
             {
                 {"-11 + 17", 2, 2},

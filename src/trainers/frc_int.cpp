@@ -344,7 +344,7 @@ void FrcIntDrawSample(int type, int y, int size) {
 }
 
 void FrcIntDrawAnswerSamples(int width, int height, int size) {
-    DrawAnswerSamples(LangText("Варианты записи ответа:"_cp, 16, 8), width, height, size);
+    DrawAnswerSamples(LangText(Txt::FrcSamplesHeading), width, height, size);
 }
 
 // The task family ---------------------------------------------------------------
@@ -396,9 +396,16 @@ const TrainerInfo& FrcIntInfo() {
     static const TrainerInfo info{
         .number = kFrcIntTrainer,
         .windowKey = "UfrcInt",
-        .section = 16,
-        .title = "Операции с дробными числами"_cp,
-        .captions = {.title = 2, .types = 3, .next = 4, .check = 5, .solution = 6, .exit = 7, .tally = 9},
+        .captions =
+            {
+                .title = Txt::FrcTitle,
+                .types = Txt::FrcTypes,
+                .next = Txt::FrcNext,
+                .check = Txt::FrcCheck,
+                .solution = Txt::FrcSolution,
+                .exit = Txt::FrcExit,
+                .tally = Txt::FrcTally,
+            },
         .types = {{"", 9, 0}, {"", 9, 0}, {"", 9, 0}, {"", 9, 0},
                   {"", 10, 0}, {"", 10, 0}, {"", 10, 0}, {"", 10, 0}},
         .referenceLinks = true,

@@ -158,7 +158,7 @@ QuestionExtent PutQuestion(int x, int y, int size, bool draw, const LineqExample
     SaveFont();
     CurCanvas->SetFontStyle(fsNone);
     TextSize(size, "2", DigitW, DigitH);
-    PutText(x, y, size, draw, LangText("Решить уравнение"_cp, 11, 3));
+    PutText(x, y, size, draw, LangText(Txt::LineqSolve));
     const int statementEnd = PenX;
     const int x1 = PenX + DigitW;
     CurCanvas->SetFontStyle(fsBold);
@@ -234,7 +234,7 @@ void FinalStep(SolutionPen& p, const ShortString& L, int n, int d) {
         });
     }
     if (std::llabs(n) >= std::llabs(d) && r.Den != 1) {
-        const ShortString orText = "     " + LangText("или"_cp, 11, 4) + "     ";
+        const ShortString orText = "     " + LangText(Txt::LineqOr) + "     ";
         p.Piece([&](bool draw) {
             PutText(PenX, p.Y(), size, draw, orText);
             PutMixed(PenX, p.Y(), size, draw, r.Num, r.Den);
@@ -437,9 +437,16 @@ const TrainerInfo& LineqInfo() {
     static const TrainerInfo info{
         .number = kLineqTrainer,
         .windowKey = "Ulineq",
-        .section = 11,
-        .title = "Линейные уравнения"_cp,
-        .captions = {.title = 2, .types = 5, .next = 6, .check = 7, .solution = 8, .exit = 9, .tally = 11},
+        .captions =
+            {
+                .title = Txt::LineqTitle,
+                .types = Txt::LineqTypes,
+                .next = Txt::LineqNext,
+                .check = Txt::LineqCheck,
+                .solution = Txt::LineqSolution,
+                .exit = Txt::LineqExit,
+                .tally = Txt::LineqTally,
+            },
         // The window draws its own samples (three of them are fractions).
         .types =
             {

@@ -409,25 +409,25 @@ void StatementLines(const PotenExample& e, ShortString& line1, ShortString& line
     switch (e.type) {
         case 1:
         case 2:
-            line1 = LangText("Возвести число"_cp, 8, 14);
-            line2 = LangText("в степень"_cp, 8, 15);
+            line1 = LangText(Txt::PotenRaise1);
+            line2 = LangText(Txt::PotenRaise2);
             break;
         case 3:
-            line1 = LangText("Записать с помощью"_cp, 8, 16);
-            line2 = LangText("символа корня"_cp, 8, 17);
+            line1 = LangText(Txt::PotenToRoot1);
+            line2 = LangText(Txt::PotenToRoot2);
             break;
         case 4:
-            line1 = LangText("Записать без"_cp, 8, 18);
-            line2 = LangText("символа корня"_cp, 8, 19);
+            line1 = LangText(Txt::PotenFromRoot1);
+            line2 = LangText(Txt::PotenFromRoot2);
             break;
         case 5:
         case 6:
-            line1 = LangText("Вычислить. Записать"_cp, 8, 20);
-            line2 = LangText("как \""_cp, 8, 21) + Letter(e) + LangText("\" в степени"_cp, 8, 22);
+            line1 = LangText(Txt::PotenAsPower1);
+            line2 = LangText(Txt::PotenAsPower2) + Letter(e) + LangText(Txt::PotenAsPower3);
             break;
         default:
-            line1 = LangText("Вычислить. Записать"_cp, 8, 23);
-            line2 = LangText("с символом корня"_cp, 8, 24);
+            line1 = LangText(Txt::PotenAsRoot1);
+            line2 = LangText(Txt::PotenAsRoot2);
             break;
     }
 }
@@ -701,9 +701,15 @@ const TrainerInfo& PotenInfo() {
     static const TrainerInfo info{
         .number = kPotenTrainer,
         .windowKey = "Upoten",
-        .section = 8,
-        .title = "Действия со степенями чисел"_cp,
-        .captions = {.title = 10, .next = 11, .check = 13, .solution = 12, .tally = 25},
+        .captions =
+            {
+                .title = Txt::PotenTitle,
+                .next = Txt::PotenNext,
+                .check = Txt::PotenCheck,
+                .solution = Txt::PotenSolution,
+                .exit = Txt::PotenExit,
+                .tally = Txt::PotenTally,
+            },
         .types =
             {
                 {"", 5, 0},

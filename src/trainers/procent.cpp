@@ -40,8 +40,6 @@ std::vector<ProcentEntry>& Table() {
     return table;
 }
 
-ShortString T17(const ShortString& text, int item) { return LangText(text, 17, item); }
-
 }  // namespace
 
 const std::vector<ProcentEntry>& ProcentTable() { return Table(); }
@@ -85,19 +83,19 @@ const ProcentExample& ProcentMake(int type, int variant) {
 
 ShortString ProcentSentence(const ProcentExample& e) {
     const ShortString x = IntToStr(e.X), y = IntToStr(e.Y);
-    const ShortString number = T17(" число "_cp, 15);
-    const ShortString by = T17(" на "_cp, 17);
+    const ShortString number = LangText(Txt::PctNumber);
+    const ShortString by = LangText(Txt::PctBy);
     switch (e.type) {
-        case 1: return T17("Вычислить "_cp, 18) + x + T17("% от "_cp, 19) + y;
-        case 2: return T17("Увеличить"_cp, 20) + number + x + by + y + "%";
-        case 3: return T17("Уменьшить"_cp, 21) + number + x + by + y + "%";
+        case 1: return LangText(Txt::PctCompute) + x + LangText(Txt::PctPercentOf) + y;
+        case 2: return LangText(Txt::PctIncrease) + number + x + by + y + "%";
+        case 3: return LangText(Txt::PctDecrease) + number + x + by + y + "%";
         case 4:
-            return T17("Сколько процентов составляет число "_cp, 22) + x + T17(" от "_cp, 25) + y + "?";
+            return LangText(Txt::PctWhatPercent) + x + LangText(Txt::PctOf) + y + "?";
         case 5:
         case 6:
-            return T17("На сколько процентов нужно "_cp, 14) +
-                   (e.type == 5 ? T17("увеличить"_cp, 23) : T17("уменьшить"_cp, 24)) + number + x +
-                   T17(", чтобы получить"_cp, 16) + number + y + "?";
+            return LangText(Txt::PctHowMuchTo) +
+                   (e.type == 5 ? LangText(Txt::PctToIncrease) : LangText(Txt::PctToDecrease)) + number + x +
+                   LangText(Txt::PctToGet) + number + y + "?";
         default: return ShortString();
     }
 }
@@ -215,7 +213,7 @@ void ProcentDrawSolution(int x, int y, int size, int t, int v) {
             if (t == 1) break;
             // Below the part's line, even when it was continued on a second one.
             int y2 = last + lineStep;
-            WriteText(x, y2, size, "результат  =  "_cp);
+            WriteText(x, y2, size, LangText(Txt::PctResult));
             WriteInt(PenX, y2, size, e.X);
             WriteSignedInt(PenX, y2, size, 2, e.Z - e.X);
             // "  =  " and the result start the next line rather than pass the edge.
@@ -253,7 +251,7 @@ void ProcentDrawSolution(int x, int y, int size, int t, int v) {
 CheckOutcome ProcentCheck(const ShortString& text, int x, int y, int size, int right) {
     // Here a "+" before the number is read, not refused.
     const IntVerdict v = CheckIntAnswer(text, ProcentCur.Z, false);
-    WriteIntVerdict(v, T17("Ошибка ввода!"_cp, 27), x, y, size, T17("Ответ – целое число, без знака %"_cp, 29), right);
+    WriteIntVerdict(v, LangText(Txt::PctInputError), x, y, size, LangText(Txt::PctHint), right);
     return OutcomeOf(v);
 }
 
@@ -313,20 +311,26 @@ const TrainerInfo& ProcentInfo() {
     static const TrainerInfo info{
         .number = kProcentTrainer,
         .windowKey = "Uprocent",
-        .section = 17,
-        .title = "Действия с процентами"_cp,
-        .captions = {.title = 2, .types = 26, .next = 3, .check = 4, .solution = 5, .exit = 6, .tally = 28},
+        .captions =
+            {
+                .title = Txt::PctTitle,
+                .types = Txt::PctTypes,
+                .next = Txt::PctNext,
+                .check = Txt::PctCheck,
+                .solution = Txt::PctSolution,
+                .exit = Txt::PctExit,
+                .tally = Txt::PctTally,
+            },
         .types =
             {
-                {"Вычисление числа по %"_cp, kProcentArticle, 0, 7},
-                {"Увеличение числа на %"_cp, kProcentArticle, 0, 8},
-                {"Уменьшение числа на %"_cp, kProcentArticle, 0, 9},
-                {"Вычисление % по числам"_cp, kProcentArticle, 0, 10},
-                {"Вычисление % увеличения"_cp, kProcentArticle, 0, 11},
-                {"Вычисление % уменьшения"_cp, kProcentArticle, 0, 12},
+                {"", kProcentArticle, 0, Txt::PctType1},
+                {"", kProcentArticle, 0, Txt::PctType2},
+                {"", kProcentArticle, 0, Txt::PctType3},
+                {"", kProcentArticle, 0, Txt::PctType4},
+                {"", kProcentArticle, 0, Txt::PctType5},
+                {"", kProcentArticle, 0, Txt::PctType6},
             },
-        .anyCaption = "Произвольный тип задания"_cp,
-        .anyCaptionItem = 13,
+        .anyCaption = Txt::PctAnyType,
         .captionedRadios = true,
         .keepsSelectedType = true,
         .ops =

@@ -160,7 +160,7 @@ int PutQuestion(int x, int y, int size, bool draw, const QuadrExample& e, EntryI
     reach();
     CurCanvas->SetFontStyle(fsNone);
     y += 3 * h / 2;
-    PutText(x, y, size, draw, LangText("всего корней:  "_cp, 5, 5));
+    PutText(x, y, size, draw, LangText(Txt::QuadrRootCount));
     int left = PenX;
     for (int d = 0; d <= 2; ++d) {
         const ShortString digit(1, static_cast<char>('0' + d));
@@ -271,7 +271,7 @@ void QuadrDrawSolution(int x, int y, int size, int t, int v) {
     int w = 0, h = 0;
     TextSize(size, "2", w, h);
     SolutionPen p(x, y, size, 7 * h / 3);
-    const ShortString noRoots = LangText("нет корней"_cp, 5, 6);
+    const ShortString noRoots = LangText(Txt::QuadrNoRoots);
     switch (t) {
         case 1: {
             ShortString s, inParens;
@@ -440,7 +440,7 @@ void QuadrBuildAnswerEntry(int x, int y, int size, int t, int v, EntryItem*& ent
     none->X = eq.Left;
     none->Y = eq.Top;
     none->H = 0;
-    none->Text = LangText("нет корней"_cp, 5, 6);
+    none->Text = LangText(Txt::QuadrNoRoots);
 }
 
 int QuadrChosenCount(const EntryItem* entries) {
@@ -468,7 +468,7 @@ void WriteLineAnswer(int y, int size, const EntryItem* line) {
 
 void QuadrDrawGivenAnswer(int y, int size, EntryItem* entries) {
     switch (QuadrChosenCount(entries)) {
-        case 0: WriteText(PenX, y, size, LangText("нет корней"_cp, 5, 6)); break;
+        case 0: WriteText(PenX, y, size, LangText(Txt::QuadrNoRoots)); break;
         case 1: WriteLineAnswer(y, size, QuadrLine1(entries)); break;
         case 2:
             WriteLineAnswer(y, size, QuadrLine1(entries));
@@ -555,7 +555,7 @@ LineCheck CheckLine(const LineTexts& t, Canvas* image, const QuadrExample& e, in
 
 }  // namespace
 
-ShortString QuadrChooseCountFirst() { return LangText("Сначала выберите число корней!"_cp, 5, 18); }
+ShortString QuadrChooseCountFirst() { return LangText(Txt::QuadrCountFirst); }
 
 CheckOutcome QuadrCheck(int chosen, EntryItem* entries, Canvas* image, int x0, int y0, int size) {
     const QuadrExample& e = QuadrCur;
@@ -596,7 +596,7 @@ CheckOutcome QuadrCheck(int chosen, EntryItem* entries, Canvas* image, int x0, i
             const ShortString verdict = st == 0 ? MsgRight : VerdictText;
             label(1, y0);
             say(PenX, y0, verdict);
-            WriteText(x0, y0 + k, size, LangText("Уравнение имеет 2 корня!"_cp, 5, 8));
+            WriteText(x0, y0 + k, size, LangText(Txt::QuadrHasTwoRoots));
         };
         if (!answered) {
             if (!drawn) say(x0, y0, VerdictText);
@@ -649,7 +649,7 @@ CheckOutcome QuadrCheck(int chosen, EntryItem* entries, Canvas* image, int x0, i
     say(PenX, y0, v1);
     label(2, y0 + k2);
     say(PenX, y0 + k2, v2);
-    if (e.n == 1) WriteText(x0, y0 + k2 + k2 + k2 / 2, size, LangText("Уравнение имеет 1 корень!"_cp, 5, 7));
+    if (e.n == 1) WriteText(x0, y0 + k2 + k2 + k2 / 2, size, LangText(Txt::QuadrHasOneRoot));
     return judged;
 }
 
@@ -670,9 +670,16 @@ const TrainerInfo& QuadrInfo() {
     static const TrainerInfo info{
         .number = kQuadrTrainer,
         .windowKey = "Uquadr",
-        .section = 5,
-        .title = "Квадратные уравнения"_cp,
-        .captions = {.title = 3, .types = 11, .next = 12, .check = 13, .solution = 14, .exit = 15, .tally = 17},
+        .captions =
+            {
+                .title = Txt::QuadrTitle,
+                .types = Txt::QuadrTypes,
+                .next = Txt::QuadrNext,
+                .check = Txt::QuadrCheck,
+                .solution = Txt::QuadrSolution,
+                .exit = Txt::QuadrExit,
+                .tally = Txt::QuadrTally,
+            },
         .types =
             {
                 {"ax^2^ + bx = 0", 15, 2},

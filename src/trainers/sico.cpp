@@ -219,15 +219,13 @@ void PutAngle(int y, int size, int c, int d, bool parens, bool draw) {
 
 namespace {
 
-ShortString S(const ShortString& def, int item) { return LangText(def, 22, item); }
-
 void PaintQuestion(int x, int y, int size, const SicoExample& e) {
     const int oldStyle = CurCanvas->FontStyle();
     CurCanvas->SetFontStyle(fsNone);
     TextSize(size, "2", DigitW, DigitH);
     const int w = DigitW, h = DigitH;
     if (e.type == 1 || e.type == 2) {
-        WriteText(x, y, size, S("Указать значение  "_cp, 11));
+        WriteText(x, y, size, LangText(Txt::SicoPrompt));
         SetBold();
         WriteText(PenX, y, size, e.B == 1 ? ShortString("sin") : ShortString("cos"));
         PenX += w / 4;
@@ -253,7 +251,7 @@ void PaintQuestion(int x, int y, int size, const SicoExample& e) {
         WriteText(PenX, y, size, L);
         const int y2 = y + (std::abs(e.k1) > 1 ? 3 * h / 2 : h);
         CurCanvas->SetFontStyle(fsNone);
-        WriteText(x, y2, size, S("при  "_cp, 12) + L + " = ");
+        WriteText(x, y2, size, LangText(Txt::SicoWhen) + L + " = ");
         if (e.k1 < 0) WriteText(PenX, y2, size, "-");
         PenX += w / 2;
         PutAngle(y2, size, 1, std::abs(e.k1), false, true);
@@ -327,8 +325,8 @@ void SicoDrawSolution(int x, int y, int size, int type, int variant) {
     WriteText(PenX, y2, size, " = " + IntToStr(a + b));
 }
 
-ShortString SicoInputErrorText() { return S("Ошибка ввода!"_cp, 13); }
-ShortString SicoHint() { return S("Ответ – целое число"_cp, 15); }
+ShortString SicoInputErrorText() { return LangText(Txt::SicoInputError); }
+ShortString SicoHint() { return LangText(Txt::SicoHint); }
 
 CheckOutcome SicoCheck(const ShortString& text, int x, int y, int size, int right) {
     const IntVerdict v = CheckIntAnswer(text, SicoCur.R);
@@ -358,14 +356,21 @@ const TrainerInfo& SicoInfo() {
     static const TrainerInfo info{
         .number = kSicoTrainer,
         .windowKey = "Usico",
-        .section = 22,
-        .title = "Основные свойства функций sin x, cos x"_cp,
-        .captions = {.title = 2, .types = 3, .next = 4, .check = 5, .solution = 6, .exit = 7, .tally = 14},
+        .captions =
+            {
+                .title = Txt::SicoTitle,
+                .types = Txt::SicoTypes,
+                .next = Txt::SicoNext,
+                .check = Txt::SicoCheck,
+                .solution = Txt::SicoSolution,
+                .exit = Txt::SicoExit,
+                .tally = Txt::SicoTally,
+            },
         .types =
             {
-                {"sin, cos основных углов, радианы"_cp, 23, 0, 8},
-                {"sin, cos основных углов, градусы"_cp, 23, 0, 9},
-                {"простейшие расчеты"_cp, 23, 0, 10},
+                {"", 23, 0, Txt::SicoType1},
+                {"", 23, 0, Txt::SicoType2},
+                {"", 23, 0, Txt::SicoType3},
             },
         .measurementDisplay = true,
         .keepsSelectedType = true,

@@ -265,7 +265,7 @@ TEST_F(Hostile, DamagedLanguageFileRaisesOneWindowForManyLookups) {
     WriteListWithSlots("TRK.L01", {{1, {"English", "a", "b"}}, {5, {"x", "y"}}}, {1, 0, 0, 0, 3});
     ASSERT_EQ(LangCount(), 1);
     LangSelect(1);
-    for (int k = 0; k < 30; ++k) LangText("d", 1, 3);
+    for (int k = 0; k < 30; ++k) LangLookup("d", 1, 3);
     EXPECT_EQ(stops_.Messages(), std::vector<ShortString>{"Дефект списка!"_cp});
     LangSelect(0);
 }

@@ -108,7 +108,7 @@ TEST_F(EquationsUiTest, LinearVerdictsLinkAndSolution) {
         EXPECT_EQ(VerdictText, MsgRight);
         EXPECT_EQ(answer.Pixel(1, 1), clWhite);
         TypeAndEnter(w.E1, w.E2, w.E3, {"-", "16", "10"});
-        EXPECT_EQ(VerdictText, LangText("Ответ не сокращен !"_cp, 7, 12));
+        EXPECT_EQ(VerdictText, LangText(Txt::CheckNotReduced));
         EXPECT_EQ(answer.Pixel(1, 1), clFuchsia);
         TypeAndEnter(w.E1, w.E2, w.E3, {"-1", "2", "5"});
         EXPECT_EQ(VerdictText, MsgWrong);
@@ -122,7 +122,7 @@ TEST_F(EquationsUiTest, LinearVerdictsLinkAndSolution) {
         // A badly written mixed number: yellow, and the link to article 3, anchor 5,
         // in sight at the bottom of the answer image.
         TypeAndEnter(w.E1, w.E2, w.E3, {"1", "8", "5"});
-        EXPECT_EQ(VerdictText, LangText("Неверно записана смешанная дробь!"_cp, 7, 11));
+        EXPECT_EQ(VerdictText, LangText(Txt::CheckBadMixed));
         EXPECT_EQ(answer.Pixel(1, 1), clYellow);
         ASSERT_EQ(RefArticle, 3);
         EXPECT_LT(RefLinkY, w.Image2->height());

@@ -16,6 +16,7 @@
 #include "trainers/choice.h"
 #include "trainers/geom.h"
 #include "trainers/task_family.h"
+#include "support/list_fixture.h"
 
 namespace trv {
 namespace {
@@ -127,6 +128,19 @@ TEST_F(GeomTest, CircleBoxOrderIsTheCandidateOfEachBox) {
     EXPECT_NE(texts.find("|10|"), std::string::npos) << texts;
     const char right = GeomExampleOf(6, 2).letter;
     EXPECT_NE(texts.find(std::string(1, right) + "|25|p|"), std::string::npos) << texts;
+}
+
+// The circle's statement keeps every word of a language whose statement is
+// longer than the six words of the Russian one.
+TEST_F(GeomTest, CircleStatementKeepsEveryWordOfItsLanguage) {
+    test::TempDir dir;
+    test::WriteListSource("TRK.L01", "## 1\nEnglish\n## 9\n" + std::string(30, '\n') +
+                                         "Find the area of a circle with diameter \n");
+    LangSelect(1);
+    DrawQuestion(kGeomTrainer, 11, 0, 11, 6, 2);
+    LangSelect(0);
+    const std::string texts = canvas.TextsJoined();
+    EXPECT_NE(texts.find("Find|the|area|of|a|circle|with|diameter|10|"), std::string::npos) << texts;
 }
 
 TEST_F(GeomTest, AnswerLineBoxesAndClicks) {

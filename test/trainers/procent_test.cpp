@@ -76,7 +76,7 @@ TEST_F(ProcentTest, ExamplesAndSentencesOfEntryOne) {
     const TrainerInfo* info = FindTrainer(kProcentTrainer);
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->TypeCount(), kProcentTypes);
-    EXPECT_EQ(info->anyCaption, "Произвольный тип задания"_cp);
+    EXPECT_EQ(info->anyCaption, Txt::PctAnyType);
     EXPECT_TRUE(info->captionedRadios);
     EXPECT_TRUE(info->keepsSelectedType);
 }

@@ -21,6 +21,12 @@ inline constexpr std::size_t kArticleItemBudget = 64000;
 std::vector<std::string> LintArticles(std::string_view utf8Source, const std::string& sourceName,
                                       std::size_t itemBudget = kArticleItemBudget);
 
+// A translation against the reference source (the Russian TRV.F00): the same
+// articles, each with the same anchors, so that every link and every "?" of the
+// program lands where it does in Russian. One message per difference.
+std::vector<std::string> CompareArticles(std::string_view utf8Source, const std::string& sourceName,
+                                         std::string_view utf8Reference, const std::string& referenceName);
+
 // Totals of a sound source, for trvtool's summary.
 struct ArticleTotals {
     int articles = 0;

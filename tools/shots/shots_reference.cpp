@@ -106,31 +106,32 @@ void ViewerShots(trv::shots::Context& ctx, bool english) {
         for (int size : {6, 32}) Open(ctx, prefix, a, 0, size);
 }
 
-// Whole pages at the viewer's width, cut into pieces of one screen.
-void PageShots(trv::shots::Context& ctx, bool english) {
+// Whole pages at the viewer's width (3/4 of the screen's), cut into pieces of one screen.
+void PageShots(trv::shots::Context& ctx, bool english, int width, std::initializer_list<int> sizes,
+               const std::string& tag) {
     Shipped shipped(english);
     if (!shipped.ok) return;
-    const std::string prefix = english ? "en_" : "";
-    trv::QtCanvas canvas(960, 10);
+    const std::string prefix = (english ? "en_" : "") + tag;
+    trv::QtCanvas canvas(width, 10);
     canvas.SetFontName("Times New Roman");
     trv::Canvas* keep = trv::CurCanvas;
     trv::CurCanvas = &canvas;
-    trv::PageWidth = 960;
+    trv::PageWidth = width;
     trv::LineW = 1;
-    trv::RightEdge = 960;
+    trv::RightEdge = width;
     for (int a : Articles(shipped.src)) {
-        for (int size : {11, 20}) {
+        for (int size : sizes) {
             trv::ArticleView v;
             v.article = a;
             v.size = size;
             trv::LayoutArticle(v);
             const int h = trv::DocHeight;
-            canvas.Resize(960, h);
+            canvas.Resize(width, h);
             trv::PaintArticle(v, 0);
             const QImage page = canvas.Image().copy();
             constexpr int kScreen = 1000;
             for (int y = 0, k = 1; y < h; y += kScreen, ++k)
-                trv::shots::SaveImage(ctx, page.copy(0, y, 960, std::min(kScreen, h - y)),
+                trv::shots::SaveImage(ctx, page.copy(0, y, width, std::min(kScreen, h - y)),
                                       prefix + "page_" + std::to_string(a) + "_s" + std::to_string(size) + "_" +
                                           std::to_string(k));
         }
@@ -142,5 +143,8 @@ void PageShots(trv::shots::Context& ctx, bool english) {
 
 SHOT_SCENE(reference_viewer) { ViewerShots(ctx, false); }
 SHOT_SCENE(reference_viewer_en) { ViewerShots(ctx, true); }
-SHOT_SCENE(reference_pages) { PageShots(ctx, false); }
-SHOT_SCENE(reference_pages_en) { PageShots(ctx, true); }
+SHOT_SCENE(reference_pages) { PageShots(ctx, false, 960, {11, 20}, ""); }
+SHOT_SCENE(reference_pages_en) { PageShots(ctx, true, 960, {11, 20}, ""); }
+// The largest size on the smallest screen, where long worked examples are drawn smaller.
+SHOT_SCENE(reference_pages_small) { PageShots(ctx, false, 768, {32}, "small_"); }
+SHOT_SCENE(reference_pages_small_en) { PageShots(ctx, true, 768, {32}, "small_"); }

@@ -217,7 +217,7 @@ void TFask::PlaceViewerControls() {
     const int W = width();
     const int H = height();
     Image1->move(RoundHalfEven(0.01 * W), RoundHalfEven(0.01 * H));
-    Bex->setText(ToQt(LangText("выход"_cp, 1, 7)));
+    Bex->setText(ToQt(LangText(Txt::MainExit)));
     Canvas& c = Image1->Canvas();
     // The article is read at the pupil's size; the controls beside it take the
     // largest size at which they fit in the strip right of the page.
@@ -268,7 +268,7 @@ void TFask::PlaceViewerControls() {
         SB1->setValue(0);
     }
 
-    Bcls->setToolTip(ToQt(LangText("Закрыть эту статью"_cp, 24, 2)));
+    Bcls->setToolTip(ToQt(LangText(Txt::ViewerCloseHint)));
 
     PlaceSpinAt(SE2, ViewerSize, 0.85, 0.53);
     PlaceButtonAt(Button1, ViewerSize, 0.85, 0.6);

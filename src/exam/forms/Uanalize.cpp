@@ -57,8 +57,8 @@ TFanalize::TFanalize(TestSheet& sheet, QWidget* parent) : Form(parent), sheet_(s
     setObjectName(QStringLiteral("Fanalize"));
     SetColor(clAqua);
     Image1 = new ImageBox(this);
-    Label1 = MakeBoldLabel(this, "Анализ"_cp);
-    Button1 = MakeBoldButton(this, "выход"_cp);
+    Label1 = MakeBoldLabel(this, LangText(Txt::AnaTitle));
+    Button1 = MakeBoldButton(this, LangText(Txt::AnaExit));
     SetEscapeButton(Button1);
     Memo1 = new QPlainTextEdit(this);
     Memo1->setReadOnly(true);
@@ -88,7 +88,7 @@ TFanalize::TFanalize(TestSheet& sheet, QWidget* parent) : Form(parent), sheet_(s
     ST4 = MakeBoldLabel(this, "");
     Edit1 = MakeBoldEdit(this);
     Edit1->hide();
-    Button2 = MakeBoldButton(this, "в PDF"_cp);
+    Button2 = MakeBoldButton(this, LangText(Txt::AnaPdf));
 
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
@@ -145,8 +145,8 @@ void TFanalize::DrawEarlierResults() {
     if (Earlier.empty() && EarlierState != ResultsState::Foreign && EarlierState != ResultsState::Unreadable) return;
     auto when = [](const std::string& t) { return ShortString(ShownTimeText(t)); };
     auto kind = [](const EarlierResult& e) {
-        ShortString k = e.Timed ? LangText("с ограничением времени"_cp, 3, 16) : LangText("без ограничения времени"_cp, 3, 15);
-        if (e.Check > 1) k += ", "_cp + LangText("проверка "_cp, 3, 17) + IntToStr(e.Check);
+        ShortString k = e.Timed ? LangText(Txt::AnaTimed) : LangText(Txt::AnaUntimed);
+        if (e.Check > 1) k += ", "_cp + LangText(Txt::AnaCheckNumber) + IntToStr(e.Check);
         return k;
     };
     const char point = SystemDecimalSeparator();
@@ -155,11 +155,11 @@ void TFanalize::DrawEarlierResults() {
         for (std::string* t : {&r, &m})
             for (char& c : *t)
                 if (c == '.') c = point;
-        return ShortString(r) + LangText(" из "_cp, 4, 18) + ShortString(m);
+        return ShortString(r) + LangText(Txt::SheetOf) + ShortString(m);
     };
     // The table's widest line must fit the image: a smaller type when it would not.
     auto tableWidth = [&](int size) {
-        int dateW = TextW(size, LangText("дата"_cp, 3, 13)), kindW = TextW(size, LangText("тест"_cp, 3, 14)), rW = 0;
+        int dateW = TextW(size, LangText(Txt::AnaDate)), kindW = TextW(size, LangText(Txt::AnaTest)), rW = 0;
         for (const EarlierResult& e : Earlier) {
             dateW = std::max(dateW, TextW(size, when(e.When)));
             kindW = std::max(kindW, TextW(size, kind(e)));
@@ -178,16 +178,16 @@ void TFanalize::DrawEarlierResults() {
     int w = 0, h = 0;
     TextSize(s, "2", w, h);
     CurCanvas->SetFontStyle(fsBold);
-    WriteText(w, h, s, LangText("Прежние результаты"_cp, 3, 12));
+    WriteText(w, h, s, LangText(Txt::AnaEarlier));
     CurCanvas->SetFontStyle(fsNone);
     int y = 3 * h;
     if (Earlier.empty()) {
-        WriteText(w, y, s, LangText("файл результатов не читается"_cp, 3, 37));
+        WriteText(w, y, s, LangText(Txt::RecordUnreadable));
         return;
     }
     CurCanvas->SetFontStyle(fsBold);
-    WriteText(x1, y, s, LangText("дата"_cp, 3, 13));
-    WriteText(x2, y, s, LangText("тест"_cp, 3, 14));
+    WriteText(x1, y, s, LangText(Txt::AnaDate));
+    WriteText(x2, y, s, LangText(Txt::AnaTest));
     WriteText(x3, y, s, "R");
     y += 3 * h / 2;
     for (auto it = Earlier.rbegin(); it != Earlier.rend() && y + h <= Image1->height(); ++it) {
@@ -205,30 +205,30 @@ void TFanalize::Button2Click() {
     const QString path = NewDocumentPath(QStringLiteral("torvinka-test"));
     QString error;
     if (WriteAnalysisPdf(path, sheet_, Record, error))
-        ShowPdfNotice(ToQt(LangText("PDF сохранён в файл:"_cp, 3, 30)) + QStringLiteral("\n") + path, false);
+        ShowPdfNotice(ToQt(LangText(Txt::PdfSaved)) + QStringLiteral("\n") + path, false);
     else
-        ShowPdfNotice(ToQt(LangText("PDF не сохранён:"_cp, 3, 31)) + QStringLiteral(" ") + path + QStringLiteral("\n") + error,
+        ShowPdfNotice(ToQt(LangText(Txt::PdfNotSaved)) + QStringLiteral(" ") + path + QStringLiteral("\n") + error,
                       true);
     CurCanvas = &Image1->Canvas();
     RightEdge = Image1->width();
 }
 
 ShortString TFanalize::Instruction() const {
-    ShortString s = LangText("DblClick или Enter в окошке примера - "_cp, 3, 6) +
-                    LangText("просмотр правильного решения."_cp, 3, 7);
+    ShortString s = LangText(Txt::AnaHint1) +
+                    LangText(Txt::AnaHint2);
     if (!TimeLimited)
-        s += LangText(" После просмотра правильного решения "_cp, 3, 8) +
-             LangText("блокируется возможность исправления "_cp, 3, 9) +
-             LangText("Вашего ответа на это задание."_cp, 3, 10);
+        s += LangText(Txt::AnaHint3) +
+             LangText(Txt::AnaHint4) +
+             LangText(Txt::AnaHint5);
     return s;
 }
 
 void TFanalize::FormActivate() {
     Memo1->setPlainText(ToQt(Instruction()));
-    Label1->setText(ToQt(LangText("Анализ"_cp, 3, 5)));
-    Button1->setText(ToQt(LangText("выход"_cp, 3, 2)));
-    Button2->setText(ToQt(LangText("в PDF"_cp, 3, 11)));
-    ST4->setText(ToQt(LangText(" из "_cp, 3, 39) + IntToStr(kTestQuestions)));
+    Label1->setText(ToQt(LangText(Txt::AnaTitle)));
+    Button1->setText(ToQt(LangText(Txt::AnaExit)));
+    Button2->setText(ToQt(LangText(Txt::AnaPdf)));
+    ST4->setText(ToQt(LangText(Txt::AnaOutOf) + IntToStr(kTestQuestions)));
     PlaceFullScreen();
     FontSize = 11;
     LoadFontSize("Uanalize", FontSize);
@@ -361,7 +361,7 @@ void TFanalize::P1DblClick(QObject* sender) {
     const SheetItem& item = sheet_.Items[static_cast<std::size_t>(q)];
     EntryItem* const entries = sheet_.Entries[static_cast<std::size_t>(q)];
     const Color band = GradeColor(Grades[static_cast<std::size_t>(q)]);
-    const ShortString yours = LangText("Ваш ответ:"_cp, 3, 4), solution = LangText("Правильное решение"_cp, 3, 3);
+    const ShortString yours = LangText(Txt::AnaYourAnswer), solution = LangText(Txt::AnaSolution);
     // A long solution at a large size on a small screen would run off the
     // image's bottom: it is drawn at the largest size at which it is whole.
     const int size = FittingSize(FontSize, Image1->width(), Image1->height(), [&](int s) {

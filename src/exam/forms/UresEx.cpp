@@ -45,12 +45,12 @@ TFresEx::TFresEx(const std::vector<int>& unanswered, const std::vector<int>& bad
     : Form(parent), unanswered_(unanswered), bad_(badlyWritten) {
     setObjectName(QStringLiteral("FresEx"));
     SetColor(clAqua);
-    Label1 = MakeBoldLabel(this, "Все ответы приняты"_cp);
-    Label2 = MakeBoldLabel(this, "Не даны ответы:"_cp);
-    Label3 = MakeBoldLabel(this, "Ошибки ввода:"_cp);
+    Label1 = MakeBoldLabel(this, LangText(Txt::ResAllAccepted));
+    Label2 = MakeBoldLabel(this, LangText(Txt::ResNotAnswered));
+    Label3 = MakeBoldLabel(this, LangText(Txt::ResBadlyWritten));
     SG1 = MakeGrid(this);
     SG2 = MakeGrid(this);
-    Button1 = MakeBoldButton(this, "выход"_cp);
+    Button1 = MakeBoldButton(this, LangText(Txt::ResExit));
     SetEscapeButton(Button1);
     ST1 = MakeBoldLabel(this, "font ");
     SpinEdit1 = MakeFontSpin(this, 6, 32, 10);
@@ -64,10 +64,10 @@ TFresEx::~TFresEx() {
 }
 
 void TFresEx::FormActivate() {
-    Label1->setText(ToQt(LangText("Все ответы приняты"_cp, 2, 2)));
-    Label2->setText(ToQt(LangText("Не даны ответы:"_cp, 2, 3)));
-    Label3->setText(ToQt(LangText("Ошибки ввода:"_cp, 2, 4)));
-    Button1->setText(ToQt(LangText("выход"_cp, 2, 5)));
+    Label1->setText(ToQt(LangText(Txt::ResAllAccepted)));
+    Label2->setText(ToQt(LangText(Txt::ResNotAnswered)));
+    Label3->setText(ToQt(LangText(Txt::ResBadlyWritten)));
+    Button1->setText(ToQt(LangText(Txt::ResExit)));
     PlaceFullScreen();
     FontSize = 10;
     LoadFontSize("UresEx", FontSize);

@@ -130,17 +130,17 @@ TFtestMan::TFtestMan(QWidget* parent) : Form(parent) {
     ScrollBar1->setPageStep(0);
     ScrollBar1->setSingleStep(1);
     PageOnTrackClick(ScrollBar1, [this] { return SheetScroll(); });
-    B1 = MakeBoldButton(this, "выход"_cp);
+    B1 = MakeBoldButton(this, LangText(Txt::TestExit));
     // Escape asks as "выход" does; a timed test hides it, so there Escape does nothing.
     SetEscapeButton(B1);
-    B2 = MakeBoldButton(this, "проверка"_cp);
-    B3 = MakeBoldButton(this, "заполнение"_cp);
-    B4 = MakeBoldButton(this, "бланк в PDF"_cp);
+    B2 = MakeBoldButton(this, LangText(Txt::TestCheck));
+    B3 = MakeBoldButton(this, LangText(Txt::TestFill));
+    B4 = MakeBoldButton(this, LangText(Txt::TestWorksheetPdf));
     ST1 = MakeBoldLabel(this, "font ");
     SpinEdit1 = MakeFontSpin(this, 6, 24, 10);
-    ST2 = MakeBoldLabel(this, "время"_cp);
+    ST2 = MakeBoldLabel(this, LangText(Txt::TestTime));
     E1 = MakeBoldEdit(this);
-    ST3 = MakeBoldLabel(this, "осталось"_cp);
+    ST3 = MakeBoldLabel(this, LangText(Txt::TestLeft));
     E2 = MakeBoldEdit(this);
     // The clock is shown, not typed into.
     E1->setReadOnly(true);
@@ -218,12 +218,12 @@ void TFtestMan::FormActivate() {
 }
 
 void TFtestMan::SetCaptions() {
-    B2->setText(ToQt(TimeLimited ? LangText("сдача"_cp, 4, 4) : LangText("проверка"_cp, 4, 3)));
-    ST2->setText(ToQt(LangText("время:"_cp, 4, 5)));
-    ST3->setText(ToQt(LangText("осталось:"_cp, 4, 6)));
-    B3->setText(ToQt(LangText("заполнение"_cp, 4, 7)));
-    B1->setText(ToQt(LangText("выход"_cp, 4, 8)));
-    B4->setText(ToQt(LangText("бланк в PDF"_cp, 4, 9)));
+    B2->setText(ToQt(TimeLimited ? LangText(Txt::TestHandIn) : LangText(Txt::TestCheck)));
+    ST2->setText(ToQt(LangText(Txt::TestTime)));
+    ST3->setText(ToQt(LangText(Txt::TestLeft)));
+    B3->setText(ToQt(LangText(Txt::TestFill)));
+    B1->setText(ToQt(LangText(Txt::TestExit)));
+    B4->setText(ToQt(LangText(Txt::TestWorksheetPdf)));
 }
 
 void TFtestMan::BuildSheet(bool rebuild) {
@@ -403,10 +403,10 @@ void TFtestMan::B4Click() {
     const ComposedTestItems items = SheetTestItems(Sheet);
     QString error;
     if (WriteWorksheetPdf(path, items, WorksheetCode(items), error))
-        ShowPdfNotice(ToQt(LangText("Бланк теста и ответы сохранены в файл:"_cp, 4, 19)) + QStringLiteral("\n") + path,
+        ShowPdfNotice(ToQt(LangText(Txt::SheetSaved)) + QStringLiteral("\n") + path,
                       false);
     else
-        ShowPdfNotice(ToQt(LangText("Бланк не сохранён:"_cp, 4, 20)) + QStringLiteral(" ") + path + QStringLiteral("\n") +
+        ShowPdfNotice(ToQt(LangText(Txt::SheetNotSaved)) + QStringLiteral(" ") + path + QStringLiteral("\n") +
                           error,
                       true);
     CurCanvas = &Image1->Canvas();
@@ -442,7 +442,7 @@ void TFtestMan::B2Click() {
 
 void TFtestMan::B1Click() {
     if (finished_) return;
-    if (!AskYesNo(LangText("Закончить работу с тестом?"_cp, 4, 2))) return;
+    if (!AskYesNo(LangText(Txt::TestQuitQuestion))) return;
     Finish();
 }
 

@@ -324,11 +324,11 @@ void DrawHeading(const ShortString& title, const ShortString& line, int size) {
 
 ShortString GradeText(AnswerGrade g) {
     switch (g) {
-        case AnswerGrade::Right: return LangText("верно"_cp, 3, 32);
-        case AnswerGrade::Half: return LangText("наполовину верно"_cp, 3, 33);
-        case AnswerGrade::Wrong: return LangText("не верно"_cp, 3, 34);
-        case AnswerGrade::BadlyWritten: return LangText("ошибка ввода"_cp, 3, 35);
-        case AnswerGrade::Empty: return LangText("нет ответа"_cp, 3, 36);
+        case AnswerGrade::Right: return LangText(Txt::GradeRight);
+        case AnswerGrade::Half: return LangText(Txt::GradeHalf);
+        case AnswerGrade::Wrong: return LangText(Txt::GradeWrong);
+        case AnswerGrade::BadlyWritten: return LangText(Txt::GradeBadlyWritten);
+        case AnswerGrade::Empty: return LangText(Txt::GradeNoAnswer);
     }
     return ShortString();
 }
@@ -353,7 +353,7 @@ void DrawAnalysisQuestion(int q, const SheetItem& item, EntryItem* entries, Answ
     const Color band = GradeColor(GradeOf(grade));
     FillBox(0, y, pageWidth, y + h2 + t2, band);
     CurCanvas->SetBrushColor(band);
-    WriteText(left, y + t2, size, LangText("Ваш ответ:"_cp, 3, 4));
+    WriteText(left, y + t2, size, LangText(Txt::AnaYourAnswer));
     PenX += 4 * TextW(size, "2");
     DrawGivenAnswer(item.Trainer, y + t2, size, entries);
     CurCanvas->SetFontStyle(fsBold);
@@ -362,19 +362,19 @@ void DrawAnalysisQuestion(int q, const SheetItem& item, EntryItem* entries, Answ
     CurCanvas->SetFontStyle(fsNone);
     CurCanvas->SetBrushColor(clWhite);
     y += h2 + t2 + h / 2;
-    WriteText(left, y, size, LangText("Правильное решение"_cp, 3, 3));
+    WriteText(left, y, size, LangText(Txt::AnaSolution));
     DrawSolution(item.Trainer, left, y + 2 * h, size, item.Type, item.Variant);
     CurCanvas->SetFontStyle(fsNone);
 }
 
 ShortString PageFooter(const QString& code, int page, int pages) {
-    return "Торвинка · "_cp + LangText("вариант "_cp, 4, 16) + FromQt(code) + " · "_cp + LangText("стр. "_cp, 4, 17) +
-           IntToStr(page) + LangText(" из "_cp, 4, 18) + IntToStr(pages);
+    return "Торвинка · "_cp + LangText(Txt::SheetVariant) + FromQt(code) + " · "_cp + LangText(Txt::SheetPage) +
+           IntToStr(page) + LangText(Txt::SheetOf) + IntToStr(pages);
 }
 
 void DefaultNotice(const QString& text, bool failed) {
-    if (failed) QMessageBox::warning(nullptr, ToQt(" Торвинка "_cp), text);
-    else QMessageBox::information(nullptr, ToQt(" Торвинка "_cp), text);
+    if (failed) QMessageBox::warning(nullptr, ToQt(LangText(Txt::MainTitle)), text);
+    else QMessageBox::information(nullptr, ToQt(LangText(Txt::MainTitle)), text);
 }
 
 PdfNoticeHandler& Notice() {
@@ -402,18 +402,18 @@ bool WriteWorksheetPdf(const QString& path, const ComposedTestItems& items, cons
     PdfPages pages;
     const ShortString blank = " ________________";
     pages.Add([&] {
-        DrawHeading(LangText("Тест из 20 заданий"_cp, 4, 10), LangText("Фамилия, имя: "_cp, 4, 11) + blank + "______________"_cp +
-                        "   "_cp + LangText("Класс: "_cp, 4, 12) + " ______   "_cp + LangText("Дата: "_cp, 4, 13) +
+        DrawHeading(LangText(Txt::SheetTitle), LangText(Txt::SheetName) + blank + "______________"_cp +
+                        "   "_cp + LangText(Txt::SheetClass) + " ______   "_cp + LangText(Txt::SheetDate) +
                         " __________"_cp,
                     kQuestionSize);
-        WriteText(0, 4 * TextH(kQuestionSize, "2"), kQuestionSize, LangText("Впишите ответы в рамки."_cp, 4, 14));
+        WriteText(0, 4 * TextH(kQuestionSize, "2"), kQuestionSize, LangText(Txt::SheetInstruction));
     });
     for (int q = 0; q < kTestQuestions; ++q)
         pages.Add([&, q] { DrawWorksheetQuestion(q, items[static_cast<std::size_t>(q)], pages.Width()); });
-    pages.Add([&] { DrawHeading(LangText("Ответы и решения"_cp, 4, 15), ShortString(), kQuestionSize); }, true);
+    pages.Add([&] { DrawHeading(LangText(Txt::SheetKeyTitle), ShortString(), kQuestionSize); }, true);
     for (int q = 0; q < kTestQuestions; ++q)
         pages.Add([&, q] { DrawKeyQuestion(q, items[static_cast<std::size_t>(q)]); });
-    return pages.Write(path, ToQt(LangText("Тест из 20 заданий"_cp, 4, 10)),
+    return pages.Write(path, ToQt(LangText(Txt::SheetTitle)),
                        [&](int page, int n) { return PageFooter(code, page, n); }, error);
 }
 
@@ -421,20 +421,20 @@ bool WriteAnalysisPdf(const QString& path, const TestSheet& sheet, const TestRec
     const DrawingState kept;
     LineW = 1;
     PdfPages pages;
-    const ShortString kind = record.Timed ? LangText("с ограничением времени"_cp, 3, 16)
-                                          : LangText("без ограничения времени"_cp, 3, 15);
+    const ShortString kind = record.Timed ? LangText(Txt::AnaTimed)
+                                          : LangText(Txt::AnaUntimed);
     const ShortString line = ShortString(ShownTimeText(LocalTimeText(record.When))) + ",  "_cp + kind + ",  "_cp +
-                             LangText("время: "_cp, 3, 29) + MinutesSeconds(record.Seconds) + ",  R = "_cp +
-                             ShortString(HalfPointsText(record.HalfPoints)) + LangText(" из "_cp, 4, 18) +
+                             LangText(Txt::PdfTime) + MinutesSeconds(record.Seconds) + ",  R = "_cp +
+                             ShortString(HalfPointsText(record.HalfPoints)) + LangText(Txt::SheetOf) +
                              ShortString(HalfPointsText(record.MaxHalfPoints));
-    pages.Add([&] { DrawHeading(LangText("Результат теста"_cp, 3, 28), line, kQuestionSize); });
+    pages.Add([&] { DrawHeading(LangText(Txt::PdfResultTitle), line, kQuestionSize); });
     for (int q = 0; q < kTestQuestions; ++q)
         pages.Add([&, q] {
             const auto i = static_cast<std::size_t>(q);
             DrawAnalysisQuestion(q, sheet.Items[i], sheet.Entries[i], record.Questions[i].Grade, pages.Width());
         });
     const QString code = WorksheetCode(SheetTestItems(sheet));
-    return pages.Write(path, ToQt(LangText("Результат теста"_cp, 3, 28)),
+    return pages.Write(path, ToQt(LangText(Txt::PdfResultTitle)),
                        [&](int page, int n) { return PageFooter(code, page, n); }, error);
 }
 

@@ -16,7 +16,7 @@
 namespace trv {
 
 TFalg::TFalg(QWidget* parent)
-    : ChoiceTrainerFrame(AlgInfo(), {&AlgList, &AlgDrawQuestion, &AlgDrawSolution, &AlgWriteTypeLabel, false, 10, 11},
+    : ChoiceTrainerFrame(AlgInfo(), {&AlgList, &AlgDrawQuestion, &AlgDrawSolution, &AlgWriteTypeLabel, false, Txt::AlgInputError, Txt::AlgHint},
                          parent) {
     const int sw = ScreenWidth(), sh = ScreenHeight();
     SetupImages(sw / 2, sh / 3, sw * 4 / 5, sh * 3 / 4);

@@ -30,7 +30,7 @@ namespace trv {
 
 TFgeom::TFgeom(QWidget* parent) : TrainerFrame(GeomInfo(), parent) {
     EnsureAdpForm();
-    FontCaption->setText(ToQt("фонт"_cp));
+    FontCaption->setText(ToQt(LangText(Txt::SharedFontWord)));
     Image4 = new ImageBox(this);
     Image4->hide();
     CB = new QCheckBox(this);
@@ -78,11 +78,11 @@ void TFgeom::PlaceControls() {
     const int W = width();
     const int H = LayoutHeight();
 
-    Label3->setText(ToQt(LangText("Типы заданий:"_cp, 7, 6)));
+    Label3->setText(ToQt(LangText(Txt::GeomTypes)));
     ST3->setText(ToQt(TxtAnswer));
-    ST4->setText(ToQt(LangText("(буква - A,B,C,D,E)"_cp, 9, 33)));
-    Label1->setText(ToQt(LangText("вместо ввода букв A,B,C,D,E можно"_cp, 9, 34)));
-    Label2->setText(ToQt(LangText("щелкнуть соответствующий прямоугольник"_cp, 8, 6)));
+    ST4->setText(ToQt(LangText(Txt::GeomLetters)));
+    Label1->setText(ToQt(LangText(Txt::GeomClickHint1)));
+    Label2->setText(ToQt(LangText(Txt::ChoiceClickHint2)));
 
     PlaceStaticCentred(ST1, s, 0.5, 0.05);
     Image1->setGeometry(RoundHalfEven(0.01 * W), RoundHalfEven(0.17 * H), RoundHalfEven(0.43 * W),
@@ -151,12 +151,12 @@ void TFgeom::PlaceControls() {
 }
 
 std::vector<ShortString> TFgeom::TypeNames() {
-    // Items 2..11 of the section: two lines for each of the first four types.
-    const ShortString defaults[10] = {"стандартный"_cp, "прямоугольник"_cp, "прямоугольник"_cp, "с вырезом"_cp,
-                                      "прямоугольный"_cp, "треугольник"_cp, "отношения"_cp, "сторон"_cp,
-                                      "трапеция"_cp, "круг"_cp};
+    // Two lines for each of the first four types, one for the last two.
+    static constexpr Txt kNames[] = {Txt::GeomType1a, Txt::GeomType1b, Txt::GeomType2a, Txt::GeomType2b,
+                                     Txt::GeomType3a, Txt::GeomType3b, Txt::GeomType4a, Txt::GeomType4b,
+                                     Txt::GeomType5,  Txt::GeomType6};
     std::vector<ShortString> names;
-    for (int i = 0; i < 10; ++i) names.push_back(LangText(defaults[i], 9, i + 2));
+    for (Txt t : kNames) names.push_back(LangText(t));
     return names;
 }
 

@@ -86,9 +86,11 @@ void TFlineq::PlaceControls() {
     }
 
     PlaceEditAt(E1, s, 2, 0.1, 0.1);
-    // The numerator field stays below the title.
+    // The numerator field stays below the title, and "x =" before it clear of the
+    // question (a short title leaves less than its width).
     const int raise = RoundHalfEven(0.65 * E1->height());
-    E1->move(Image1->x() + Image1->width() + ST1->width() / 4,
+    PlaceStaticAt(ST3, s + 2, 0.1, 0.1);
+    E1->move(Image1->x() + Image1->width() + std::max(ST1->width() / 4, RoundHalfEven(1.1 * ST3->width()) + 2),
              std::max(E1->y(), ST1->y() + ST1->height() + 2 + raise));
     PlaceEditAt(E2, s, 2, 0.1, 0.2);
     PlaceEditAt(E3, s, 2, 0.1, 0.2);
@@ -136,8 +138,11 @@ void TFlineq::PlaceControls() {
         // Up to "?" and, where it hangs down beside the image, "Проверить ответ".
         const int top = Image1->y() + RoundHalfEven(1.04 * Image1->height());
         int limit = Button5->x() - gap - left;
-        if (Button2->y() + Button2->height() > top) limit = std::min(limit, Button2->x() - gap - left);
+        const bool besideCheck = Button2->y() + Button2->height() > top;
+        if (besideCheck) limit = std::min(limit, Button2->x() - gap - left);
         if (need > answerWidth) answerWidth = std::max(answerWidth, std::min(need, limit));
+        // Never under "Проверить ответ", whatever the question's height left it.
+        if (besideCheck) answerWidth = std::min(answerWidth, limit);
     }
     int answerTop = rowBelow ? std::max(E3->y() + E3->height(), Button2->y() + Button2->height()) + gap
                              : Image1->y() + RoundHalfEven(1.04 * Image1->height());
@@ -226,7 +231,7 @@ void TFlineq::DrawTypeSamples() {
     }
     RestoreFont();
     CurCanvas = &Image4->Canvas();
-    const ShortString heading = LangText("Варианты записи ответа:"_cp, 11, 10);
+    const ShortString heading = LangText(Txt::LineqSamplesHeading);
     DrawAnswerSamples(heading, Image4->width(), Image4->height(),
                       AnswerSamplesSize(heading, Image4->width(), Image4->height(), WinFontSize));
     CurCanvas = old;

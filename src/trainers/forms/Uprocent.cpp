@@ -12,6 +12,7 @@
 
 #include "drawing/draw_state.h"
 #include "drawing/forms/place.h"
+#include "foundation/lang.h"
 #include "platform/qt/cp1251.h"
 #include "platform/qt/image_box.h"
 #include "platform/system.h"
@@ -53,7 +54,7 @@ std::vector<QRect> TFprocent::PlaceAt(int s) {
     Image1->resize(Image1->width(), std::max(Image1->height(), LongestQuestionHeight(s) * 20 / 19 + 2));
     const int digitH = PlaceTextHeight("Times New Roman", s, fsBold);
     // Wide enough for the result line of the largest numbers, up to half the window.
-    const int resultLine = PlaceTextWidth("Times New Roman", s, fsNone, "результат  =  888  +  888  =  888"_cp);
+    const int resultLine = PlaceTextWidth("Times New Roman", s, fsNone, LangText(Txt::PctResult) + "888  +  888  =  888");
     const int width2 = std::max(Image1->width(), std::min(resultLine + Image1->width() / 10, RoundHalfEven(0.5 * W)));
     Image2->setGeometry(Image1->x(), Image1->y() + Image1->height() * 7 / 6, width2,
                         std::max(Image1->height(), RoundHalfEven(7.2 * digitH)));

@@ -219,7 +219,7 @@ void TFquadr::DrawTypeSamples() {
     SetBold();
     std::vector<ShortString> samples;
     for (int t = 1; t <= static_cast<int>(RB.size()); ++t)
-        samples.push_back(t <= TypeCount() ? Info().Type(t).sample : LangText("любой тип"_cp, 5, 4));
+        samples.push_back(t <= TypeCount() ? Info().Type(t).sample : LangText(Txt::QuadrAnyType));
     // A size at which every sample fits beside the radio buttons, and a drop
     // that keeps the first one's exponent inside the image.
     const int room = std::min(Image3->width(), width() - Image3->x());
@@ -245,7 +245,7 @@ void TFquadr::DrawTypeSamples() {
     }
     RestoreFont();
     CurCanvas = &Image4->Canvas();
-    const ShortString heading = LangText("Варианты записи чисел:"_cp, 5, 2);
+    const ShortString heading = LangText(Txt::QuadrSamplesHeading);
     DrawAnswerSamples(heading, Image4->width(), Image4->height(),
                       AnswerSamplesSize(heading, Image4->width(), Image4->height(), WinFontSize));
     CurCanvas = &Image5->Canvas();

@@ -61,9 +61,9 @@ void ChoiceTrainerFrame::PlaceControls() {
 
 void ChoiceTrainerFrame::PlaceAnswerControls(int s, double ex, double ey, int editChars, double editX) {
     ST3->setText(ToQt(TxtAnswer));
-    ST4->setText(ToQt(LangText("(буква - A,B,C,D)"_cp, 8, 8)));
-    Label1->setText(ToQt(LangText("вместо ввода букв A,B,C,D можно"_cp, 8, 5)));
-    Label2->setText(ToQt(LangText("щелкнуть соответствующий прямоугольник"_cp, 8, 6)));
+    ST4->setText(ToQt(LangText(Txt::ChoiceLetters)));
+    Label1->setText(ToQt(LangText(Txt::ChoiceClickHint1)));
+    Label2->setText(ToQt(LangText(Txt::ChoiceClickHint2)));
     PlaceStaticAt(ST3, s, ex, ey);
     PlaceEditAt(Edit1, s, editChars, editX, ey);
     Edit1->move(ST3->x() + ST3->width(), ST3->y());
@@ -126,10 +126,8 @@ void ChoiceTrainerFrame::DrawCurrentSolution() {
 }
 
 CheckOutcome ChoiceTrainerFrame::CheckAnswer() {
-    const int s = Info().section;
-    return CheckChoiceAnswer(*core_.list, FieldText(Edit1), X0, Y0, WinFontSize,
-                             LangText("Ошибка ввода!"_cp, s, core_.inputErrorItem),
-                             LangText("Ответ – буква A, B, C или D"_cp, s, core_.hintItem), Image2->width());
+    return CheckChoiceAnswer(*core_.list, FieldText(Edit1), X0, Y0, WinFontSize, LangText(core_.inputError),
+                             LangText(core_.hint), Image2->width());
 }
 
 }  // namespace trv

@@ -31,31 +31,23 @@ namespace trv {
 
 namespace {
 
-const ShortString kNextText = "Следующий пример"_cp;
-const ShortString kCheckText = "Проверить ответ"_cp;
-const ShortString kSolutionText = "Дать правильное решение"_cp;
-const ShortString kExitText = "Выход"_cp;
-const ShortString kTypesText = "типы заданий:"_cp;
-const ShortString kTallyText = "Решено верно: %1 из %2, подряд: %3"_cp;
-
-ShortString Caption(const ShortString& text, int section, int item) {
-    return item > 0 ? LangText(text, section, item) : text;
-}
+ShortString Caption(std::optional<Txt> text) { return text ? LangText(*text) : ShortString(); }
 
 }  // namespace
 
 TrainerFrame::TrainerFrame(const TrainerInfo& info, QWidget* parent)
     : Form(parent), info_(info) {
     SetColor(clAqua);
-    TitleText = new QLabel(ToQt(info.title), this);
+    const FrameCaptions& c = info.captions;
+    TitleText = new QLabel(ToQt(LangText(c.title)), this);
     QuestionImage = new ImageBox(this);
     AnswerImage = new ImageBox(this);
-    NextButton = new QPushButton(ToQt(kNextText), this);
-    CheckButton = new QPushButton(ToQt(kCheckText), this);
-    SolutionButton = new QPushButton(ToQt(kSolutionText), this);
-    ExitButton = new QPushButton(ToQt(kExitText), this);
+    NextButton = new QPushButton(ToQt(LangText(c.next)), this);
+    CheckButton = new QPushButton(ToQt(LangText(c.check)), this);
+    SolutionButton = new QPushButton(ToQt(LangText(c.solution)), this);
+    ExitButton = new QPushButton(ToQt(LangText(c.exit)), this);
     InfoButton = new QPushButton(ToQt(ShortString("?")), this);
-    TypesCaption = new QLabel(ToQt(kTypesText), this);
+    TypesCaption = new QLabel(ToQt(Caption(c.types)), this);
     for (int tag = 1; tag <= info.TypeCount() + 1; ++tag) {
         auto* r = new QRadioButton(this);
         SetTag(r, tag);
@@ -101,9 +93,7 @@ int TrainerFrame::TallyRoom() const {
 int TrainerFrame::LayoutHeight() const { return std::max(1, height() - TallyRoom()); }
 
 void TrainerFrame::ShowTally() {
-    const ShortString pattern = info_.captions.tally > 0 ? LangText(kTallyText, info_.section, info_.captions.tally)
-                                                         : kTallyText;
-    tallyText_->setText(ToQt(TallyLine(pattern, Tally())));
+    tallyText_->setText(ToQt(TallyLine(LangText(info_.captions.tally), Tally())));
     PlaceTally();
 }
 
@@ -168,9 +158,9 @@ void TrainerFrame::UpdateTabOrder() {
 }
 
 ShortString TrainerFrame::RadioCaption(int tag) const {
-    if (tag > TypeCount()) return Caption(info_.anyCaption, info_.section, info_.anyCaptionItem);
+    if (tag > TypeCount()) return Caption(info_.anyCaption);
     const TrainerType& t = info_.Type(tag);
-    return Caption(t.sample, info_.section, t.captionItem);
+    return t.caption ? LangText(*t.caption) : t.sample;
 }
 
 int TrainerFrame::QuestionWidth(int layoutWidth, int left) const {
@@ -238,14 +228,13 @@ void TrainerFrame::FocusAnswer() {
 }
 
 void TrainerFrame::SetCaptions() {
-    const int s = info_.section;
     const FrameCaptions& c = info_.captions;
-    TitleText->setText(ToQt(Caption(info_.title, s, c.title)));
-    TypesCaption->setText(ToQt(Caption(kTypesText, s, c.types)));
-    NextButton->setText(ToQt(Caption(kNextText, s, c.next)));
-    CheckButton->setText(ToQt(Caption(kCheckText, s, c.check)));
-    SolutionButton->setText(ToQt(Caption(kSolutionText, s, c.solution)));
-    ExitButton->setText(ToQt(Caption(kExitText, s, c.exit)));
+    TitleText->setText(ToQt(LangText(c.title)));
+    TypesCaption->setText(ToQt(Caption(c.types)));
+    NextButton->setText(ToQt(LangText(c.next)));
+    CheckButton->setText(ToQt(LangText(c.check)));
+    SolutionButton->setText(ToQt(LangText(c.solution)));
+    ExitButton->setText(ToQt(LangText(c.exit)));
     if (info_.captionedRadios)
         for (std::size_t i = 0; i < Radios.size(); ++i)
             Radios[i]->setText(ToQt(RadioCaption(static_cast<int>(i) + 1)));
