@@ -92,7 +92,9 @@ TEST_F(TestWindow, SheetLaysOutTwentyQuestionsWithTheirControlsBeside) {
     TFtestMan w;
     test::RunModal(w, [&] {
         EXPECT_EQ(w.geometry(), QRect(0, 0, 1280, 973));
-        EXPECT_EQ(w.Image1->geometry(), QRect(0, 0, 576, 1024));
+        // The sheet is screen-high; the control ends with the window.
+        EXPECT_EQ(w.Image1->geometry(), QRect(0, 0, 576, 973));
+        EXPECT_EQ(w.Image1->Canvas().Height(), 1024);
         EXPECT_EQ(w.SpinEdit1->minimum(), 6);
         EXPECT_EQ(w.SpinEdit1->maximum(), 24);
         EXPECT_EQ(w.FontSize, 10);

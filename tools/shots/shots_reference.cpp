@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "articles/forms/Uask.h"
+#include "common/article_heights.h"
 #include "articles/layout.h"
 #include "articles/render.h"
 #include "drawing/draw_state.h"
@@ -51,25 +52,12 @@ std::vector<int> Articles(const std::string& src) {
     return r;
 }
 
-// The page height of each article at the viewer's width and size 11, longest first.
-std::vector<int> Longest(const std::vector<int>& articles, int count) {
+// The articles with the tallest pages at the viewer's width and size 11.
+std::vector<int> Longest(int count) {
     trv::QtCanvas canvas(960, 10);
     canvas.SetFontName("Times New Roman");
-    trv::Canvas* keep = trv::CurCanvas;
-    trv::CurCanvas = &canvas;
-    trv::PageWidth = 960;
-    std::vector<std::pair<int, int>> h;
-    for (int a : articles) {
-        trv::ArticleView v;
-        v.article = a;
-        v.size = 11;
-        trv::LayoutArticle(v);
-        h.push_back({trv::DocHeight, a});
-    }
-    trv::CurCanvas = keep;
-    std::sort(h.rbegin(), h.rend());
-    std::vector<int> r;
-    for (int i = 0; i < count && i < static_cast<int>(h.size()); ++i) r.push_back(h[i].second);
+    std::vector<int> r = trv::ArticlesTallestFirst(canvas, 960, 11);
+    if (static_cast<int>(r.size()) > count) r.resize(static_cast<std::size_t>(count));
     return r;
 }
 
@@ -114,7 +102,7 @@ void ViewerShots(trv::shots::Context& ctx, bool english) {
         for (int size : {11, 20}) Open(ctx, prefix, a, 0, size);
     for (auto [a, anchor] : kAnchors)
         for (int size : {11, 20}) Open(ctx, prefix, a, anchor, size);
-    for (int a : Longest(articles, 4))
+    for (int a : Longest(4))
         for (int size : {6, 32}) Open(ctx, prefix, a, 0, size);
 }
 

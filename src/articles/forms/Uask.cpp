@@ -217,37 +217,48 @@ void TFask::PlaceViewerControls() {
     const int W = width();
     const int H = height();
     Image1->move(RoundHalfEven(0.01 * W), RoundHalfEven(0.01 * H));
-
-    PlaceStaticAt(ST1, ViewerSize, 0.8, 0.03);
-    PlaceSpinAt(SE1, ViewerSize, 0.8, 0.03);
-    SE1->move(ST1->x() + ST1->width(), SE1->y());
-
-    PlaceButtonAt(Bcls, ViewerSize, 0.85, 0.13);
-    PlaceButtonAt(Bprev, ViewerSize, 0.8, 0.2);
-    PlaceButtonAt(Bnext, ViewerSize, 0.8, 0.2);
-    Bnext->move(RoundHalfEven(Bprev->width() * 1.2) + Bprev->x(), Bnext->y());
-    // X stands centred over the two arrows.
-    Bcls->move((Bnext->x() + Bnext->width() + Bprev->x() - Bcls->width()) / 2, Bcls->y());
-
     Bex->setText(ToQt(LangText(Txt::MainExit)));
-    PlaceButtonAt(Bex, ViewerSize, 0.82, 0.27);
-
-    // At the largest sizes the arrows would run past the right edge of the screen
-    // and "выход" would touch them: keep the group inside the window and below it.
-    const int overflow = Bnext->x() + Bnext->width() - (W - 2);
-    if (overflow > 0)
-        for (QWidget* b : {static_cast<QWidget*>(Bprev), static_cast<QWidget*>(Bnext), static_cast<QWidget*>(Bcls)})
-            b->move(b->x() - overflow, b->y());
-    const int underX = Bcls->y() + Bcls->height() + Bcls->height() / 10;
-    if (Bprev->y() < underX) {
-        Bprev->move(Bprev->x(), underX);
-        Bnext->move(Bnext->x(), underX);
-    }
-    const int below = Bprev->y() + Bprev->height() + Bprev->height() / 5;
-    if (Bex->y() < below) Bex->move(Bex->x(), below);
-    if (Bex->x() + Bex->width() > W - 2) Bex->move(std::max(0, W - 2 - Bex->width()), Bex->y());
-
     Canvas& c = Image1->Canvas();
+    // The article is read at the pupil's size; the controls beside it take the
+    // largest size at which they fit in the strip right of the page.
+    PlaceFitting(this, ViewerSize, [&](int size) {
+        PlaceStaticAt(ST1, size, 0.8, 0.03);
+        PlaceSpinAt(SE1, size, 0.8, 0.03);
+        SE1->move(ST1->x() + ST1->width(), SE1->y());
+
+        PlaceButtonAt(Bcls, size, 0.85, 0.13);
+        PlaceButtonAt(Bprev, size, 0.8, 0.2);
+        PlaceButtonAt(Bnext, size, 0.8, 0.2);
+        Bnext->move(RoundHalfEven(Bprev->width() * 1.2) + Bprev->x(), Bnext->y());
+        // X stands centred over the two arrows.
+        Bcls->move((Bnext->x() + Bnext->width() + Bprev->x() - Bcls->width()) / 2, Bcls->y());
+        PlaceButtonAt(Bex, size, 0.82, 0.27);
+
+        // At the larger sizes the arrows would run past the right edge of the screen
+        // and "выход" would touch them: keep the group inside the window and below it.
+        const int overflow = Bnext->x() + Bnext->width() - (W - 2);
+        if (overflow > 0)
+            for (QWidget* b : {static_cast<QWidget*>(Bprev), static_cast<QWidget*>(Bnext), static_cast<QWidget*>(Bcls)})
+                b->move(b->x() - overflow, b->y());
+        const int underX = Bcls->y() + Bcls->height() + Bcls->height() / 10;
+        if (Bprev->y() < underX) {
+            Bprev->move(Bprev->x(), underX);
+            Bnext->move(Bnext->x(), underX);
+        }
+        const int below = Bprev->y() + Bprev->height() + Bprev->height() / 5;
+        if (Bex->y() < below) Bex->move(Bex->x(), below);
+        if (Bex->x() + Bex->width() > W - 2) Bex->move(std::max(0, W - 2 - Bex->width()), Bex->y());
+
+        c.SetFontSize(size);
+        c.SetFontStyle(fsNone);
+        // A wide bar keeps left of the controls' column, as far as the page allows.
+        const int barWidth = c.TextWidth("22");
+        const int barLeft = std::max(Image1->x() + Image1->width() + 1,
+                                     std::min(RoundHalfEven(0.78 * W), RoundHalfEven(0.8 * W) - barWidth - 2));
+        SB1->setGeometry(barLeft, RoundHalfEven(0.35 * H), barWidth, RoundHalfEven(0.5 * H));
+        // The bar counts even while the page is short enough to hide it.
+        return std::vector<QWidget*>{Image1, ST1, SE1, Bcls, Bprev, Bnext, Bex, SB1};
+    });
     c.SetFontSize(ViewerSize);
     c.SetFontStyle(fsNone);
     {
@@ -256,8 +267,6 @@ void TFask::PlaceViewerControls() {
         const QSignalBlocker block(SB1);
         SB1->setValue(0);
     }
-    SB1->setGeometry(RoundHalfEven(0.78 * W), RoundHalfEven(0.35 * H), c.TextWidth("22"),
-                     RoundHalfEven(0.5 * H));
 
     Bcls->setToolTip(ToQt(LangText(Txt::ViewerCloseHint)));
 

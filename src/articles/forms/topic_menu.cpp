@@ -51,12 +51,23 @@ void TopicMenu::FormActivate() {
 
 void TopicMenu::TextsAndLayout() {
     if (fontWord_) ST1->setText(ToQt(LangText(*fontWord_)));
-    for (const Entry& e : entries_) {
-        e.button->setText(ToQt(LangText(e.caption)));
-        PlaceButtonCentred(e.button, size_, 0.5, e.fy);
-    }
-    PlaceStaticAt(ST1, size_, 0.03, 0.8);
-    PlaceSpinAt(SpinEdit1, size_, 0.03, 0.86);
+    for (const Entry& e : entries_) e.button->setText(ToQt(LangText(e.caption)));
+    // A long caption at a large size is wider than a small screen, and the
+    // buttons' heights outgrow their fractions: then the menu takes the largest
+    // size at which it fits.
+    PlaceFitting(this, size_, [this](int s) {
+        std::vector<QWidget*> placed;
+        for (const Entry& e : entries_) {
+            PlaceButtonCentred(e.button, s, 0.5, e.fy);
+            placed.push_back(e.button);
+        }
+        PlaceStaticAt(ST1, s, 0.03, 0.8);
+        PlaceSpinAt(SpinEdit1, s, 0.03, 0.86);
+        KeepBelow(SpinEdit1, ST1);
+        placed.push_back(ST1);
+        placed.push_back(SpinEdit1);
+        return placed;
+    });
 }
 
 void TopicMenu::SpinEdit1Change() {

@@ -13,7 +13,9 @@
 // sets both that and the real font. Controls without it count as "MS Sans Serif".
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "drawing/placement.h"
 #include "platform/short_string.h"
@@ -50,6 +52,19 @@ void PlaceBox(QWidget* control, int size, double fx, double fy, double fw, doubl
 void PlaceGrid(QTableWidget* grid, int size, double fx, double fy, double fw, double fh);
 void PlaceRadio(QRadioButton* radio, const ShortString& caption, int size, double fx, double fy);
 void PlaceCheckBox(QCheckBox* box, const ShortString& caption, int size, double fx, double fy);
+
+// Where a window's fractions do not hold its controls at a large size on a small
+// screen: place(size) places them at that size and returns those that must lie
+// inside the window and apart (ControlsApart): the ones that may be shown.
+// Returns the largest size from `size` down (6 at the least) at which they do,
+// with the controls left placed at it.
+int PlaceFitting(const QWidget* window, int size, const std::function<std::vector<QWidget*>(int size)>& place);
+// Two controls clear of each other: their line boxes may touch by a pixel,
+// two buttons keep a gap of a twelfth of their height (2 px at the least).
+bool ControlsApart(const QWidget* a, const QWidget* b);
+// Moves `lower` down to the bottom of `upper` where it overlaps it (a "font"
+// caption over its spin edit, both at fractions of the height).
+void KeepBelow(QWidget* lower, const QWidget* upper);
 
 // The control's font: program font name, size in points, style bits (fsBold ...).
 void SetControlFont(QWidget* w, const std::string& name, int size, int style);

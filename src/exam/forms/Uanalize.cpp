@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exam/forms/Uanalize.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <algorithm>
 #include <QKeyEvent>
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -27,6 +29,7 @@
 #include "platform/qt/image_box.h"
 #include "platform/system.h"
 #include "exam/forms/test_widgets.h"
+#include "trainers/forms/fit_size.h"
 
 namespace trv {
 
@@ -237,45 +240,82 @@ void TFanalize::FormActivate() {
 }
 
 void TFanalize::Arrange() {
-    const int s = FontSize;
     const int W = width(), H = height();
     Image1->setGeometry(RoundHalfEven(0.37 * W), RoundHalfEven(0.01 * H), RoundHalfEven(0.62 * W),
                         RoundHalfEven(0.72 * H));
     RightEdge = Image1->width();
-    PlaceStaticAt(ST1, s, 0.37, 0.75);
-    PlaceSpinAt(SpinEdit1, s, 0.4, 0.75);
-    SpinEdit1->move(ST1->x() + ST1->width(), SpinEdit1->y());
-    PlaceButtonAt(Button1, s, 0.5, 0.75);
-    Button1->move(RoundHalfEven(W - 1.1 * Button1->width()), Button1->y());
-    PlaceStaticAt(ST3, s, 0.65, 0.75);
-    PlaceEditAt(Edit2, s, 3, 0.6, 0.75);
-    PlaceStaticAt(ST4, s, 0.65, 0.75);
-    ST3->move(Image1->x() + (Image1->width() - ST3->width() - Edit2->width() - ST4->width()) / 2, ST3->y());
-    Edit2->move(ST3->x() + ST3->width(), Edit2->y());
-    ST4->move(Edit2->x() + Edit2->width(), ST3->y());
-    // "в PDF" left of "выход" where R leaves room, in a smaller type at the
-    // largest sizes; under it only when even the smallest does not fit.
-    const int gap = RoundHalfEven(0.01 * W);
-    const int room = ST4->x() + ST4->width() + gap;
-    int b = s;
-    for (PlaceButtonAt(Button2, b, 0.5, 0.75); b > 6 && Button1->x() - gap - Button2->width() < room;)
-        PlaceButtonAt(Button2, --b, 0.5, 0.75);
-    if (Button1->x() - gap - Button2->width() >= room)
-        Button2->move(Button1->x() - gap - Button2->width(), Button1->y() + (Button1->height() - Button2->height()) / 2);
-    else
-        Button2->move(Button1->x() + Button1->width() - Button2->width(), Button1->y() + Button1->height() + gap / 2);
-
     const ShortString text = Instruction();
-    const int memoWidth = RoundHalfEven(0.98 * W);
-    int m = s;
-    while (m > 6 && PlaceTextWidth(kPlaceFontName, m, fsBold, text) > 2 * memoWidth) --m;
-    PlaceBox(Memo1, m, 0.01, 0.85, 0.98, 0.14);
+    // The analysis is drawn at the pupil's size; the controls take the largest
+    // size at which they fit round the image.
+    PlaceFitting(this, FontSize, [&](int s) {
+        PlaceStaticAt(ST1, s, 0.37, 0.75);
+        PlaceSpinAt(SpinEdit1, s, 0.4, 0.75);
+        SpinEdit1->move(ST1->x() + ST1->width(), SpinEdit1->y());
+        PlaceButtonAt(Button1, s, 0.5, 0.75);
+        Button1->move(RoundHalfEven(W - 1.1 * Button1->width()), Button1->y());
+        PlaceStaticAt(ST3, s, 0.65, 0.75);
+        PlaceEditAt(Edit2, s, 3, 0.6, 0.75);
+        PlaceStaticAt(ST4, s, 0.65, 0.75);
+        const int score = ST3->width() + Edit2->width() + ST4->width();
+        int left = Image1->x() + (Image1->width() - score) / 2;
+        // Centred under the image, or between the spin and "выход" where that would cover either.
+        const int from = SpinEdit1->x() + SpinEdit1->width(), to = Button1->x();
+        if (left < from || left + score > to) left = from + (to - from - score) / 2;
+        ST3->move(left, ST3->y());
+        Edit2->move(ST3->x() + ST3->width(), Edit2->y());
+        ST4->move(Edit2->x() + Edit2->width(), ST3->y());
+        // "в PDF" left of "выход" where R leaves room, in a smaller type at the
+        // largest sizes (three quarters of the others' at the least, so it can be
+        // read); under it only when even that does not fit.
+        const int gap = RoundHalfEven(0.01 * W);
+        const int room = ST4->x() + ST4->width() + gap;
+        const int smallest = std::max(6, s * 3 / 4);
+        int b = s;
+        for (PlaceButtonAt(Button2, b, 0.5, 0.75); b > smallest && Button1->x() - gap - Button2->width() < room;)
+            PlaceButtonAt(Button2, --b, 0.5, 0.75);
+        if (Button1->x() - gap - Button2->width() >= room)
+            Button2->move(Button1->x() - gap - Button2->width(),
+                          Button1->y() + (Button1->height() - Button2->height()) / 2);
+        else
+            Button2->move(Button1->x() + Button1->width() - Button2->width(),
+                          Button1->y() + Button1->height() + gap / 2);
 
-    P1->setGeometry(RoundHalfEven(0.01 * W), RoundHalfEven(0.07 * H), RoundHalfEven(0.32 * W),
-                    RoundHalfEven(0.76 * H));
-    PlaceLabelAt(Label1, s, 0.1, 0.01);
-    Label1->move((P1->width() - Label1->width()) / 2 + P1->x(), Label1->y());
+        const int memoWidth = RoundHalfEven(0.98 * W);
+        int m = s;
+        while (m > 6 && PlaceTextWidth(kPlaceFontName, m, fsBold, text) > 2 * memoWidth) --m;
+        PlaceBox(Memo1, m, 0.01, 0.85, 0.98, 0.14);
+        // Wrapped, the two widths of text can take a third line the box has no room for.
+        while (m > 6 && !MemoHoldsItsText()) PlaceBox(Memo1, --m, 0.01, 0.85, 0.98, 0.14);
 
+        PlaceLabelAt(Label1, s, 0.1, 0.01);
+        Label1->move((RoundHalfEven(0.32 * W) - Label1->width()) / 2 + RoundHalfEven(0.01 * W), Label1->y());
+        // The panel starts under its heading and keeps its bottom.
+        const int panelTop = std::max(RoundHalfEven(0.07 * H), Label1->y() + Label1->height());
+        P1->setGeometry(RoundHalfEven(0.01 * W), panelTop, RoundHalfEven(0.32 * W),
+                        RoundHalfEven(0.07 * H) + RoundHalfEven(0.76 * H) - panelTop);
+        // The question buttons scroll in their panel: they keep the pupil's size.
+        PlaceQuestionButtons(FontSize);
+        std::vector<QWidget*> placed{Image1, ST1, SpinEdit1, Button1, ST3, Edit2, ST4, Memo1, Label1, P1, ScrollBar1};
+        if (!Button2->isHidden()) placed.push_back(Button2);
+        return placed;
+    });
+    ScrollBar1->setValue(0);
+    ScrollBar1Change();
+    if (Shown >= 0) P1DblClick(Q[static_cast<std::size_t>(Shown)]);
+    else DrawEarlierResults();
+}
+
+bool TFanalize::MemoHoldsItsText() const {
+    const QRect inside = Memo1->contentsRect();
+    const int margin = RoundHalfEven(Memo1->document()->documentMargin());
+    const QRect need = QFontMetrics(Memo1->font())
+                           .boundingRect(QRect(0, 0, inside.width() - 2 * margin, 1 << 20),
+                                         Qt::TextWordWrap, Memo1->toPlainText());
+    return need.height() + 2 * margin <= inside.height();
+}
+
+void TFanalize::PlaceQuestionButtons(int s) {
+    const int W = width(), H = height();
     PlaceEditAt(Q[0], s, 3, 0, 0);
     const int step = RoundHalfEven(1.2 * Q[0]->width());
     const int margin = RoundHalfEven(0.01 * W);
@@ -298,11 +338,7 @@ void TFanalize::Arrange() {
     }
     ScrollBar1->setGeometry(RoundHalfEven(0.34 * W), RoundHalfEven(0.1 * H), RoundHalfEven(0.02 * W),
                             RoundHalfEven(0.6 * H));
-    ScrollBar1->setValue(0);
-    ScrollBar1Change();
     ScrollBar1->setVisible(P1->height() < Q[0]->height() + y);
-    if (Shown >= 0) P1DblClick(Q[static_cast<std::size_t>(Shown)]);
-    else DrawEarlierResults();
 }
 
 void TFanalize::ScrollBar1Change() {
@@ -322,9 +358,16 @@ void TFanalize::P1DblClick(QObject* sender) {
     Shown = q;
     CurCanvas = &Image1->Canvas();
     RightEdge = Image1->width();
-    DrawQuestionAnalysis(sheet_.Items[static_cast<std::size_t>(q)], sheet_.Entries[static_cast<std::size_t>(q)],
-                         FontSize, GradeColor(Grades[static_cast<std::size_t>(q)]),
-                         LangText(Txt::AnaYourAnswer), LangText(Txt::AnaSolution));
+    const SheetItem& item = sheet_.Items[static_cast<std::size_t>(q)];
+    EntryItem* const entries = sheet_.Entries[static_cast<std::size_t>(q)];
+    const Color band = GradeColor(Grades[static_cast<std::size_t>(q)]);
+    const ShortString yours = LangText(Txt::AnaYourAnswer), solution = LangText(Txt::AnaSolution);
+    // A long solution at a large size on a small screen would run off the
+    // image's bottom: it is drawn at the largest size at which it is whole.
+    const int size = FittingSize(FontSize, Image1->width(), Image1->height(), [&](int s) {
+        DrawQuestionAnalysis(item, entries, s, band, yours, solution);
+    });
+    DrawQuestionAnalysis(item, entries, size, band, yours, solution);
     sheet_.LockAnswer(q);
 }
 

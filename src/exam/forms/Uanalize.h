@@ -80,7 +80,12 @@ protected:
     void wheelEvent(QWheelEvent* e) override;
 
 private:
+    // The 20 question buttons on the panel at the size, and the panel's scroll bar.
+    void PlaceQuestionButtons(int size);
+    // The instruction whole in the memo at its present font, without scrolling.
+    bool MemoHoldsItsText() const;
     ScrollGeometry ButtonsScroll() const;
+
     TestSheet& sheet_;
     std::array<int, kTestQuestions> tops_{};
 };

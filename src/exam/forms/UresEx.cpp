@@ -83,17 +83,29 @@ void TFresEx::FormActivate() {
 }
 
 void TFresEx::Arrange() {
-    const int s = FontSize;
-    PlaceLabelCentred(Label1, s, 0.5, 0.5);
-    PlaceLabelAt(Label2, s, 0.1, 0.11);
-    PlaceLabelAt(Label3, s, 0.7, 0.11);
-    PlaceGrid(SG1, s, 0.1, 0.17, 0.2, 0.7);
-    PlaceGrid(SG2, s, 0.7, 0.17, 0.2, 0.7);
-    for (QTableWidget* g : {SG1, SG2}) g->setColumnWidth(0, RoundHalfEven(0.6 * g->width()));
-    PlaceButtonCentred(Button1, s, 0.5, 0.92);
-    PlaceStaticAt(ST1, s, 0.4, 0.7);
-    PlaceSpinAt(SpinEdit1, s, 0.4, 0.7);
-    SpinEdit1->move(ST1->x() + ST1->width(), SpinEdit1->y());
+    PlaceFitting(this, FontSize, [this](int s) {
+        PlaceLabelCentred(Label1, s, 0.5, 0.5);
+        PlaceLabelAt(Label2, s, 0.1, 0.11);
+        PlaceLabelAt(Label3, s, 0.7, 0.11);
+        KeepInsideWindow(Label3);
+        PlaceGrid(SG1, s, 0.1, 0.17, 0.2, 0.7);
+        PlaceGrid(SG2, s, 0.7, 0.17, 0.2, 0.7);
+        // A tall heading pushes the top of its list down; the list keeps its bottom.
+        for (auto [grid, heading] : {std::pair{SG1, Label2}, std::pair{SG2, Label3}}) {
+            const int top = heading->y() + heading->height();
+            const int bottom = grid->y() + grid->height();
+            if (grid->y() < top) grid->setGeometry(grid->x(), top, grid->width(), std::max(0, bottom - top));
+            grid->setColumnWidth(0, RoundHalfEven(0.6 * grid->width()));
+        }
+        PlaceButtonCentred(Button1, s, 0.5, 0.92);
+        PlaceStaticAt(ST1, s, 0.4, 0.7);
+        PlaceSpinAt(SpinEdit1, s, 0.4, 0.7);
+        SpinEdit1->move(ST1->x() + ST1->width(), SpinEdit1->y());
+        std::vector<QWidget*> placed{Button1, ST1, SpinEdit1};
+        for (QWidget* w : std::initializer_list<QWidget*>{Label1, Label2, Label3, SG1, SG2})
+            if (!w->isHidden()) placed.push_back(w);
+        return placed;
+    });
 }
 
 void TFresEx::SpinEdit1Change() {

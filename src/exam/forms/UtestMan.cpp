@@ -189,19 +189,23 @@ void TFtestMan::FormActivate() {
     FontSize = 10;
     LoadFontSize("UtestMan", FontSize);
     FontSize = ShownFontSize(SpinEdit1, FontSize);
+    // The sheet is screen-high; the window shows 0.95 of it.
+    Image1->resize(Image1->width(), std::min(Image1->height(), height()));
     RightEdge = Image1->width();
     Sheet.FreeAll();
     CurCanvas = &Image1->Canvas();
     ComposeTest();
-    BuildSheet(false);
+    // The controls first: the answer fields keep left of them.
     SetCaptions();
-    PlaceTestControls();
     E1->setVisible(TimeLimited);
     E2->setVisible(TimeLimited);
     ST2->setVisible(TimeLimited);
     ST3->setVisible(TimeLimited);
     B1->setVisible(!TimeLimited);
     B4->setVisible(!TimeLimited);
+    PlaceTestControls();
+    BuildSheet(false);
+    PaintSheet();
     started_ = std::chrono::steady_clock::now();
     Timer1->setInterval(1000);
     Elapsed = 0;
@@ -229,7 +233,12 @@ void TFtestMan::BuildSheet(bool rebuild) {
     const auto at = std::find(tabOrder_.begin(), tabOrder_.end(), focusWidget());
     const long focused = rebuild && at != tabOrder_.end() ? at - tabOrder_.begin() : -1;
     SheetWidgetMaker maker(this);
-    Sheet.Build(rebuild, FontSize, Image1->x() + Image1->width(), width(), height(), maker);
+    // The answer fields keep a blank's width left of the window's own controls.
+    int room = ScrollBar1->x();
+    for (QWidget* w : std::initializer_list<QWidget*>{ST1, SpinEdit1, ST2, E1, ST3, E2, B3, B4, B2, B1})
+        if (!w->isHidden()) room = std::min(room, w->x());
+    room -= PlaceTextWidth(kPlaceFontName, FontSize, fsBold, " ");
+    Sheet.Build(rebuild, FontSize, Image1->x() + Image1->width(), width(), height(), maker, room);
     OrderTabs();
     if (focused >= 0 && focused < static_cast<long>(tabOrder_.size()))
         tabOrder_[static_cast<std::size_t>(focused)]->setFocus();
@@ -261,39 +270,47 @@ void TFtestMan::PaintSheet() {
 }
 
 void TFtestMan::PlaceTestControls() {
-    const int s = FontSize;
-    PlaceStaticAt(ST1, s, 0.8, 0.46);
-    PlaceSpinAt(SpinEdit1, s, 0.8, 0.46);
-    SpinEdit1->move(ST1->x() + ST1->width(), SpinEdit1->y());
-    PlaceStaticAt(ST2, s, 0.8, 0.52);
-    PlaceEditAt(E1, s, 7, 0.8, 0.57);
-    PlaceStaticAt(ST3, s, 0.8, 0.65);
-    PlaceEditAt(E2, s, 7, 0.8, 0.7);
-    PlaceButtonAt(B3, s, 0.8, 0.79);
-    PlaceButtonAt(B2, s, 0.8, 0.86);
-    PlaceButtonAt(B1, s, 0.8, 0.93);
-    for (QWidget* w : std::initializer_list<QWidget*>{ST1, SpinEdit1, ST2, E1, ST3, E2, B3, B2, B1}) KeepInsideWindow(w);
     const int W = width(), H = height();
-    // Beside "заполнение" while the window is wide enough; else above it, where
-    // the clock of a timed test would be.
-    PlaceButtonAt(B4, s, 0.8, 0.79);
-    const int gap = RoundHalfEven(0.005 * W);
-    if (B3->x() + B3->width() + gap + B4->width() <= W - 2) B4->move(B3->x() + B3->width() + gap, B3->y());
-    else B4->move(B3->x(), B3->y() - B4->height() - gap);
-    // At the largest sizes on small screens the fractions put the buttons over
-    // one another and past the bottom edge: stack them up from the edge instead.
-    int limit = H - 2;
-    for (QPushButton* b : {B1, B2, B3}) {
-        if (b == B1 && TimeLimited) continue;  // a timed test has no "выход"
-        if (b->y() + b->height() > limit) b->move(b->x(), limit - b->height());
-        limit = b->y() - 2;
-    }
+    // The sheet is drawn at the pupil's size; the column of controls beside it
+    // takes the largest size at which its fractions hold it apart.
+    PlaceFitting(this, FontSize, [&](int s) {
+        PlaceStaticAt(ST1, s, 0.8, 0.46);
+        PlaceSpinAt(SpinEdit1, s, 0.8, 0.46);
+        SpinEdit1->move(ST1->x() + ST1->width(), SpinEdit1->y());
+        PlaceStaticAt(ST2, s, 0.8, 0.52);
+        PlaceEditAt(E1, s, 7, 0.8, 0.57);
+        PlaceStaticAt(ST3, s, 0.8, 0.65);
+        PlaceEditAt(E2, s, 7, 0.8, 0.7);
+        PlaceButtonAt(B3, s, 0.8, 0.79);
+        PlaceButtonAt(B2, s, 0.8, 0.86);
+        PlaceButtonAt(B1, s, 0.8, 0.93);
+        for (QWidget* w : std::initializer_list<QWidget*>{ST1, SpinEdit1, ST2, E1, ST3, E2, B3, B2, B1})
+            KeepInsideWindow(w);
+        // At the largest sizes on small screens the fractions put the buttons over
+        // one another and past the bottom edge: stack them up from the edge instead.
+        int limit = H - 2;
+        for (QPushButton* b : {B1, B2, B3}) {
+            if (b == B1 && TimeLimited) continue;  // a timed test has no "выход"
+            if (b->y() + b->height() > limit) b->move(b->x(), limit - b->height());
+            limit = b->y() - 2;
+        }
+        // Beside "заполнение" while the window is wide enough; else above it, where
+        // the clock of a timed test would be.
+        PlaceButtonAt(B4, s, 0.8, 0.79);
+        const int gap = RoundHalfEven(0.005 * W);
+        if (B3->x() + B3->width() + gap + B4->width() <= W - 2) B4->move(B3->x() + B3->width() + gap, B3->y());
+        else B4->move(B3->x(), B3->y() - B4->height() - gap);
+        ScrollBar1->setGeometry(RoundHalfEven(0.82 * W), RoundHalfEven(0.01 * H), RoundHalfEven(0.02 * W),
+                                RoundHalfEven(0.43 * H));
+        std::vector<QWidget*> placed{Image1, ScrollBar1};
+        for (QWidget* w : std::initializer_list<QWidget*>{ST1, SpinEdit1, ST2, E1, ST3, E2, B3, B4, B2, B1})
+            if (!w->isHidden()) placed.push_back(w);
+        return placed;
+    });
     {
         const QSignalBlocker block(ScrollBar1);
         ScrollBar1->setValue(0);
     }
-    ScrollBar1->setGeometry(RoundHalfEven(0.82 * W), RoundHalfEven(0.01 * H), RoundHalfEven(0.02 * W),
-                            RoundHalfEven(0.43 * H));
     PaintSheet();
 }
 

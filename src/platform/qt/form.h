@@ -14,6 +14,7 @@
 #include "platform/short_string.h"
 
 class QPushButton;
+class QStyle;
 class QWidget;
 
 namespace trv {
@@ -65,5 +66,11 @@ private:
 // on lime, aqua, yellow or red.
 void SetWidgetColor(QWidget* w, Color c);
 void SetWidgetFontColor(QWidget* w, Color c);
+
+// The look every window gives its buttons, spin edits, radio buttons and check
+// boxes (form.cpp says how it differs from the toolkit's); a window's showing
+// and the placement operations give it to those controls.
+QStyle* ControlStyle();
+void UseControlStyle(QWidget* w);
 
 }  // namespace trv

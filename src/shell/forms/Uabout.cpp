@@ -61,18 +61,19 @@ void TFabout::FormActivate() {
 }
 
 void TFabout::TextsAndLayout() {
-    PlaceStaticAt(ST1, FontSize, 0.03, 0.03);
-    PlaceSpinAt(SpinEdit1, FontSize, 0.03, 0.08);
-    PlaceMenuButtons({{B1, Txt::AboutLicence, 0.15},
-                      {B2, Txt::AboutAdaptation, 0.25},
-                      {B3, Txt::AboutAims, 0.35},
-                      {B4, Txt::AboutTheory, 0.45},
-                      {B5, Txt::AboutPractice, 0.55},
-                      {B6, Txt::AboutTests, 0.65},
-                      {B7, Txt::AboutExit, 0.75}},
-                     FontSize);
     ST2->setText(ToQt(ProgramVersionText()));
-    PlaceStaticCentred(ST2, FontSize, 0.5, 0.87);
+    PlaceMenu(this,
+              {{B1, Txt::AboutLicence, 0.15},
+               {B2, Txt::AboutAdaptation, 0.25},
+               {B3, Txt::AboutAims, 0.35},
+               {B4, Txt::AboutTheory, 0.45},
+               {B5, Txt::AboutPractice, 0.55},
+               {B6, Txt::AboutTests, 0.65},
+               {B7, Txt::AboutExit, 0.75}},
+              FontSize, ST1, SpinEdit1, 0.03, 0.08, [this](int size) {
+                  PlaceStaticCentred(ST2, size, 0.5, 0.87);
+                  return std::vector<QWidget*>{ST2};
+              });
 }
 
 ShortString ProgramVersionText() { return LangText(Txt::AboutVersion) + TRV_VERSION; }

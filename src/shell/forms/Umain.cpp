@@ -145,26 +145,33 @@ void TFZR::RememberLanguage() {
 }
 
 void TFZR::Arrange() {
-    const int size = FontSize;
-    PlaceStaticCentred(ST1, size + 2, 0.5, 0.05);
-    PlaceButtonCentred(B6, size, 0.5, 0.17);
-    PlaceButtonCentred(B1, size, 0.5, 0.27);
-    PlaceButtonCentred(B2, size, 0.5, 0.37);
-    PlaceButtonCentred(B3, size, 0.5, 0.47);
-    PlaceButtonCentred(B4, size, 0.5, 0.57);
-    PlaceButtonCentred(B5, size, 0.5, 0.67);
-    PlaceStaticAt(ST2, size, 0.03, 0.86);
-    PlaceSpinAt(SpinEdit1, size, 0.03, 0.86);
-    SpinEdit1->move(ST2->x() + ST2->width(), SpinEdit1->y());
-    PlaceStaticCentred(ST3, size, 0.5, 0.8);
-    PlaceComboAt(CMB, size, 0.05, 0.15);
-    // A very long language name would run under the buttons beside the combo:
-    // it stops short of them and shows the name's start.
-    int room = width();
-    for (QPushButton* b : {B6, B1, B2, B3, B4, B5})
-        if (b->y() < CMB->y() + CMB->height() && CMB->y() < b->y() + b->height())
-            room = std::min(room, b->x() - CMB->x() - CMB->height() / 4);
-    if (CMB->width() > room) CMB->resize(std::max(room, ComboArrowWidth(CMB) + CMB->height()), CMB->height());
+    // At a large size on a small screen the banner is wider than the screen and
+    // the combo box reaches under the buttons: then the menu takes the largest
+    // size at which everything fits.
+    PlaceFitting(this, FontSize, [this](int size) {
+        PlaceStaticCentred(ST1, size + 2, 0.5, 0.05);
+        PlaceButtonCentred(B6, size, 0.5, 0.17);
+        PlaceButtonCentred(B1, size, 0.5, 0.27);
+        PlaceButtonCentred(B2, size, 0.5, 0.37);
+        PlaceButtonCentred(B3, size, 0.5, 0.47);
+        PlaceButtonCentred(B4, size, 0.5, 0.57);
+        PlaceButtonCentred(B5, size, 0.5, 0.67);
+        PlaceStaticAt(ST2, size, 0.03, 0.86);
+        PlaceSpinAt(SpinEdit1, size, 0.03, 0.86);
+        SpinEdit1->move(ST2->x() + ST2->width(), SpinEdit1->y());
+        PlaceStaticCentred(ST3, size, 0.5, 0.8);
+        PlaceComboAt(CMB, size, 0.05, 0.15);
+        // A very long language name would run under the buttons beside the combo:
+        // it stops short of them and shows the name's start.
+        int room = width();
+        for (QPushButton* b : {B6, B1, B2, B3, B4, B5})
+            if (b->y() < CMB->y() + CMB->height() && CMB->y() < b->y() + b->height())
+                room = std::min(room, b->x() - CMB->x() - CMB->height() / 4);
+        if (CMB->width() > room) CMB->resize(std::max(room, ComboArrowWidth(CMB) + CMB->height()), CMB->height());
+        std::vector<QWidget*> placed{ST1, B6, B1, B2, B3, B4, B5, ST2, SpinEdit1, ST3};
+        if (!CMB->isHidden()) placed.push_back(CMB);  // no second language, no combo
+        return placed;
+    });
     // A narrow combo shows the start of the name, not its end.
     if (CMB->lineEdit()) CMB->lineEdit()->setCursorPosition(0);
 }

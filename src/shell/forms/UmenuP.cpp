@@ -66,19 +66,18 @@ void TFmenuP::FormActivate() {
 }
 
 void TFmenuP::TextsAndLayout() {
-    PlaceMenuButtons({{Bint, Txt::TrainIntegers, 0.09},
-                      {Bfrc, Txt::TrainFractions, 0.17},
-                      {Bproc, Txt::TrainPercent, 0.25},
-                      {Bpot, Txt::TrainPowers, 0.33},
-                      {Blin, Txt::TrainLinear, 0.41},
-                      {Bquadr, Txt::TrainQuadratic, 0.49},
-                      {Balg, Txt::TrainAlgebra, 0.57},
-                      {Bgeom, Txt::TrainGeometry, 0.65},
-                      {Btrig, Txt::TrainSinCos, 0.73},
-                      {Bex, Txt::TrainExit, 0.81}},
-                     MenuFontSize);
-    PlaceStaticAt(ST1, MenuFontSize, 0.03, 0.8);
-    PlaceSpinAt(SpinEdit1, MenuFontSize, 0.03, 0.86);
+    PlaceMenu(this,
+              {{Bint, Txt::TrainIntegers, 0.09},
+               {Bfrc, Txt::TrainFractions, 0.17},
+               {Bproc, Txt::TrainPercent, 0.25},
+               {Bpot, Txt::TrainPowers, 0.33},
+               {Blin, Txt::TrainLinear, 0.41},
+               {Bquadr, Txt::TrainQuadratic, 0.49},
+               {Balg, Txt::TrainAlgebra, 0.57},
+               {Bgeom, Txt::TrainGeometry, 0.65},
+               {Btrig, Txt::TrainSinCos, 0.73},
+               {Bex, Txt::TrainExit, 0.81}},
+              MenuFontSize, ST1, SpinEdit1, 0.8, 0.86);
 }
 
 void TFmenuP::SpinEdit1Change(int value) {
