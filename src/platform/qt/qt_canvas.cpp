@@ -79,7 +79,16 @@ QFont MapFont(const std::string& name, int pointSize, int style) {
 
 QtCanvas::QtCanvas(int width, int height) { Resize(width, height); }
 
+QtCanvas::QtCanvas(QPainter& target, int width, int height)
+    : target_(&target), targetWidth_(std::max(1, width)), targetHeight_(std::max(1, height)) {}
+
 QPainter& QtCanvas::Painter() {
+    if (target_) {
+        // Its owner may have painted with it since: set the text state again.
+        painterFace_ = nullptr;
+        textPen_ = false;
+        return *target_;
+    }
     if (!painter_) {
         painter_ = std::make_unique<QPainter>(&image_);
         painterFace_ = nullptr;
@@ -130,7 +139,10 @@ struct TextHash {
 // dropped and rebuilt as texts come back (a page holds a few thousand).
 std::size_t RunBytes = 0;
 
-std::size_t RunCost(std::size_t chars) { return 160 + 2 * chars + 20 * chars; }
+// What a cached run takes on the heap, as measured (test/platform): the map's node
+// and bucket, the run's shared data with its raw font, the key, and for each byte
+// a glyph index, a position and the key's character, with the allocator's headers.
+std::size_t RunCost(std::size_t chars) { return 288 + 22 * chars; }
 }  // namespace
 
 // A face in use, and what its texts measure and draw as. Every text is drawn one
@@ -529,12 +541,17 @@ void QtCanvas::Polygon(const std::vector<CanvasPoint>& pts) {
 }
 
 Color QtCanvas::Pixel(int x, int y) const {
+    if (target_) return clWhite;
     EndPainting();
     if (!image_.valid(x, y)) return clWhite;
     return static_cast<Color>(image_.pixel(x, y)) & 0xFFFFFF;
 }
 
 void QtCanvas::SetPixel(int x, int y, Color c) {
+    if (target_) {
+        target_->fillRect(x, y, 1, 1, ToQColor(c));
+        return;
+    }
     EndPainting();
     if (!image_.valid(x, y)) return;
     image_.setPixel(x, y, 0xFF000000u | c);

@@ -58,6 +58,10 @@ inline constexpr std::size_t kGlyphRunBudget = 8u << 20;
 class QtCanvas : public Canvas {
 public:
     QtCanvas(int width = 1, int height = 1);
+    // Paints through another painter instead of an image (a PDF page, whose
+    // painter maps these 96-dpi pixels to print resolution): a canvas of width x
+    // height pixels that reads every pixel as white.
+    QtCanvas(QPainter& target, int width, int height);
 
     ~QtCanvas() override;
     QtCanvas(const QtCanvas&) = delete;
@@ -81,8 +85,8 @@ public:
     void Polygon(const std::vector<CanvasPoint>& pts) override;
     Color Pixel(int x, int y) const override;
     void SetPixel(int x, int y, Color c) override;
-    int Width() const override { return image_.width(); }
-    int Height() const override { return image_.height(); }
+    int Width() const override { return target_ ? targetWidth_ : image_.width(); }
+    int Height() const override { return target_ ? targetHeight_ : image_.height(); }
 
     // Called after every painting operation (an ImageBox repaints itself).
     std::function<void()> OnChange;
@@ -113,6 +117,8 @@ private:
     // One painter kept open across operations: beginning a painter for every word
     // of a page costs more than drawing the word.
     mutable std::unique_ptr<QPainter> painter_;
+    QPainter* target_ = nullptr;
+    int targetWidth_ = 0, targetHeight_ = 0;
 };
 
 }  // namespace trv

@@ -6,8 +6,10 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "platform/qt/form.h"
+#include "platform/short_string.h"
 
 class QComboBox;
 class QKeyEvent;
@@ -61,6 +63,8 @@ public:
 
     // The placement of every control at the current font size.
     void Arrange();
+    // Stores the combo's language in ZR.PRM (the pupil chose it).
+    void RememberLanguage();
 
 protected:
     void FormActivate() override;
@@ -68,6 +72,8 @@ protected:
     // Escape must not end the program: only "выход" (which saves) does.
 
 private:
+    std::vector<ShortString> languageFiles_;  // the file of each combo entry ("" = built-in)
+    bool choiceRestored_ = false;
     bool painted_ = false;
 };
 

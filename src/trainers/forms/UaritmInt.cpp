@@ -35,7 +35,7 @@ TFaritmInt::TFaritmInt(QWidget* parent) : TrainerFrame(AritmIntInfo(), parent) {
 void TFaritmInt::PlaceControls() {
     const int s = WinFontSize;
     const int W = width();
-    const int H = height();
+    const int H = LayoutHeight();
 
     PlaceStaticCentred(ST1, s, 0.5, 0.06);
     PlaceButtonAt(B1, s, 0.05, 0.11);
@@ -83,6 +83,7 @@ void TFaritmInt::PlaceControls() {
         ST4->move(Button4->x() + Button4->width() + 2 * gap, y + (Button4->height() - ST4->height()) / 2);
         SpinEdit1->move(ST4->x() + ST4->width() + gap, y + (Button4->height() - SpinEdit1->height()) / 2);
     }
+    LiftAboveTally(Image2, {Button3, Button4, ST4, SpinEdit1});
 
     // The radio buttons, 0.06 of the height apart; closer (down to what one
     // sample needs) where the column would pass the window's bottom.
@@ -127,11 +128,10 @@ void TFaritmInt::DrawCurrentQuestion() {
     AritmIntDrawQuestion(2 * DigitW, Image1->height() / 20, WinFontSize, CurType, CurVariant);
 }
 
-void TFaritmInt::CheckAnswer() {
+CheckOutcome TFaritmInt::CheckAnswer() {
     // The module's current example: a task-family call may have made another
     // example current, and the check judges that one.
-    const IntVerdict v = CheckIntAnswer(FieldText(Edit1), AritmCur.R);
-    WriteIntVerdict(v, AritmIntInputError(), Image2->width() / 20, Image2->height() / 5, WinFontSize);
+    return AritmIntCheck(FieldText(Edit1), Image2->width() / 20, Image2->height() / 5, WinFontSize, Image2->width());
 }
 
 void TFaritmInt::WriteRightAnswer(int x, int y, int size) { WriteInt(x, y, size, AritmCur.R); }

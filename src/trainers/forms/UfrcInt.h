@@ -33,7 +33,7 @@ public:
 protected:
     void FormActivate() override;
     void PlaceControls() override;
-    void CheckAnswer() override;
+    CheckOutcome CheckAnswer() override;
     void DrawCurrentQuestion() override;
     void DrawCurrentSolution() override;
     void DrawTypeSamples() override;

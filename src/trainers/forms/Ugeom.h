@@ -38,7 +38,7 @@ public:
 protected:
     void Activated() override;
     void PlaceControls() override;
-    void CheckAnswer() override;
+    CheckOutcome CheckAnswer() override;
     void DrawCurrentQuestion() override;
     void DrawCurrentSolution() override;
     void DrawTypeSamples() override;

@@ -25,7 +25,7 @@ public:
 protected:
     void Activated() override;
     void PlaceControls() override;
-    void CheckAnswer() override;
+    CheckOutcome CheckAnswer() override;
     void DrawCurrentQuestion() override;
     void DrawCurrentSolution() override;
     // The sentence wraps at the image's edge, so it never needs a wider image.

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -74,7 +75,7 @@ void TFquadr::Activated() {
 void TFquadr::PlaceControls() {
     const int s = WinFontSize;
     const int W = width();
-    const int H = height();
+    const int H = LayoutHeight();
 
     PlaceButtonAt(Button1, s, 0.01, 0.01);
     const int gap = Button1->height() / 4;
@@ -135,6 +136,7 @@ void TFquadr::PlaceControls() {
     if (below > 0)
         for (QWidget* c : std::initializer_list<QWidget*>{ST4, SpinEdit1, Button4}) c->move(c->x(), c->y() + below);
     SpinEdit1->move(ST4->x() + ST4->width(), SpinEdit1->y());
+    LiftAboveTally(Image2, {Button3, ST4, SpinEdit1, Button4});
     PlaceButtonAt(Button5, s - 2, 0.65, 0.25);
     PlaceTypeColumn(RoundHalfEven(0.35 * H));
     Image5->setGeometry(RoundHalfEven(0.85 * W), RoundHalfEven(0.07 * H), RoundHalfEven(0.14 * W),
@@ -148,7 +150,7 @@ void TFquadr::PlaceControls() {
 void TFquadr::PlaceTypeColumn(int top) {
     const int s = WinFontSize;
     const int W = width();
-    const int H = height();
+    const int H = LayoutHeight();
     const int gap = Button1->height() / 4;
     typesTop_ = top;
     // Right of "Дать правильное решение" where a large font widens it into the column.
@@ -202,8 +204,8 @@ void TFquadr::ClearTheAnswerLines() {
         block = block.united(Button5->geometry());
     }
     // Only where the lines reach over the column.
-    const int top = block.right() + gap > RB[0]->x() ? std::max(RoundHalfEven(0.35 * height()), block.bottom() + gap)
-                                                     : RoundHalfEven(0.35 * height());
+    const int top = block.right() + gap > RB[0]->x() ? std::max(RoundHalfEven(0.35 * LayoutHeight()), block.bottom() + gap)
+                                                     : RoundHalfEven(0.35 * LayoutHeight());
     if (top == typesTop_) return;
     PlaceTypeColumn(top);
     DrawTypeSamples();
@@ -217,7 +219,7 @@ void TFquadr::DrawTypeSamples() {
     SetBold();
     std::vector<ShortString> samples;
     for (int t = 1; t <= static_cast<int>(RB.size()); ++t)
-        samples.push_back(t <= TypeCount() ? Info().Type(t).sample : LangText("любой тип"_cp, 5, 4));
+        samples.push_back(t <= TypeCount() ? Info().Type(t).sample : LangText(Txt::QuadrAnyType));
     // A size at which every sample fits beside the radio buttons, and a drop
     // that keeps the first one's exponent inside the image.
     const int room = std::min(Image3->width(), width() - Image3->x());
@@ -243,7 +245,7 @@ void TFquadr::DrawTypeSamples() {
     }
     RestoreFont();
     CurCanvas = &Image4->Canvas();
-    const ShortString heading = LangText("Варианты записи чисел:"_cp, 5, 2);
+    const ShortString heading = LangText(Txt::QuadrSamplesHeading);
     DrawAnswerSamples(heading, Image4->width(), Image4->height(),
                       AnswerSamplesSize(heading, Image4->width(), Image4->height(), WinFontSize));
     CurCanvas = &Image5->Canvas();
@@ -260,7 +262,7 @@ void TFquadr::DrawCurrentQuestion() {
     CurCanvas = &Image1->Canvas();
     const int s = WinFontSize;
     QuadrBuildAnswerEntry(Image1->width() / 20, TextH(s, "2") / 5, s, CurType, CurVariant, entries_);
-    const double W = width(), H = height();
+    const double W = width(), H = LayoutHeight();
     // Beside the question image, also when a wide question has widened it.
     const double base = std::max(0.45, (Image1->x() + Image1->width()) / W);
     for (EntryItem* e = entries_; e; e = e->Next) {
@@ -366,32 +368,66 @@ void TFquadr::Image1MouseDown(int x, int y) {
 }
 
 void TFquadr::Image1Click() {
-    ClearImage(Image2);
+    AnswerChange();
     for (EntryItem* e = entries_; e; e = e->Next) {
         if (e->Kind != ekChoice) continue;
         if (downX_ < e->X || downX_ > e->W || downY_ < e->Y || downY_ > e->H) continue;
-        for (const AnswerWidget& w : widgets_) w.widget->setVisible((w.entry->Group & e->Group) != 0);
-        for (EntryItem* b = entries_; b; b = b->Next)
-            if (b->Kind == ekChoice) b->Selected = b == e;
-        chosen_ = e->Group / 2;
-        // The first field of the chosen count takes the typing.
-        for (auto it = widgets_.rbegin(); it != widgets_.rend(); ++it)
-            if (it->widget->isVisible() && qobject_cast<QLineEdit*>(it->widget)) {
-                it->widget->setFocus();
-                break;
-            }
+        Choose(e);
         return;
     }
 }
 
-void TFquadr::CheckAnswer() {
+void TFquadr::keyPressEvent(QKeyEvent* k) {
+    // Outside the answer fields the digits 0, 1, 2 choose the count, as a click on its box.
+    const int count = k->key() - Qt::Key_0;
+    if (k->modifiers() == Qt::NoModifier && count >= 0 && count <= 2 && !qobject_cast<QLineEdit*>(focusWidget()))
+        for (EntryItem* e = entries_; e; e = e->Next)
+            if (e->Kind == ekChoice && e->Group == (1 << count)) {
+                AnswerChange();
+                Choose(e);
+                k->accept();
+                return;
+            }
+    TrainerFrame::keyPressEvent(k);
+}
+
+void TFquadr::Choose(EntryItem* e) {
+    for (const AnswerWidget& w : widgets_) w.widget->setVisible((w.entry->Group & e->Group) != 0);
+    for (EntryItem* b = entries_; b; b = b->Next)
+        if (b->Kind == ekChoice) b->Selected = b == e;
+    chosen_ = e->Group / 2;
+    FrameChosenCount();
+    // The first field of the chosen count takes the typing.
+    for (auto it = widgets_.rbegin(); it != widgets_.rend(); ++it)
+        if (it->widget->isVisible() && qobject_cast<QLineEdit*>(it->widget)) {
+            it->widget->setFocus();
+            break;
+        }
+}
+
+void TFquadr::FrameChosenCount() {
+    Canvas* old = CurCanvas;
+    CurCanvas = &Image1->Canvas();
+    for (const EntryItem* e = entries_; e; e = e->Next) {
+        if (e->Kind != ekChoice) continue;
+        // A frame two pixels wide just outside the box; white takes an old one away.
+        const Color c = e->Selected ? clBlue : clWhite;
+        FillBox(e->X - 2, e->Y - 2, e->W + 3, e->Y, c);
+        FillBox(e->X - 2, e->H + 1, e->W + 3, e->H + 3, c);
+        FillBox(e->X - 2, e->Y, e->X, e->H + 1, c);
+        FillBox(e->W + 1, e->Y, e->W + 3, e->H + 1, c);
+    }
+    CurCanvas = old;
+}
+
+CheckOutcome TFquadr::CheckAnswer() {
     for (const AnswerWidget& w : widgets_)
         if (auto* edit = qobject_cast<QLineEdit*>(w.widget)) w.entry->Text = FieldText(edit);
     // The verdicts take up to six lines below y0; a size smaller where the
     // largest sizes on a small screen leave the image too short for them.
     int size = WinFontSize;
     while (size > kFontMin && y0_ + 6 * TextH(size, "2") > Image2->height()) --size;
-    QuadrCheck(chosen_, entries_, &Image2->Canvas(), x0_, y0_, size);
+    return QuadrCheck(chosen_, entries_, &Image2->Canvas(), x0_, y0_, size);
 }
 
 void TFquadr::DrawCurrentSolution() {

@@ -38,7 +38,7 @@ TFsico::TFsico(QWidget* parent) : TrainerFrame(SicoInfo(), parent) {
 void TFsico::PlaceControls() {
     const int s = WinFontSize;
     const int W = width();
-    const int H = height();
+    const int H = LayoutHeight();
 
     PlaceStaticCentred(ST1, s, 0.5, 0.06);
     Image1->setGeometry(W / 50, H / 8, 2 * W / 5, H / 4);
@@ -115,10 +115,9 @@ void TFsico::DrawCurrentSolution() {
     SicoDrawSolution(x, y, size, CurType, CurVariant);
 }
 
-void TFsico::CheckAnswer() {
+CheckOutcome TFsico::CheckAnswer() {
     // The module's current example: the one on display, as DrawQuestion made it.
-    const IntVerdict v = CheckIntAnswer(FieldText(Edit1), SicoCur.R);
-    WriteIntVerdict(v, SicoInputErrorText(), Image2->width() / 20, Image2->height() / 5, WinFontSize);
+    return SicoCheck(FieldText(Edit1), Image2->width() / 20, Image2->height() / 5, WinFontSize, Image2->width());
 }
 
 void TFsico::WriteRightAnswer(int x, int y, int size) { WriteInt(x, y, size, SicoCur.R); }

@@ -20,7 +20,7 @@ public:
 
 protected:
     void PlaceControls() override;
-    void CheckAnswer() override;
+    CheckOutcome CheckAnswer() override;
     void DrawCurrentQuestion() override;
     void DrawCurrentSolution() override;
     void DrawTypeSamples() override;

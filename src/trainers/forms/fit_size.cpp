@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "drawing/draw_state.h"
+#include "drawing/forms/place.h"
 #include "platform/qt/qt_canvas.h"
 
 namespace trv {
@@ -58,7 +59,7 @@ bool Clean(const std::vector<QRect>& parts, const QRect& inside) {
 }  // namespace
 
 int FittingLayoutSize(int size, const QWidget* window, const std::function<std::vector<QRect>(int size)>& place) {
-    const QRect inside(0, 0, window->width(), window->height());
+    const QRect inside(QPoint(0, 0), PlacementArea(window));
     int s = size;
     while (!Clean(place(s), inside) && s > kSmallest) --s;
     return s;

@@ -5,24 +5,33 @@
 // пример", "Проверить ответ", "Дать правильное решение", "Выход", "?", the
 // task-type radio buttons with "типы заданий:" and their samples image (or
 // their captions), "font" with its spin, and the measurement display where the
-// trainer has it. The frame creates, names, wires and captions these controls.
+// trainer has it, and the session tally line at the window's bottom. The frame
+// creates, names, wires and captions these controls.
 //
 // A trainer window derives from TrainerFrame and adds only its answer controls
 // (AddAnswerEdit for each answer field), their placement and its check:
 //   PlaceControls()        every placement at WinFontSize (captions are set)
-//   CheckAnswer()          the check; the answer image is cleared and CurCanvas
+//   CheckAnswer()          the check; the answer image is cleared and CurCanvas;
+//                          returns what the check made of the answer (the tally)
 //   DrawCurrentQuestion()  the example on display on the question image
 // and, where it differs from the frame's default, DrawCurrentSolution,
 // DrawTypeSamples, WriteRightAnswer (measurement display) and Activated.
 // The window gives the shared controls their system names as reference
 // members (QPushButton* const& B1 = NextButton;).
+//
+// The tally line ("Решено верно: 7 из 9, подряд: 3") takes the bottom line of
+// the window, across its width, at the window's font size; the placements take
+// fractions of the rest (LayoutHeight, PlacementArea), so a window's layout
+// only keeps inside LayoutHeight() instead of height().
 #pragma once
 
 #include <QObject>
+#include <initializer_list>
 #include <vector>
 
 #include "platform/qt/form.h"
 #include "platform/short_string.h"
+#include "trainers/tally.h"
 
 class QFrame;
 class QLabel;
@@ -55,12 +64,23 @@ public:
 
     const TrainerInfo& Info() const { return info_; }
     int TypeCount() const;
+    // The height the controls are placed in: the window's, less the tally line.
+    int LayoutHeight() const;
+    // The tally line and the record it shows (this trainer's, for the run).
+    QLabel* TallyText() const { return tallyText_; }
+    const TrainerTally& Tally() const;
+    // The answer image shows a judged check or the solution of the example on
+    // display, and the answer has not been edited since: Enter goes on.
+    bool Answered() const { return answered_; }
 
     // The shared handlers (also the buttons' click handlers).
     void NextExample();          // "Следующий пример"
     void RadioClick(int tag);    // any task-type radio button
     void AnswerChange();         // any answer field changed
     void CheckClick();           // "Проверить ответ" (also Enter in an answer field)
+    // Enter in an answer field: the next example once the example is answered
+    // (checked or solved), the check otherwise.
+    void EnterInAnswer();
     void SolutionClick();        // "Дать правильное решение"
     void SpinChange(int value);  // the font spin; values outside 6..32 are ignored
     void InfoClick();            // "?"
@@ -144,6 +164,10 @@ protected:
     int QuestionWidth(int layoutWidth, int left) const;
     // Gives an image a canvas at least as large as the control.
     static void FitCanvas(ImageBox* image);
+    // Where the lowest row of controls reaches into the tally line (the
+    // largest sizes on small screens), the row moves up and giver (the image
+    // above it, or none) gives up that height.
+    void LiftAboveTally(QWidget* giver, std::initializer_list<QWidget*> row);
     void ClearImage(ImageBox* image);
     void FormActivate() override;
 
@@ -152,7 +176,7 @@ protected:
     virtual void PlaceControls() = 0;
     // The trainer's check of the typed answer; the answer image is already
     // cleared and is CurCanvas.
-    virtual void CheckAnswer() = 0;
+    virtual CheckOutcome CheckAnswer() = 0;
     // Draws the current example on the question image (CurCanvas).
     virtual void DrawCurrentQuestion() = 0;
     // Draws the solution on the answer image (CurCanvas); by default at
@@ -181,8 +205,14 @@ private:
     void FitQuestion();
     // Radio buttons show their whole indicator, clear of the samples image.
     void KeepRadiosWhole();
+    // The tally line's room at the window size, its caption and its place.
+    int TallyRoom() const;
+    void PlaceTally();
+    void ShowTally();
 
     int questionNeed_ = 0;  // width the widest example shown at this size needed
+    bool answered_ = false;
+    QLabel* tallyText_ = nullptr;
 
     const TrainerInfo& info_;
 };
