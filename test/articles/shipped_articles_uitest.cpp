@@ -41,6 +41,14 @@ const std::vector<std::pair<int, int>> kOpened = {
 // The packed article file of each shipped language, in the build's run folder.
 class ShippedArticles : public ::testing::TestWithParam<const char*> {};
 
+// The article file of the run folder as ArticleList, and its sections.
+void LoadArticles(const char* file, std::vector<ListSection>& sections) {
+    std::string error;
+    ASSERT_TRUE(ReadListFile(std::string(TRV_RUN_DIR) + "/" + file, sections, error)) << error;
+    ASSERT_TRUE(BuildList(sections, ArticleList, error)) << error;
+    ArticlesLoaded = true;
+}
+
 TEST_P(ShippedArticles, EveryOpeningShowsTextAndAnAnchorAtTheTop) {
     test::TempDir dir;
     // Put in the place of the built-in file, the articles open without a language file.
@@ -102,10 +110,7 @@ TEST_P(ShippedArticles, EveryOpeningShowsTextAndAnAnchorAtTheTop) {
 // where it would be cut off.
 TEST_P(ShippedArticles, EveryFigureShownAndNothingPastThePageEdge) {
     std::vector<ListSection> sections;
-    std::string error;
-    ASSERT_TRUE(ReadListFile(std::string(TRV_RUN_DIR) + "/" + GetParam(), sections, error)) << error;
-    ASSERT_TRUE(BuildList(sections, ArticleList, error)) << error;
-    ArticlesLoaded = true;
+    ASSERT_NO_FATAL_FAILURE(LoadArticles(GetParam(), sections));
     Canvas* const keep = CurCanvas;
     // The viewer's image is 3/4 of the screen's width: 1024, 1280 and 1920 pixels.
     for (const int page : {768, 960, 1440}) {
@@ -152,10 +157,7 @@ TEST_P(ShippedArticles, EveryFigureShownAndNothingPastThePageEdge) {
 // look exactly as if every word, figure, formula and label had been drawn.
 TEST_P(ShippedArticles, AScrolledPageLooksAsIfEverythingWereDrawn) {
     std::vector<ListSection> sections;
-    std::string error;
-    ASSERT_TRUE(ReadListFile(std::string(TRV_RUN_DIR) + "/" + GetParam(), sections, error)) << error;
-    ASSERT_TRUE(BuildList(sections, ArticleList, error)) << error;
-    ArticlesLoaded = true;
+    ASSERT_NO_FATAL_FAILURE(LoadArticles(GetParam(), sections));
     // The viewer's image on a 1920 x 1080 screen.
     constexpr int kPage = 1440, kImage = 1005;
     QtCanvas painted(kPage, kImage), everything(kPage, kImage);
