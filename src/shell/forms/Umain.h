@@ -69,12 +69,12 @@ public:
 protected:
     void FormActivate() override;
     void paintEvent(QPaintEvent* e) override;
-    // Escape must not end the program: only "выход" (which saves) does.
 
 private:
     std::vector<ShortString> languageFiles_;  // the file of each combo entry ("" = built-in)
     bool choiceRestored_ = false;
-    bool painted_ = false;
+    // Escape must not end the program: only "выход" (which saves) does.
+    bool painted_ = false;  // the first paint has run AfterFirstPaint
 };
 
 extern TFZR* FZR;

@@ -24,12 +24,12 @@ void WireMainMenu() {
     h.OnAbout = [] { OpenAbout(); };
     h.EnsureArticleViewer = [] { ArticleViewerOnFirstUse(); };
     h.PrepareGeometryTables = [] { GeomBuildTables(); };
-    // The faces of the sizes the pupil's windows open at, made ready in idle
-    // time: a window opened for the first time then finds them.
-    // The wait cover's window is made now as well, with its hourglass: loading
-    // it from the cursor theme is a fifth of what the first test waits for.
+    // In idle time once the main menu is on screen: the faces of the sizes the
+    // pupil's windows open at (three sizes at most: a face kept ready costs some
+    // 30 KB), so that a window opened for the first time finds them; and the
+    // wait cover's window with its hourglass, whose loading from the cursor
+    // theme is a fifth of what the first test would wait for.
     h.AfterFirstPaint = [] {
-        // Three sizes at most: a face kept ready costs some 30 KB.
         std::vector<int> sizes = SavedFontSizes();
         if (sizes.size() > 3) sizes.resize(3);
         WarmFacesOfSizes(sizes);
