@@ -28,6 +28,10 @@ public:
     // Positive delta scrolls up, as the wheel's angle delta does.
     std::function<void(int delta)> OnWheel;
 
+    // The extent of the picture the scroll bars reach (0: the image does not scroll).
+    int ScrollWidth() const { return 0; }
+    int ScrollHeight() const { return 0; }
+
 protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;

@@ -84,7 +84,17 @@ void QtCanvas::Resize(int width, int height) {
     image_.fill(Qt::white);
     face_ = nullptr;
     painterFace_ = nullptr;
+    ForgetTextSizes();
     Changed();
+}
+
+int QtCanvas::MainTextSize() const {
+    int best = 0;
+    for (int pt = 1; pt < static_cast<int>(textChars_.size()); ++pt)
+        if (textChars_[static_cast<std::size_t>(pt)] > 0 &&
+            textChars_[static_cast<std::size_t>(pt)] >= textChars_[static_cast<std::size_t>(best)])
+            best = pt;
+    return best;
 }
 
 namespace {
@@ -353,6 +363,8 @@ void QtCanvas::SetupBrush(QPainter& p) const {
 
 void QtCanvas::TextOut(int x, int y, const ShortString& s) {
     if (s.empty()) return;
+    textChars_[static_cast<std::size_t>(std::clamp(fontSize_, 0, static_cast<int>(textChars_.size()) - 1))] +=
+        static_cast<int>(s.size());
     QtFace& face = Face();
     QPainter& p = Painter();
     const bool fast = GlyphCache && face.AllSimple(s.view());
