@@ -5,7 +5,7 @@
 // first example drawn and painted), a font change between 31 and 32, and the
 // worked solution at 32; for the powers, fraction and algebra trainers on the
 // small and the common screen (first argument 0: 1024 x 768, 1: 1280 x 1024).
-// The last benchmark times the size search alone on a powers solution.
+// The last benchmark times the size search alone on powers solutions.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -16,6 +16,8 @@
 #include <memory>
 
 #include "drawing/draw_state.h"
+#include "drawing/extent_canvas.h"
+#include "drawing/primitives.h"
 #include "foundation/settings.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/system.h"
@@ -97,17 +99,23 @@ void BM_SolutionAt32(benchmark::State& state) {
     w.hide();
 }
 
-// The size search of a powers solution of type 6 (a tall fraction) that must
-// shrink to fit an answer image of 1024 x 768 at size 32.
+// The size search of the powers solutions of type 6 (a tall fraction) at size
+// 32, each drawn as the window draws it (a quarter line down, and lower where
+// its fraction rises higher), on an answer image of the given width and height:
+// 512 x 204 holds most of them at 32, 300 x 120 makes them all shrink.
 void BM_FittingSizeSearch(benchmark::State& state) {
-    QtCanvas image(512, 204);
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    QtCanvas image(w, h);
     CurCanvas = &image;
     int v = 1;
     for (auto _ : state) {
         const int variant = v;
         v = v % PotenVariants(6) + 1;
-        benchmark::DoNotOptimize(FittingSize(32, 512, 204, [variant](int s) {
-            PotenDrawSolution(10, 7, s, 6, variant);
+        benchmark::DoNotOptimize(FittingSize(32, w, h, [variant](int s) {
+            int y = 7 + TextH(s, "2") / 4;
+            const DrawnBox box = MeasureDrawn([&] { PotenDrawSolution(10, y, s, 6, variant); });
+            if (!box.empty && box.top < 1) y += 1 - box.top;
+            PotenDrawSolution(10, y, s, 6, variant);
         }));
     }
     CurCanvas = nullptr;
@@ -126,7 +134,7 @@ BENCHMARK(BM_FontChangeAt32<TFalg>)->Apply(Screens);
 BENCHMARK(BM_SolutionAt32<TFpoten>)->Apply(Screens);
 BENCHMARK(BM_SolutionAt32<TFfrcInt>)->Apply(Screens);
 BENCHMARK(BM_SolutionAt32<TFalg>)->Apply(Screens);
-BENCHMARK(BM_FittingSizeSearch)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FittingSizeSearch)->Args({512, 204})->Args({300, 120})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

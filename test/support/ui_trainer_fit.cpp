@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/ui_trainer_fit.h"
 
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QImage>
@@ -19,6 +21,7 @@
 #include "platform/qt/qt_canvas.h"
 #include "platform/system.h"
 #include "support/ui_helpers.h"
+#include "support/ui_trainer_cases.h"
 #include "trainers/forms/trainer_frame.h"
 
 namespace trv::test {
@@ -76,7 +79,8 @@ std::string TextCut(const QWidget* w) {
 // The box a pupil can bring into sight: the control, or the whole picture
 // where the image scrolls.
 QRect Reachable(ImageBox& image) {
-    return QRect(0, 0, std::max(image.width(), image.ScrollWidth()), std::max(image.height(), image.ScrollHeight()));
+    return QRect(0, 0, image.ScrollWidth() > 0 ? image.ScrollWidth() : image.ViewWidth(),
+                 image.ScrollHeight() > 0 ? image.ScrollHeight() : image.ViewHeight());
 }
 
 // Ink of the canvas outside box (logical pixels), against the colour the
@@ -212,6 +216,20 @@ FitTally TrainerFitTally(FitScreen screen, int examples, const std::function<std
     }
     SetScreenSize(1280, 1024);
     return tally;
+}
+
+void ExpectPictureWhole(ImageBox& image, int windowSize, const std::string& what) {
+    for (const std::string& p : PictureProblems(image, windowSize, what)) ADD_FAILURE() << p;
+}
+
+void ExpectWholeOnEveryScreen(const TrainerCase& trainer, int examples) {
+    for (const FitScreen screen : kFitScreens) {
+        const FitTally t = TrainerFitTally(screen, examples, trainer.make, trainer.typeWrong);
+        std::ostringstream problems;
+        for (std::size_t i = 0; i < t.problems.size() && i < 40; ++i) problems << "\n  " << t.problems[i];
+        EXPECT_EQ(t.whole, t.cases) << trainer.name << " on " << screen.width << " x " << screen.height << ": "
+                                    << t.cases - t.whole << " of " << t.cases << " cases not whole" << problems.str();
+    }
 }
 
 }  // namespace trv::test

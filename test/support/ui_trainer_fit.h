@@ -61,5 +61,13 @@ struct FitTally {
 FitTally TrainerFitTally(FitScreen screen, int examples, const std::function<std::unique_ptr<TrainerFrame>()>& make,
                          const std::function<void(TrainerFrame&)>& typeWrong = {});
 
+// Expects PictureProblems to find nothing (a gtest failure naming each).
+void ExpectPictureWhole(ImageBox& image, int windowSize, const std::string& what);
+
+struct TrainerCase;
+// Expects every (type, size) case of the trainer whole on every screen of
+// kFitScreens; a failure lists the first problems of each screen.
+void ExpectWholeOnEveryScreen(const TrainerCase& trainer, int examples = 2);
+
 }  // namespace test
 }  // namespace trv

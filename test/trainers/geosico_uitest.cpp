@@ -29,6 +29,8 @@
 #include "shell/forms/UpiSZ.h"
 #include "support/list_fixture.h"
 #include "support/ui_helpers.h"
+#include "support/ui_trainer_cases.h"
+#include "support/ui_trainer_fit.h"
 #include "trainers/choice.h"
 #include "trainers/forms/Ugeom.h"
 #include "trainers/forms/Usico.h"
@@ -74,6 +76,14 @@ TEST_F(GeoSicoUiTest, PiSitsOnTheLineOfTheDigits) {
             }
     CurCanvas = nullptr;
     SetPiScratch(&pi.Image4->Canvas());
+}
+
+// Whatever the screen and the size: the controls inside the window, apart and
+// with their captions whole, the type names beside their radio buttons, and
+// every question, verdict and solution inside its image at a size that reads.
+TEST_F(GeoSicoUiTest, EverythingFitsAtEverySizeAndScreen) {
+    test::ExpectWholeOnEveryScreen(test::TrainerCaseNamed("Ugeom"));
+    test::ExpectWholeOnEveryScreen(test::TrainerCaseNamed("Usico"));
 }
 
 // No ink of a question outside the box MeasureQuestion reports (the test sheet

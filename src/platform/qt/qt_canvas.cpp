@@ -78,7 +78,11 @@ QtCanvas::~QtCanvas() { EndPainting(); }
 
 void QtCanvas::Resize(int width, int height) {
     EndPainting();
-    image_ = QImage(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
+    width_ = std::max(1, width);
+    height_ = std::max(1, height);
+    image_ = QImage(static_cast<int>(std::ceil(width_ * ratio_)), static_cast<int>(std::ceil(height_ * ratio_)),
+                    QImage::Format_RGB32);
+    image_.setDevicePixelRatio(ratio_);
     image_.setDotsPerMeterX(3780);
     image_.setDotsPerMeterY(3780);
     image_.fill(Qt::white);
@@ -86,6 +90,12 @@ void QtCanvas::Resize(int width, int height) {
     painterFace_ = nullptr;
     ForgetTextSizes();
     Changed();
+}
+
+void QtCanvas::SetPixelRatio(qreal ratio) {
+    if (ratio <= 0 || ratio == ratio_) return;
+    ratio_ = ratio;
+    Resize(width_, height_);
 }
 
 int QtCanvas::MainTextSize() const {
@@ -479,14 +489,20 @@ void QtCanvas::Polygon(const std::vector<CanvasPoint>& pts) {
 
 Color QtCanvas::Pixel(int x, int y) const {
     EndPainting();
-    if (!image_.valid(x, y)) return clWhite;
-    return static_cast<Color>(image_.pixel(x, y)) & 0xFFFFFF;
+    // The device pixel at the logical pixel's top-left corner.
+    const int dx = static_cast<int>(x * ratio_), dy = static_cast<int>(y * ratio_);
+    if (x < 0 || y < 0 || !image_.valid(dx, dy)) return clWhite;
+    return static_cast<Color>(image_.pixel(dx, dy)) & 0xFFFFFF;
 }
 
 void QtCanvas::SetPixel(int x, int y, Color c) {
-    EndPainting();
-    if (!image_.valid(x, y)) return;
-    image_.setPixel(x, y, 0xFF000000u | c);
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    if (ratio_ == 1) {
+        EndPainting();
+        image_.setPixel(x, y, 0xFF000000u | c);
+    } else {
+        Painter().fillRect(QRect(x, y, 1, 1), ToQColor(c));
+    }
     Changed();
 }
 

@@ -44,6 +44,11 @@ void WarmNeighbourSizes(int size);
 std::size_t GlyphRunBytes();
 inline constexpr std::size_t kGlyphRunBudget = 8u << 20;
 
+// Sizes and coordinates are logical pixels; the picture behind them has
+// PixelRatio() device pixels per logical one (1 by default; the screen's ratio
+// for the images a window shows), so a high-density screen shows it sharp.
+// Text is measured at ratio 1 whatever the picture's ratio: what is laid out
+// does not depend on the screen.
 class QtCanvas : public Canvas {
 public:
     QtCanvas(int width = 1, int height = 1);
@@ -52,11 +57,15 @@ public:
     QtCanvas(const QtCanvas&) = delete;
     QtCanvas& operator=(const QtCanvas&) = delete;
 
-    // The picture; any painting in progress is finished first.
+    // The picture (in device pixels, with the canvas's pixel ratio); any
+    // painting in progress is finished first.
     QImage& Image() { EndPainting(); return image_; }
     const QImage& Image() const { EndPainting(); return image_; }
     // A new white image of that size (the drawing state is kept).
     void Resize(int width, int height);
+    // A new white image of the same logical size at the ratio.
+    void SetPixelRatio(qreal ratio);
+    qreal PixelRatio() const { return ratio_; }
 
     void TextOut(int x, int y, const ShortString& s) override;
     int TextWidth(const ShortString& s) override;
@@ -70,8 +79,8 @@ public:
     void Polygon(const std::vector<CanvasPoint>& pts) override;
     Color Pixel(int x, int y) const override;
     void SetPixel(int x, int y, Color c) override;
-    int Width() const override { return image_.width(); }
-    int Height() const override { return image_.height(); }
+    int Width() const override { return width_; }
+    int Height() const override { return height_; }
 
     // Called after every painting operation (an ImageBox repaints itself).
     std::function<void()> OnChange;
@@ -99,6 +108,8 @@ private:
     void Changed() { if (OnChange) OnChange(); }
 
     QImage image_;
+    int width_ = 1, height_ = 1;
+    qreal ratio_ = 1;
     QtFace* face_ = nullptr;
     unsigned faceGeneration_ = 0;
     // What the open painter was last given for text, so it is set only on a change.

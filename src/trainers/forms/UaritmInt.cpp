@@ -18,6 +18,7 @@
 #include "platform/qt/image_box.h"
 #include "platform/system.h"
 #include "trainers/aritm_int.h"
+#include "trainers/forms/fit_size.h"
 #include "trainers/trainer_info.h"
 
 namespace trv {
@@ -124,14 +125,15 @@ void TFaritmInt::DrawCurrentQuestion() {
     TextSize(WinFontSize, "2", DigitW, DigitH);
     RestoreFont();
     QuestionLeft = 2 * DigitW;
-    AritmIntDrawQuestion(2 * DigitW, Image1->height() / 20, WinFontSize, CurType, CurVariant);
+    const int x = 2 * DigitW, y = Image1->height() / 20;
+    DrawFitting(*Image1, WinFontSize, [&](int size) { AritmIntDrawQuestion(x, y, size, CurType, CurVariant); });
 }
 
-void TFaritmInt::CheckAnswer() {
+void TFaritmInt::CheckAnswer(int size) {
     // The module's current example: a task-family call may have made another
     // example current, and the check judges that one.
     const IntVerdict v = CheckIntAnswer(FieldText(Edit1), AritmCur.R);
-    WriteIntVerdict(v, AritmIntInputError(), Image2->width() / 20, Image2->height() / 5, WinFontSize);
+    WriteIntVerdict(v, AritmIntInputError(), Image2->width() / 20, Image2->height() / 5, size);
 }
 
 void TFaritmInt::WriteRightAnswer(int x, int y, int size) { WriteInt(x, y, size, AritmCur.R); }

@@ -206,7 +206,7 @@ void TFfrcInt::DrawCurrentQuestion() {
         RestoreFont();
         FrcIntDrawQuestion(DigitW, Image1->height() / 4, size, CurType, CurVariant);
     };
-    draw(FittingSize(WinFontSize, Image1->width(), Image1->height(), draw));
+    DrawFitting(*Image1, WinFontSize, draw);
 }
 
 int TFfrcInt::QuestionExtent() {
@@ -219,19 +219,17 @@ int TFfrcInt::QuestionExtent() {
     return digit + w + digit;  // drawn one digit in
 }
 
-void TFfrcInt::CheckAnswer() {
+void TFfrcInt::CheckAnswer(int size) {
     // The module's current example: a task-family call may have made another
     // example current, and the check judges that one.
-    // At the controls' size: the answer image is as wide as the longest verdict
-    // and the link need at that size.
-    FrcIntCheck(FieldText(E1), FieldText(E2), FieldText(E3), x0_, y0_, LayoutSize);
+    // At most the controls' size: the answer image is as wide as the longest
+    // verdict and the link need at that size.
+    FrcIntCheck(FieldText(E1), FieldText(E2), FieldText(E3), x0_, y0_, std::min(size, LayoutSize));
 }
 
-void TFfrcInt::DrawCurrentSolution() {
+void TFfrcInt::DrawCurrentSolution(int size) {
     RefArticle = 0;
-    // At the largest sizes on a small screen a solution is drawn as large as fits.
-    const auto draw = [this](int size) { FrcIntDrawSolution(x0_, y0_, size, CurType, CurVariant); };
-    draw(FittingSize(WinFontSize, Image2->width(), Image2->height(), draw));
+    FrcIntDrawSolution(x0_, y0_, size, CurType, CurVariant);
 }
 
 void TFfrcInt::Image2MouseMove(int x, int y) {

@@ -211,30 +211,23 @@ void TFgeom::DrawCurrentQuestion() {
     ST4->setVisible(letters);
     Label1->setVisible(letters);
     Label2->setVisible(letters);
-    GeomDrawQuestion(x0_, y0_, FittingSize(Image1, [this](int s) {
-                         GeomDrawQuestion(x0_, y0_, s, CurType, CurVariant);
-                     }), CurType, CurVariant);
-}
-
-int TFgeom::FittingSize(ImageBox* image, const std::function<void(int)>& draw) {
-    // At the largest sizes the figure and the boxes would pass the image's edge:
+    // At the largest sizes the figure and the boxes may pass the image's edge:
     // the example is drawn as large as fits instead.
-    return trv::FittingSize(WinFontSize, image->width(), image->height(), draw);
+    DrawFitting(*Image1, WinFontSize, [this](int s) { GeomDrawQuestion(x0_, y0_, s, CurType, CurVariant); });
 }
 
-void TFgeom::CheckAnswer() {
+void TFgeom::CheckAnswer(int size) {
     // The module's current example: the one on display, as DrawQuestion made it.
     const GeomVerdict v = GeomCheck(FieldText(Edit1), GeomCur);
     CurCanvas->SetFontStyle(fsNone);
-    if (v == GeomVerdict::Empty) WriteText(x0_, y0_, WinFontSize, MsgEnterAnswer);
-    else if (v == GeomVerdict::Right) WriteText(x0_, y0_, WinFontSize, MsgRight);
-    else ShowWrong(x0_, y0_, WinFontSize);
+    if (v == GeomVerdict::Empty) WriteText(x0_, y0_, size, MsgEnterAnswer);
+    else if (v == GeomVerdict::Right) WriteText(x0_, y0_, size, MsgRight);
+    else ShowWrong(x0_, y0_, size);
     CurCanvas->SetFontColor(clBlack);
 }
 
-void TFgeom::DrawCurrentSolution() {
+void TFgeom::DrawCurrentSolution(int size) {
     CurCanvas->SetFontColor(clBlack);
-    const int size = FittingSize(Image2, [this](int s) { GeomDrawSolution(x0_, y0_, s, CurType, CurVariant); });
     GeomDrawSolution(x0_, y0_, size, CurType, CurVariant);
 }
 

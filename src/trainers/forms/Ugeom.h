@@ -38,16 +38,15 @@ public:
 protected:
     void Activated() override;
     void PlaceControls() override;
-    void CheckAnswer() override;
+    void CheckAnswer(int size) override;
     void DrawCurrentQuestion() override;
-    void DrawCurrentSolution() override;
+    void DrawCurrentSolution(int size) override;
     void DrawTypeSamples() override;
 
     // The window fits its examples by their size, not by a wider image.
     int QuestionExtent() override { return 0; }
 
 private:
-    int FittingSize(ImageBox* image, const std::function<void(int)>& draw);
     // The type names beside the radio buttons, in their language.
     static std::vector<ShortString> TypeNames();
     void DrawSquares();

@@ -23,7 +23,7 @@
 #include "platform/system.h"
 #include "trainers/answer_samples.h"
 #include "trainers/forms/see_reference.h"
-#include "trainers/forms/solution_fit.h"
+#include "trainers/forms/fit_size.h"
 #include "trainers/lineq.h"
 #include "trainers/trainer_info.h"
 
@@ -225,27 +225,20 @@ void TFlineq::DrawCurrentQuestion() {
         shownType_ = CurType;
         shownVariant_ = CurVariant;
     }
-    CurCanvas = &Image1->Canvas();
-    LineqDrawQuestion(x0_, y0_, WinFontSize, CurType, CurVariant);
+    DrawFitting(*Image1, WinFontSize, [this](int size) { LineqDrawQuestion(x0_, y0_, size, CurType, CurVariant); });
     ST3->setText(ToQt(ShortString(1, LineqCur.L) + " ="));
     PlaceST3();
 }
 
-void TFlineq::CheckAnswer() {
+void TFlineq::CheckAnswer(int size) {
     bool answered = false;
     int status = -1;
     // The module's current example: the check judges the one last made current.
-    CheckFracTexts(FieldText(E1), FieldText(E2), FieldText(E3), &Image2->Canvas(), LineqCur.X, x0_, y0_,
-                   WinFontSize, true, answered, status);
+    CheckFracTexts(FieldText(E1), FieldText(E2), FieldText(E3), CurCanvas, LineqCur.X, x0_, y0_, size, true,
+                   answered, status);
 }
 
-void TFlineq::DrawCurrentSolution() {
-    auto draw = [this](int size) { LineqDrawSolution(x0_, y0_, size, CurType, CurVariant); };
-    Canvas* image = CurCanvas;
-    const int size = SolutionSizeThatFits(draw, Image2->width(), Image2->height(), WinFontSize);
-    CurCanvas = image;
-    draw(size);
-}
+void TFlineq::DrawCurrentSolution(int size) { LineqDrawSolution(x0_, y0_, size, CurType, CurVariant); }
 
 
 }  // namespace trv

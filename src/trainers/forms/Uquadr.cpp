@@ -27,7 +27,7 @@
 #include "platform/system.h"
 #include "trainers/answer_samples.h"
 #include "trainers/forms/see_reference.h"
-#include "trainers/forms/solution_fit.h"
+#include "trainers/forms/fit_size.h"
 #include "trainers/quadr.h"
 #include "trainers/trainer_info.h"
 
@@ -384,24 +384,14 @@ void TFquadr::Image1Click() {
     }
 }
 
-void TFquadr::CheckAnswer() {
+void TFquadr::CheckAnswer(int size) {
     for (const AnswerWidget& w : widgets_)
         if (auto* edit = qobject_cast<QLineEdit*>(w.widget)) w.entry->Text = FieldText(edit);
-    // The verdicts take up to six lines below y0; a size smaller where the
-    // largest sizes on a small screen leave the image too short for them.
-    int size = WinFontSize;
-    while (size > kFontMin && y0_ + 6 * TextH(size, "2") > Image2->height()) --size;
-    QuadrCheck(chosen_, entries_, &Image2->Canvas(), x0_, y0_, size);
+    QuadrCheck(chosen_, entries_, CurCanvas, x0_, y0_, size);
 }
 
-void TFquadr::DrawCurrentSolution() {
-    auto draw = [this](int size) {
-        QuadrDrawSolution(x0_, CurType == 2 ? 3 * y0_ / 2 : y0_, size, CurType, CurVariant);
-    };
-    Canvas* image = CurCanvas;
-    const int size = SolutionSizeThatFits(draw, Image2->width(), Image2->height(), WinFontSize);
-    CurCanvas = image;
-    draw(size);
+void TFquadr::DrawCurrentSolution(int size) {
+    QuadrDrawSolution(x0_, CurType == 2 ? 3 * y0_ / 2 : y0_, size, CurType, CurVariant);
 }
 
 void TFquadr::CBClick() { Image5->setVisible(CB->isChecked()); }

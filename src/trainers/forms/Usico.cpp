@@ -103,22 +103,17 @@ void TFsico::DrawTypeSamples() {
 // as large as fits instead.
 void TFsico::DrawCurrentQuestion() {
     const int x = Image1->width() / 25, y = Image1->height() / 5;
-    const int size = FittingSize(WinFontSize, Image1->width(), Image1->height(),
-                                 [&](int s) { SicoDrawQuestion(x, y, s, CurType, CurVariant); });
-    SicoDrawQuestion(x, y, size, CurType, CurVariant);
+    DrawFitting(*Image1, WinFontSize, [&](int s) { SicoDrawQuestion(x, y, s, CurType, CurVariant); });
 }
 
-void TFsico::DrawCurrentSolution() {
-    const int x = Image2->width() / 20, y = Image2->height() / 10;
-    const int size = FittingSize(WinFontSize, Image2->width(), Image2->height(),
-                                 [&](int s) { SicoDrawSolution(x, y, s, CurType, CurVariant); });
-    SicoDrawSolution(x, y, size, CurType, CurVariant);
+void TFsico::DrawCurrentSolution(int size) {
+    SicoDrawSolution(Image2->width() / 20, Image2->height() / 10, size, CurType, CurVariant);
 }
 
-void TFsico::CheckAnswer() {
+void TFsico::CheckAnswer(int size) {
     // The module's current example: the one on display, as DrawQuestion made it.
     const IntVerdict v = CheckIntAnswer(FieldText(Edit1), SicoCur.R);
-    WriteIntVerdict(v, SicoInputErrorText(), Image2->width() / 20, Image2->height() / 5, WinFontSize);
+    WriteIntVerdict(v, SicoInputErrorText(), Image2->width() / 20, Image2->height() / 5, size);
 }
 
 void TFsico::WriteRightAnswer(int x, int y, int size) { WriteInt(x, y, size, SicoCur.R); }

@@ -20,9 +20,9 @@ public:
 
 protected:
     void PlaceControls() override;
-    void CheckAnswer() override;
+    void CheckAnswer(int size) override;
     void DrawCurrentQuestion() override;
-    void DrawCurrentSolution() override;
+    void DrawCurrentSolution(int size) override;
     void DrawTypeSamples() override;
     // The window fits its examples by their size, not by a wider image.
     int QuestionExtent() override { return 0; }

@@ -71,9 +71,9 @@ protected:
 
     void Activated() override;
     void PlaceControls() override;
-    void CheckAnswer() override;
+    void CheckAnswer(int size) override;
     void DrawCurrentQuestion() override;
-    void DrawCurrentSolution() override;
+    void DrawCurrentSolution(int size) override;
     void DrawTypeSamples() override;
     // The question keeps the image the layout gives it and is drawn smaller where it would
     // not fit, so the image never needs to grow.

@@ -24,6 +24,7 @@
 #include "platform/qt/image_box.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/system.h"
+#include "trainers/forms/fit_size.h"
 #include "trainers/task_family.h"
 #include "trainers/trainer_info.h"
 
@@ -165,6 +166,7 @@ void TrainerFrame::KeepRadiosWhole() {
 
 void TrainerFrame::ClearImage(ImageBox* image) {
     if (!image) return;
+    image->SetScrollExtent(0, 0);
     Canvas* old = CurCanvas;
     CurCanvas = &image->Canvas();
     ClearCanvas();
@@ -266,25 +268,20 @@ void TrainerFrame::AnswerChange() {
 }
 
 void TrainerFrame::CheckClick() {
-    CurCanvas = &AnswerImage->Canvas();
-    ClearCanvas();
-    CheckAnswer();
+    DrawFitting(*AnswerImage, WinFontSize, [this](int size) { CheckAnswer(size); });
     CurCanvas = &QuestionImage->Canvas();
 }
 
-void TrainerFrame::DrawCurrentSolution() {
-    info_.ops.DrawSolution(AnswerImage->width() / 20, AnswerImage->height() / 10, WinFontSize, CurType,
-                         CurVariant);
+void TrainerFrame::DrawCurrentSolution(int size) {
+    info_.ops.DrawSolution(AnswerImage->width() / 20, AnswerImage->height() / 10, size, CurType, CurVariant);
 }
 
 void TrainerFrame::SolutionClick() {
     if (CurVariant == 0) return;
-    CurCanvas = &AnswerImage->Canvas();
-    ClearCanvas();
     // Solution lines wrap before they would pass the answer image's edge.
     const int rightEdge = RightEdge;
     RightEdge = std::min(RightEdge, AnswerImage->width());
-    DrawCurrentSolution();
+    DrawFitting(*AnswerImage, WinFontSize, [this](int size) { DrawCurrentSolution(size); });
     RightEdge = rightEdge;
     CurCanvas = &QuestionImage->Canvas();
 }
@@ -316,8 +313,8 @@ void TrainerFrame::WriteRightAnswer(int, int, int) {}
 
 void TrainerFrame::ShowMeasurement() {
     if (CurVariant == 0) return;
+    ClearImage(AnswerImage);
     CurCanvas = &AnswerImage->Canvas();
-    ClearCanvas();
     const int s = WinFontSize;
     info_.ops.DrawQuestion(0, 0, s, CurType, CurVariant);
     LineW = 1;

@@ -150,14 +150,15 @@ protected:
     // Hooks ----------------------------------------------------------------------
     // Every placement at WinFontSize; the shared captions are already set.
     virtual void PlaceControls() = 0;
-    // The trainer's check of the typed answer; the answer image is already
-    // cleared and is CurCanvas.
-    virtual void CheckAnswer() = 0;
+    // The trainer's check of the typed answer, its verdict written at size on
+    // CurCanvas, cleared: the answer image, or a scratch of its size where the
+    // frame looks for the size at which the verdict fits (DrawFitting).
+    virtual void CheckAnswer(int size) = 0;
     // Draws the current example on the question image (CurCanvas).
     virtual void DrawCurrentQuestion() = 0;
-    // Draws the solution on the answer image (CurCanvas); by default at
-    // (width/20, height/10) of the answer image.
-    virtual void DrawCurrentSolution();
+    // Draws the solution at size on CurCanvas, as CheckAnswer its verdict; by
+    // default at (width/20, height/10) of the answer image.
+    virtual void DrawCurrentSolution(int size);
     // Paints the samples image and writes each type's sample beside its radio
     // button (bold, window size; TxtAny for the last one).
     virtual void DrawTypeSamples();
