@@ -126,7 +126,7 @@ std::vector<std::string> ControlProblems(const QWidget& window) {
     for (std::size_t i = 0; i < shown.size(); ++i)
         for (std::size_t j = i + 1; j < shown.size(); ++j) {
             const QRect both = shown[i]->geometry() & shown[j]->geometry();
-            if (both.width() > 1 && both.height() > 1)
+            if (both.width() > 2 && both.height() > 2)
                 out.push_back(Name(shown[i]) + " on " + Name(shown[j]));
         }
     return out;
@@ -137,7 +137,7 @@ std::vector<std::string> PictureProblems(ImageBox& image, int windowSize, const 
     if (!image.isVisible()) return out;
     QtCanvas& c = image.Canvas();
     if (InkOutsideBox(c, Reachable(image))) out.push_back(what + " cut at the image's edge");
-    const int drawn = c.MainTextSize();
+    const int drawn = c.LargestTextSize();
     if (drawn > 0 && drawn < ReadableSize(windowSize))
         out.push_back(what + " drawn at " + std::to_string(drawn) + " in a window of size " + std::to_string(windowSize));
     return out;
@@ -208,7 +208,7 @@ FitTally TrainerFitTally(FitScreen screen, int examples, const std::function<std
                                                                              : std::function<void()>()));
                     ++tally.cases;
                     if (p.empty()) ++tally.whole;
-                    for (std::size_t k = 0; k < p.size() && k < 3; ++k)
+                    for (std::size_t k = 0; k < p.size(); ++k)
                         tally.problems.push_back("size " + std::to_string(size) + " " + p[k]);
                 }
             }

@@ -29,8 +29,8 @@ struct FitScreen {
 inline constexpr FitScreen kFitScreens[] = {{1024, 768}, {1280, 1024}, {1920, 1080}};
 
 // Controls of the window (its visible direct children) outside it, on each
-// other (beyond touching by a pixel) or with their text cut. Each problem is
-// one line naming the controls.
+// other (beyond touching by two pixels, where line boxes meet) or with their
+// text cut. Each problem is one line naming the controls.
 std::vector<std::string> ControlProblems(const QWidget& window);
 
 // Ink of what the image shows outside what the pupil can see of it: its

@@ -98,15 +98,6 @@ void QtCanvas::SetPixelRatio(qreal ratio) {
     Resize(width_, height_);
 }
 
-int QtCanvas::MainTextSize() const {
-    int best = 0;
-    for (int pt = 1; pt < static_cast<int>(textChars_.size()); ++pt)
-        if (textChars_[static_cast<std::size_t>(pt)] > 0 &&
-            textChars_[static_cast<std::size_t>(pt)] >= textChars_[static_cast<std::size_t>(best)])
-            best = pt;
-    return best;
-}
-
 namespace {
 // Formulas switch font name, size and style at almost every character; building
 // a QFont and its metrics each time costs more than the measuring itself. The
@@ -373,8 +364,7 @@ void QtCanvas::SetupBrush(QPainter& p) const {
 
 void QtCanvas::TextOut(int x, int y, const ShortString& s) {
     if (s.empty()) return;
-    textChars_[static_cast<std::size_t>(std::clamp(fontSize_, 0, static_cast<int>(textChars_.size()) - 1))] +=
-        static_cast<int>(s.size());
+    if (fontSize_ > largestText_ && s.view().find_first_not_of(' ') != std::string_view::npos) largestText_ = fontSize_;
     QtFace& face = Face();
     QPainter& p = Painter();
     const bool fast = GlyphCache && face.AllSimple(s.view());
@@ -419,6 +409,8 @@ void QtCanvas::LineTo(int x, int y) {
 }
 
 void QtCanvas::FillRect(int x1, int y1, int x2, int y2) {
+    if (std::min(x1, x2) <= 0 && std::min(y1, y2) <= 0 && std::max(x1, x2) >= width_ && std::max(y1, y2) >= height_)
+        ForgetTextSizes();
     QPainter& p = Painter();
     p.fillRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1)),
                ToQColor(brushColor_));

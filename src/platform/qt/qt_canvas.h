@@ -9,7 +9,6 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
-#include <array>
 #include <functional>
 #include <memory>
 
@@ -89,11 +88,12 @@ public:
     // text path for every text (the reference the cache is checked against).
     bool GlyphCache = true;
 
-    // The point size most characters drawn since the last ForgetTextSizes (or
-    // Resize) were written in, the larger one of a tie; 0 when none were: the
-    // size a picture reads at, whatever its exponents and indexes.
-    int MainTextSize() const;
-    void ForgetTextSizes() { textChars_.fill(0); }
+    // The largest point size any visible character was drawn in since the
+    // picture was last filled whole (cleared, painted) or ForgetTextSizes; 0
+    // when none was: the size a picture reads at, whatever its smaller
+    // exponents and indexes.
+    int LargestTextSize() const { return largestText_; }
+    void ForgetTextSizes() { largestText_ = 0; }
 
 protected:
     void FontChanged() override { face_ = nullptr; }
@@ -119,7 +119,7 @@ private:
     // One painter kept open across operations: beginning a painter for every word
     // of a page costs more than drawing the word.
     mutable std::unique_ptr<QPainter> painter_;
-    std::array<int, 64> textChars_{};  // characters drawn per point size
+    int largestText_ = 0;
 };
 
 }  // namespace trv

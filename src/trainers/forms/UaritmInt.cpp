@@ -73,6 +73,8 @@ void TFaritmInt::PlaceControls() {
     PlaceButtonAt(Button4, s, 0.25, 0.75);
     PlaceStaticAt(ST4, s, 0.03, 0.78);
     PlaceSpinAt(SpinEdit1, s, 0.03, 0.84);
+    // Where a large font makes "font" reach down to its spin, the spin goes beside it.
+    if (SpinEdit1->y() < ST4->y() + ST4->height()) SpinEdit1->move(ST4->x() + ST4->width(), ST4->y());
     // "Выход" and the font spin never cover the solution: where their places at
     // fractions of the window fall on it, they go in one row below "Дать правильное решение".
     const QRect solution = Image2->geometry().united(Button3->geometry());
@@ -103,7 +105,8 @@ void TFaritmInt::PlaceControls() {
         RB[k]->resize(ST3->width() / 2, std::min(RB[k]->height(), static_cast<int>(step * H)));
     }
     const int w = PlaceTextWidth(kPlaceFontName, s, fsNone, "WW");
-    Image3->setGeometry(RB[0]->x() + w, RB[0]->y(), 12 * w, RoundHalfEven(0.55 * H));
+    Image3->setGeometry(RB[0]->x() + w, RB[0]->y(), std::min(12 * w, W - RB[0]->x() - w),
+                        std::min(RoundHalfEven(0.55 * H), H - RB[0]->y()));
     PlaceStaticAt(ST5, s, 0, 0);
     ST5->move(RB[0]->x(), Image2->y());
 }

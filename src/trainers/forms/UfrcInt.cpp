@@ -90,6 +90,13 @@ std::vector<QRect> TFfrcInt::PlaceAt(int s) {
     PlaceButtonAt(Button1, s, 0.01, g);
     PlaceButtonAt(Button2, s, 0.4, g);
     Button2->move(std::max(Button2->x(), Button1->x() + Button1->width() + Button1->height() / 2), Button2->y());
+    // Below " =" where a small font brings the buttons up to it.
+    ST3->move(Image1->x() + Image1->width(), ST3->y());
+    const int under = ST3->y() + ST3->height() - Button2->y();
+    if (under > 0 && Button2->x() < ST3->x() + ST3->width() && Button2->x() + Button2->width() > ST3->x()) {
+        Button1->move(Button1->x(), Button1->y() + under);
+        Button2->move(Button2->x(), Button2->y() + under);
+    }
     PlaceButtonAt(Button3, s, 0, 0);
     // A solution takes up to three lines (the improper fractions or the
     // reciprocal, the product, the result); at large sizes the image grows for
@@ -139,7 +146,8 @@ std::vector<QRect> TFfrcInt::PlaceAt(int s) {
     PlaceStaticAt(ST5, s, 0.73, 0.13);
     const int w = PlaceTextWidth(kPlaceFontName, s, fsNone, "WW");
     const int top3 = ST5->y() + ST5->height();
-    Image3->setGeometry(RB[0]->x() + w, top3, 12 * w, std::min(RoundHalfEven(0.79 * H), H - top3));
+    Image3->setGeometry(RB[0]->x() + w, top3, std::min(12 * w, W - RB[0]->x() - w),
+                        std::min(RoundHalfEven(0.79 * H), H - top3));
 
     // Below the solution button when a grown answer image pushed it down; on a
     // screen with no room left for it at all the ways of writing are not shown.

@@ -128,6 +128,9 @@ void TFlineq::PlaceControls() {
         int limit = Button5->x() - gap - left;
         if (Button2->y() + Button2->height() > top) limit = std::min(limit, Button2->x() - gap - left);
         if (need > answerWidth) answerWidth = std::max(answerWidth, std::min(need, limit));
+        // Never under "Проверить ответ" where a large font widens it over the image's place.
+        if (Button2->y() + Button2->height() > top && Button2->x() - gap - left < answerWidth)
+            answerWidth = std::max(answerWidth / 2, Button2->x() - gap - left);
     }
     const int answerTop = rowBelow ? std::max(E3->y() + E3->height(), Button2->y() + Button2->height()) + gap
                                    : Image1->y() + RoundHalfEven(1.04 * Image1->height());

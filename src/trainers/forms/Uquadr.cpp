@@ -79,6 +79,7 @@ void TFquadr::PlaceControls() {
     PlaceButtonAt(Button1, s, 0.01, 0.01);
     const int gap = Button1->height() / 4;
     PlaceCheckBox(CB, "tabl", s, 0.9, 0.01);
+    KeepCaptionWhole(CB);
     CB->move(std::min(CB->x(), W - CB->width()), CB->y());
     // The title between "Следующий пример" and "tabl", a size smaller where it
     // does not fit there at the window's size.
@@ -197,9 +198,17 @@ void TFquadr::ClearTheAnswerLines() {
     if (block.isNull()) return;
     const int gap = Button1->height() / 4;
     if (Button5->geometry().intersects(block.adjusted(-gap, -gap, gap, gap))) {
-        if (block.right() + 2 * gap + Button5->width() <= width()) Button5->move(block.right() + 2 * gap, Button5->y());
-        else Button5->move(std::min(Button5->x(), width() - Button5->width()), block.bottom() + gap);
-        block = block.united(Button5->geometry());
+        // Beside the lines, else beside "Проверить ответ", else below the lines.
+        const QRect besideCheck(Button2->x() + Button2->width() + 2 * gap, Button2->y(), Button5->width(),
+                                Button5->height());
+        if (block.right() + 2 * gap + Button5->width() <= width()) {
+            Button5->move(block.right() + 2 * gap, Button5->y());
+        } else if (!besideCheck.intersects(block.adjusted(-gap, -gap, gap, gap)) && besideCheck.right() < width()) {
+            Button5->move(besideCheck.topLeft());
+        } else {
+            Button5->move(std::min(Button5->x(), width() - Button5->width()), block.bottom() + gap);
+            block = block.united(Button5->geometry());
+        }
     }
     // Only where the lines reach over the column.
     const int top = block.right() + gap > RB[0]->x() ? std::max(RoundHalfEven(0.35 * height()), block.bottom() + gap)

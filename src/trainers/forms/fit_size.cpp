@@ -284,9 +284,9 @@ namespace {
 
 bool Clean(const std::vector<QRect>& parts, const QRect& inside) {
     for (std::size_t i = 0; i < parts.size(); ++i) {
-        if (!inside.contains(parts[i])) return false;
+        if (!inside.contains(parts[i])) { if (getenv("FITDBG")) fprintf(stderr, "out %zu\n", i); return false; }
         for (std::size_t j = i + 1; j < parts.size(); ++j)
-            if (parts[i].intersects(parts[j])) return false;
+            if (parts[i].intersects(parts[j])) { if (getenv("FITDBG")) fprintf(stderr, "hit %zu %zu\n", i, j); return false; }
     }
     return true;
 }

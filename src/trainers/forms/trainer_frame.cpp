@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "trainers/forms/trainer_frame.h"
 
+#include <QCheckBox>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -137,6 +138,14 @@ void TrainerFrame::FitCanvas(ImageBox* image) {
     const int w = image->Canvas().Width(), h = image->Canvas().Height();
     if (w < image->width() || h < image->height())
         SetupImage(image, std::max(w, image->width()), std::max(h, image->height()));
+}
+
+void TrainerFrame::KeepCaptionWhole(QCheckBox* box) {
+    const QStyle* st = box->style();
+    const int need = st->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box) +
+                     st->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, box) +
+                     box->fontMetrics().horizontalAdvance(box->text());
+    if (box->width() < need) box->resize(need, box->height());
 }
 
 int TrainerFrame::QuestionExtent() {

@@ -24,6 +24,7 @@
 #include "platform/qt/form.h"
 #include "platform/short_string.h"
 
+class QCheckBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -144,6 +145,9 @@ protected:
     int QuestionWidth(int layoutWidth, int left) const;
     // Gives an image a canvas at least as large as the control.
     static void FitCanvas(ImageBox* image);
+    // Widens a check box whose caption the style's indicator leaves too little
+    // room for (the smallest sizes).
+    static void KeepCaptionWhole(QCheckBox* box);
     void ClearImage(ImageBox* image);
     void FormActivate() override;
 
