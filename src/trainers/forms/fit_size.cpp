@@ -280,23 +280,19 @@ int DrawFitting(ImageBox& image, int size, const std::function<void(int size)>& 
     return fit.size;
 }
 
-namespace {
-
-bool Clean(const std::vector<QRect>& parts, const QRect& inside) {
+bool LaidOutClean(const std::vector<QRect>& parts, const QWidget* window) {
+    const QRect inside(0, 0, window->width(), window->height());
     for (std::size_t i = 0; i < parts.size(); ++i) {
-        if (!inside.contains(parts[i])) { if (getenv("FITDBG")) fprintf(stderr, "out %zu\n", i); return false; }
+        if (!inside.contains(parts[i])) return false;
         for (std::size_t j = i + 1; j < parts.size(); ++j)
-            if (parts[i].intersects(parts[j])) { if (getenv("FITDBG")) fprintf(stderr, "hit %zu %zu\n", i, j); return false; }
+            if (parts[i].intersects(parts[j])) return false;
     }
     return true;
 }
 
-}  // namespace
-
 int FittingLayoutSize(int size, const QWidget* window, const std::function<std::vector<QRect>(int size)>& place) {
-    const QRect inside(0, 0, window->width(), window->height());
     int s = size;
-    while (!Clean(place(s), inside) && s > kSmallest) --s;
+    while (!LaidOutClean(place(s), window) && s > kSmallest) --s;
     return s;
 }
 

@@ -51,6 +51,9 @@ int DrawFitting(ImageBox& image, int size, const std::function<void(int size)>& 
 // least), with the controls left placed at it.
 int FittingLayoutSize(int size, const QWidget* window, const std::function<std::vector<QRect>(int size)>& place);
 
+// The rectangles lie inside the window and clear of each other.
+bool LaidOutClean(const std::vector<QRect>& parts, const QWidget* window);
+
 // A control's rectangle a pixel in from each edge, for the rectangles place()
 // returns where the placement fractions let line boxes touch by a pixel or two
 // at ordinary sizes (a label's box on the edge of the spin below it): that is
