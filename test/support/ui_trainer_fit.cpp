@@ -84,8 +84,9 @@ QRect Reachable(ImageBox& image) {
 }
 
 // Ink of the canvas outside box (logical pixels), against the colour the
-// picture's far corner has (white, or the red of a wrong verdict).
-bool InkOutsideBox(QtCanvas& c, const QRect& box) {
+// picture's far corner has (white, or the red of a wrong verdict): the first
+// such pixel in logical pixels, or (-1, -1).
+QPoint InkOutsideBox(QtCanvas& c, const QRect& box) {
     const QImage& img = c.Image();
     const qreal ratio = img.devicePixelRatio();
     const int w = img.width(), h = img.height();
@@ -100,10 +101,11 @@ bool InkOutsideBox(QtCanvas& c, const QRect& box) {
                 x = right - 1;
                 continue;
             }
-            if ((row[x] & 0xFFFFFF) != background) return true;
+            if ((row[x] & 0xFFFFFF) != background)
+                return QPoint(static_cast<int>(x / ratio), static_cast<int>(y / ratio));
         }
     }
-    return false;
+    return QPoint(-1, -1);
 }
 
 }  // namespace
@@ -136,7 +138,12 @@ std::vector<std::string> PictureProblems(ImageBox& image, int windowSize, const 
     std::vector<std::string> out;
     if (!image.isVisible()) return out;
     QtCanvas& c = image.Canvas();
-    if (InkOutsideBox(c, Reachable(image))) out.push_back(what + " cut at the image's edge");
+    const QRect reach = Reachable(image);
+    const QPoint ink = InkOutsideBox(c, reach);
+    if (ink.x() >= 0)
+        out.push_back(what + " cut at the image's edge (ink at " + std::to_string(ink.x()) + "," +
+                      std::to_string(ink.y()) + " of " + std::to_string(reach.width()) + "x" +
+                      std::to_string(reach.height()) + ")");
     const int drawn = c.LargestTextSize();
     if (drawn > 0 && drawn < ReadableSize(windowSize))
         out.push_back(what + " drawn at " + std::to_string(drawn) + " in a window of size " + std::to_string(windowSize));

@@ -94,7 +94,20 @@ void TFlineq::PlaceControls() {
     // Where the fields and "Проверить ответ" leave the type column no room (the
     // largest sizes on small screens), they go under the question image.
     const int w33 = PlaceTextWidth(kPlaceFontName, s, fsNone, "33");
-    const bool rowBelow = std::max(E2->x() + E2->width(), Button2->x() + Button2->width()) + gap + 4 * w33 > W;
+    // That room is the radio buttons and the widest sample at the readable size.
+    int samplesNeed = 0;
+    {
+        Canvas* old = CurCanvas;
+        CurCanvas = &Image3->Canvas();
+        SaveFont();
+        SetBold();
+        for (int t = 1; t <= static_cast<int>(RB.size()); ++t)
+            samplesNeed = std::max(samplesNeed, LineqPutTypeSample(t, 0, 0, ReadableSize(s), false));
+        RestoreFont();
+        CurCanvas = old;
+    }
+    const int fieldsRight = std::max(E2->x() + E2->width(), Button2->x() + Button2->width()) + gap;
+    const bool rowBelow = fieldsRight + 4 * w33 > W || fieldsRight + w33 + samplesNeed + 2 * w33 > W;
     if (rowBelow) {
         E1->move(Image1->x() + RoundHalfEven(1.1 * ST3->width()) + gap,
                  Image1->y() + Image1->height() + gap + raise);
@@ -199,7 +212,8 @@ void TFlineq::DrawTypeSamples() {
     SetBold();
     const int x = TextW(WinFontSize, "2");
     // A size at which the widest sample fits beside the radio buttons.
-    const int room = std::min(Image3->width(), width() - Image3->x()) - x;
+    // (a bold glyph may lean a pixel past its advance)
+    const int room = std::min(Image3->width(), width() - Image3->x()) - x - 2;
     int size = WinFontSize;
     auto widest = [&](int sz) {
         int w = 0;
