@@ -68,12 +68,13 @@ inline bool InkIn(QtCanvas& c, int x1 = 0, int y1 = 0, int x2 = 1 << 30, int y2 
     return false;
 }
 
-// The lowest row of [y1, y2) holding a dark pixel in the columns [x1, x2); -1 when none does.
-inline int LowestDarkRow(QtCanvas& c, int x1, int x2, int y1, int y2) {
+// The lowest row of [y1, y2) holding a pixel darker than `below` (grey level;
+// 128: half covered) in the columns [x1, x2); -1 when none does.
+inline int LowestDarkRow(QtCanvas& c, int x1, int x2, int y1, int y2, int below = 128) {
     const QImage& img = c.Image();
     for (int y = std::min(y2, img.height()) - 1; y >= std::max(y1, 0); --y)
         for (int x = std::max(x1, 0); x < std::min(x2, img.width()); ++x)
-            if (qGray(img.pixel(x, y)) < 128) return y;
+            if (qGray(img.pixel(x, y)) < below) return y;
     return -1;
 }
 

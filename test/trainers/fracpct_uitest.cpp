@@ -223,6 +223,30 @@ void ExpectApart(const std::vector<QWidget*>& controls) {
 // At every size on both screens: every control inside the window and clear of
 // the others, the layout at fractions of the window at ordinary sizes, and questions and solutions
 // inside the part of their images that is shown.
+// A new example puts three blanks in the whole-part field; the focus the
+// window gives that field does not show them selected (a blue block reads as
+// something typed), and typing goes after them.
+TEST_F(FracPctUiTest, WholePartBlanksAreNotSelected) {
+    TFfrcInt f;
+    test::RunModal(f, [&] {
+        f.activateWindow();
+        QApplication::processEvents();
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(f.E1->text(), QStringLiteral("   "));
+            EXPECT_FALSE(f.E1->hasSelectedText());
+            QTest::mouseClick(f.Button1, Qt::LeftButton);
+            QApplication::processEvents();
+        }
+        f.E1->setFocus(Qt::TabFocusReason);
+        EXPECT_FALSE(f.E1->hasSelectedText());
+        // What the pupil typed is selected as usual when the field is entered by Tab.
+        f.E1->setText(QStringLiteral("2"));
+        f.E2->setFocus(Qt::TabFocusReason);
+        f.E1->setFocus(Qt::TabFocusReason);
+        EXPECT_TRUE(f.E1->hasSelectedText());
+    });
+}
+
 TEST_F(FracPctUiTest, EverythingFitsAtEverySizeAndScreen) {
     struct Screen { int w, h; };
     for (const Screen sc : {Screen{1280, 1024}, Screen{1024, 768}}) {

@@ -145,6 +145,7 @@ struct QtFace {
     std::array<unsigned char, 256> kind{};
     std::array<quint32, 256> glyph{};
     std::array<int, 256> advance{};  // 26.6 fixed point
+    std::array<QRect, 256> ink{};     // the glyph's ink, from its origin on the baseline
     std::unordered_map<std::string, QGlyphRun, TextHash, std::equal_to<>> runs;
 
     char16_t Unicode(unsigned char b) const { return symbol ? SymbolToUnicode(b) : Cp1251ToUnicode(b); }
@@ -171,6 +172,7 @@ struct QtFace {
         if (((a + 32) & -64) >> 6 != metrics.horizontalAdvance(c)) return;
         glyph[b] = index;
         advance[b] = a;
+        ink[b] = raw.boundingRect(index).toAlignedRect();
         kind[b] = Plain;
     }
 
@@ -371,8 +373,23 @@ void QtCanvas::TextOut(int x, int y, const ShortString& s) {
     QString q;
     if (!fast) q = Convert(s);
     if (brushStyle_ == BrushStyle::Solid) {
-        const int w = fast ? face.Width(s.view()) : face.metrics.horizontalAdvance(q);
-        p.fillRect(QRect(x, y, w, face.cellHeight), ToQColor(brushColor_));
+        // The brush fills behind the glyphs, not the whole cell: a text drawn
+        // again in another colour replaces itself, and a field's edge or the
+        // line above that the cell reaches over stays whole.
+        // (By the glyphs' own boxes whichever path draws them, so both paint alike.)
+        const QColor brush = ToQColor(brushColor_);
+        const int baseline = y + face.ascent;
+        if (fast || face.AllSimple(s.view())) {
+            int pos = 0;
+            for (char ch : s.view()) {
+                const auto b = static_cast<unsigned char>(ch);
+                if (!face.ink[b].isEmpty()) p.fillRect(face.ink[b].translated(x + ((pos + 32) >> 6), baseline), brush);
+                pos += face.advance[b];
+            }
+        } else {
+            if (q.isEmpty()) q = Convert(s);
+            p.fillRect(face.metrics.tightBoundingRect(q).translated(x, baseline).adjusted(-1, -1, 1, 1), brush);
+        }
     }
     if (!textPen_ || textPenColor_ != fontColor_) {
         p.setPen(ToQColor(fontColor_));
@@ -400,10 +417,23 @@ int QtCanvas::TextWidth(const ShortString& s) {
 
 int QtCanvas::TextHeight(const ShortString&) { return Face().cellHeight; }
 
+namespace {
+// A pen of odd width on integer coordinates covers the pixels from the line
+// down (and right) at ratio 1; scaled to a higher ratio Qt would centre it on
+// the pixels' edge, half a pixel up. Half a logical pixel across the line puts
+// it where it is at ratio 1.
+QPointF Across(qreal ratio, int width, bool horizontal, bool vertical) {
+    if (ratio == 1 || width % 2 == 0) return QPointF(0, 0);
+    return QPointF(horizontal ? 0 : 0.5, vertical ? 0 : 0.5);
+}
+}  // namespace
+
 void QtCanvas::LineTo(int x, int y) {
     QPainter& p = Painter();
     SetupPen(p);
-    p.drawLine(penPos_.x, penPos_.y, x, y);
+    const QPointF d = Across(ratio_, std::max(1, penWidth_), penPos_.y == y, penPos_.x == x);
+    if (d.isNull()) p.drawLine(penPos_.x, penPos_.y, x, y);
+    else p.drawLine(QPointF(penPos_.x, penPos_.y) + d, QPointF(x, y) + d);
     penPos_ = {x, y};
     Changed();
 }
@@ -421,7 +451,10 @@ void QtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     QPainter& p = Painter();
     SetupPen(p);
     SetupBrush(p);
-    p.drawRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2) - 2, std::max(y1, y2) - 2)));
+    const QRect r(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2) - 2, std::max(y1, y2) - 2));
+    const QPointF d = Across(ratio_, std::max(1, penWidth_), false, false);
+    if (d.isNull()) p.drawRect(r);
+    else p.drawRect(QRectF(r).translated(d));
     Changed();
 }
 
@@ -470,12 +503,19 @@ void QtCanvas::Chord(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int
 
 void QtCanvas::Polygon(const std::vector<CanvasPoint>& pts) {
     if (pts.empty()) return;
-    QPolygon poly;
-    for (const auto& pt : pts) poly << QPoint(pt.x, pt.y);
     QPainter& p = Painter();
     SetupPen(p);
     SetupBrush(p);
-    p.drawPolygon(poly);
+    const QPointF d = Across(ratio_, std::max(1, penWidth_), false, false);
+    if (d.isNull()) {
+        QPolygon poly;
+        for (const auto& pt : pts) poly << QPoint(pt.x, pt.y);
+        p.drawPolygon(poly);
+    } else {
+        QPolygonF poly;
+        for (const auto& pt : pts) poly << QPointF(pt.x, pt.y) + d;
+        p.drawPolygon(poly);
+    }
     Changed();
 }
 

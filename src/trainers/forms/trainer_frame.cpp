@@ -99,6 +99,12 @@ ShortString TrainerFrame::FieldText(const QLineEdit* edit) { return FieldFromQt(
 void TrainerFrame::AddAnswerEdit(QLineEdit* edit) {
     AnswerEdits.push_back(edit);
     connect(edit, &QLineEdit::textChanged, this, [this] { AnswerChange(); });
+    // The blanks a new example puts in a field are not the pupil's text: the
+    // focus that selects a field's text when the window opens leaves them
+    // unselected (a blue block there reads as something typed).
+    connect(edit, &QLineEdit::selectionChanged, this, [edit] {
+        if (edit->hasSelectedText() && edit->text().trimmed().isEmpty()) edit->deselect();
+    });
     edit->installEventFilter(this);
     UpdateTabOrder();
 }
