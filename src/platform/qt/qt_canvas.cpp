@@ -521,8 +521,8 @@ void QtCanvas::Polygon(const std::vector<CanvasPoint>& pts) {
 
 Color QtCanvas::Pixel(int x, int y) const {
     EndPainting();
-    // The device pixel at the logical pixel's top-left corner.
-    const int dx = static_cast<int>(x * ratio_), dy = static_cast<int>(y * ratio_);
+    // The device pixel at the logical pixel's middle.
+    const int dx = static_cast<int>((x + 0.5) * ratio_), dy = static_cast<int>((y + 0.5) * ratio_);
     if (x < 0 || y < 0 || !image_.valid(dx, dy)) return clWhite;
     return static_cast<Color>(image_.pixel(dx, dy)) & 0xFFFFFF;
 }

@@ -133,7 +133,7 @@ public:
         last_ = box;
         if (box.empty) return true;
         const int side = 2 + size / 8;  // glyphs may lean a little past their cells
-        if (box.left >= side && box.right <= w_ - side && box.top >= 0 && box.bottom <= h_) return true;
+        if (box.left >= side && box.right <= w_ - side && box.top >= 0 && box.bottom <= h_ - 1) return true;
         const QRect area = Paint(size, box);
         return !InkOutside(area);
     }
@@ -193,12 +193,14 @@ private:
         return area;
     }
 
-    // Ink on the scratch outside the picture, within area.
+    // Ink on the scratch outside the picture, within area. The picture's last
+    // column and row count as outside: drawn at a device pixel ratio above 1,
+    // the edges of glyphs that end there at 1 reach a little into the next.
     bool InkOutside(const QRect& area) const {
         const QImage& img = scratch_->Image();
         const int aw = area.width(), ah = area.height();
         // The picture's columns and rows on the scratch.
-        const int px0 = -area.left(), px1 = px0 + w_, py0 = -area.top(), py1 = py0 + h_;
+        const int px0 = -area.left(), px1 = px0 + w_ - 1, py0 = -area.top(), py1 = py0 + h_ - 1;
         for (int y = 0; y < ah; ++y) {
             const auto* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
             const bool beside = y >= py0 && y < py1;
