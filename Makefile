@@ -69,9 +69,12 @@ test: build-all test-deps
 bench: build-all
 	@for b in $(BUILD)/*_bench; do echo "== $$b"; (cd $(BUILD)/run && QT_QPA_PLATFORM=offscreen ../$$(basename $$b)) || exit 1; done
 
+# Everything at the screen's ratio 1, and the high-density pictures again at 1.5 and 2.
 shots: build-all
 	mkdir -p $(SHOTS)
 	cd $(BUILD)/run && QT_QPA_PLATFORM=offscreen ../shots $(abspath $(SHOTS))
+	cd $(BUILD)/run && for s in 1.5 2; do \
+	  QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=$$s ../shots $(abspath $(SHOTS))/scale-$$s hidpi || exit 1; done
 
 fuzz-build: fuzz-deps
 	cmake -S . -B $(FUZZ_BUILD) -DTRV_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

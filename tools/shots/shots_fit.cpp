@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The nine trainers at the sizes where windows are hardest to fit: 32 on
 // 1024 x 768 and 24 on 1280 x 1024. Every task type after a new example, after
-// a wrong check and with its solution.
+// a wrong check and with its solution. And the pictures a high-density screen
+// shows (`make shots` takes them at QT_SCALE_FACTOR 1, 1.5 and 2): a powers
+// solution, an angle with π and a geometry figure, each window whole and its
+// question and answer images alone.
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -12,6 +15,7 @@
 #include "answers/entry_item.h"
 #include "foundation/settings.h"
 #include "platform/qt/cp1251.h"
+#include "platform/qt/image_box.h"
 #include "platform/system.h"
 #include "shots.h"
 #include "trainer_shots.h"
@@ -67,6 +71,35 @@ void QuadrWrong(TFquadr& w) {
 }
 
 }  // namespace
+
+namespace {
+
+template <class W>
+void SharpShots(shots::Context& ctx, const char* name, int type) {
+    shots::WorkDir dir;
+    shots::SetScreen(1280, 1024);
+    RandSeed(5);
+    OpenSettings();
+    W w;
+    w.show();
+    w.SpinEdit1->setValue(14);
+    w.RB[static_cast<std::size_t>(type - 1)]->click();
+    w.SolutionClick();
+    shots::Settle();
+    const std::string base = std::string("hidpi_") + name;
+    shots::SavePng(ctx, &w, base);
+    shots::SavePng(ctx, w.Image1, base + "_question");
+    shots::SavePng(ctx, w.Image2, base + "_solution");
+    w.hide();
+}
+
+}  // namespace
+
+SHOT_SCENE(hidpi) {
+    SharpShots<TFpoten>(ctx, "poten", 6);
+    SharpShots<TFsico>(ctx, "sico", 1);
+    SharpShots<TFgeom>(ctx, "geom", 4);
+}
 
 SHOT_SCENE(fit_trainers) {
     FitShots<TFaritmInt>(ctx, "aritm_int", [](TFaritmInt& w) { w.Edit1->setText(QStringLiteral("-999")); });
