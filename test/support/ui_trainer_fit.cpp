@@ -140,9 +140,16 @@ std::vector<std::string> PictureProblems(ImageBox& image, int windowSize, const 
     QtCanvas& c = image.Canvas();
     const QRect reach = Reachable(image);
     const QPoint ink = InkOutsideBox(c, reach);
+    const QRect inked = c.DrawnReach();
     if (ink.x() >= 0)
         out.push_back(what + " cut at the image's edge (ink at " + std::to_string(ink.x()) + "," +
                       std::to_string(ink.y()) + " of " + std::to_string(reach.width()) + "x" +
+                      std::to_string(reach.height()) + ")");
+    else if (!inked.isNull() && !reach.contains(inked))
+        // Cut off at the canvas's own edge (drawn above or left of the picture, say).
+        out.push_back(what + " drawn past the image's edge (from " + std::to_string(inked.left()) + "," +
+                      std::to_string(inked.top()) + " to " + std::to_string(inked.right() + 1) + "," +
+                      std::to_string(inked.bottom() + 1) + " of " + std::to_string(reach.width()) + "x" +
                       std::to_string(reach.height()) + ")");
     const int drawn = c.LargestTextSize();
     if (drawn > 0 && drawn < ReadableSize(windowSize))
@@ -178,17 +185,17 @@ std::vector<std::string> TrainerTypeProblems(TrainerFrame& w, int type, int exam
     const int size = w.WinFontSize;
     const std::string t = "type " + std::to_string(type) + " ";
     for (int i = 0; i < examples; ++i) {
-        w.Image1->Canvas().ForgetTextSizes();
+        w.Image1->Canvas().ForgetDrawn();
         if (i == 0) w.RadioClick(type);
         else w.NextExample();
         const std::string ex = t + std::to_string(w.CurType) + "/" + std::to_string(w.CurVariant) + " ";
         Add(out, PictureProblems(*w.Image1, size, ex + "question"));
         Add(out, ControlProblems(w));
         if (typeWrong) typeWrong();
-        w.Image2->Canvas().ForgetTextSizes();
+        w.Image2->Canvas().ForgetDrawn();
         w.CheckClick();
         Add(out, PictureProblems(*w.Image2, size, ex + "verdict"));
-        w.Image2->Canvas().ForgetTextSizes();
+        w.Image2->Canvas().ForgetDrawn();
         w.SolutionClick();
         Add(out, PictureProblems(*w.Image2, size, ex + "solution"));
         Add(out, ControlProblems(w));
@@ -206,7 +213,7 @@ FitTally TrainerFitTally(FitScreen screen, int examples, const std::function<std
         std::unique_ptr<TrainerFrame> w = make();
         RunModal(*w, [&] {
             for (int size = kFontMin; size <= kFontMax; ++size) {
-                if (w->Image3) w->Image3->Canvas().ForgetTextSizes();
+                if (w->Image3) w->Image3->Canvas().ForgetDrawn();
                 w->SpinEdit1->setValue(size);
                 const std::vector<std::string> labels = LabelProblems(*w, size);
                 for (int type = 1; type <= w->TypeCount(); ++type) {

@@ -88,7 +88,7 @@ void QtCanvas::Resize(int width, int height) {
     image_.fill(Qt::white);
     face_ = nullptr;
     painterFace_ = nullptr;
-    ForgetTextSizes();
+    ForgetDrawn();
     Changed();
 }
 
@@ -372,14 +372,26 @@ void QtCanvas::TextOut(int x, int y, const ShortString& s) {
     const bool fast = GlyphCache && face.AllSimple(s.view());
     QString q;
     if (!fast) q = Convert(s);
+    const int baseline = y + face.ascent;
+    const bool simple = fast || face.AllSimple(s.view());
+    if (simple) {
+        int pos = 0;
+        for (char ch : s.view()) {
+            const auto b = static_cast<unsigned char>(ch);
+            if (!face.ink[b].isEmpty()) Reach(face.ink[b].translated(x + ((pos + 32) >> 6), baseline));
+            pos += face.advance[b];
+        }
+    } else {
+        if (q.isEmpty()) q = Convert(s);
+        Reach(face.metrics.tightBoundingRect(q).translated(x, baseline));
+    }
     if (brushStyle_ == BrushStyle::Solid) {
         // The brush fills behind the glyphs, not the whole cell: a text drawn
         // again in another colour replaces itself, and a field's edge or the
         // line above that the cell reaches over stays whole.
         // (By the glyphs' own boxes whichever path draws them, so both paint alike.)
         const QColor brush = ToQColor(brushColor_);
-        const int baseline = y + face.ascent;
-        if (fast || face.AllSimple(s.view())) {
+        if (simple) {
             int pos = 0;
             for (char ch : s.view()) {
                 const auto b = static_cast<unsigned char>(ch);
@@ -387,7 +399,6 @@ void QtCanvas::TextOut(int x, int y, const ShortString& s) {
                 pos += face.advance[b];
             }
         } else {
-            if (q.isEmpty()) q = Convert(s);
             p.fillRect(face.metrics.tightBoundingRect(q).translated(x, baseline).adjusted(-1, -1, 1, 1), brush);
         }
     }
@@ -428,7 +439,14 @@ QPointF Across(qreal ratio, int width, bool horizontal, bool vertical) {
 }
 }  // namespace
 
+QRect QtCanvas::PenBox(int x1, int y1, int x2, int y2) const {
+    const int w = std::max(1, penWidth_), lo = w / 2, hi = w - lo;
+    return QRect(QPoint(std::min(x1, x2) - lo, std::min(y1, y2) - lo),
+                 QPoint(std::max(x1, x2) + hi - 1, std::max(y1, y2) + hi - 1));
+}
+
 void QtCanvas::LineTo(int x, int y) {
+    Reach(PenBox(penPos_.x, penPos_.y, x, y));
     QPainter& p = Painter();
     SetupPen(p);
     const QPointF d = Across(ratio_, std::max(1, penWidth_), penPos_.y == y, penPos_.x == x);
@@ -440,7 +458,9 @@ void QtCanvas::LineTo(int x, int y) {
 
 void QtCanvas::FillRect(int x1, int y1, int x2, int y2) {
     if (std::min(x1, x2) <= 0 && std::min(y1, y2) <= 0 && std::max(x1, x2) >= width_ && std::max(y1, y2) >= height_)
-        ForgetTextSizes();
+        ForgetDrawn();
+    else
+        Reach(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1)));
     QPainter& p = Painter();
     p.fillRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1)),
                ToQColor(brushColor_));
@@ -448,6 +468,7 @@ void QtCanvas::FillRect(int x1, int y1, int x2, int y2) {
 }
 
 void QtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+    Reach(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1)));
     QPainter& p = Painter();
     SetupPen(p);
     SetupBrush(p);
@@ -459,6 +480,7 @@ void QtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
 }
 
 void QtCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+    Reach(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1)));
     QPainter& p = Painter();
     p.setRenderHint(QPainter::Antialiasing);
     SetupPen(p);
@@ -478,11 +500,24 @@ void ArcAngles(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, i
     start = static_cast<int>(std::lround(a1 * 180.0 / M_PI * 16));
     span = static_cast<int>(std::lround(d * 180.0 / M_PI * 16));
 }
+// The box of the arc's points, every 1/64 of its span.
+QRect ArcBox(int x1, int y1, int x2, int y2, int start, int span, int pen) {
+    const double cx = (x1 + x2) / 2.0, cy = (y1 + y2) / 2.0, rx = std::abs(x2 - x1) / 2.0, ry = std::abs(y2 - y1) / 2.0;
+    QRect box;
+    for (int i = 0; i <= 64; ++i) {
+        const double a = (start + span * i / 64.0) / 16.0 * M_PI / 180.0;
+        const int px = static_cast<int>(std::floor(cx + rx * std::cos(a)));
+        const int py = static_cast<int>(std::floor(cy - ry * std::sin(a)));
+        box = box.united(QRect(px - pen / 2, py - pen / 2, pen + 1, pen + 1));
+    }
+    return box;
+}
 }  // namespace
 
 void QtCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
     int start = 0, span = 0;
     ArcAngles(x1, y1, x2, y2, x3, y3, x4, y4, start, span);
+    Reach(ArcBox(x1, y1, x2, y2, start, span, std::max(1, penWidth_)));
     QPainter& p = Painter();
     p.setRenderHint(QPainter::Antialiasing);
     SetupPen(p);
@@ -493,6 +528,7 @@ void QtCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y
 void QtCanvas::Chord(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
     int start = 0, span = 0;
     ArcAngles(x1, y1, x2, y2, x3, y3, x4, y4, start, span);
+    Reach(ArcBox(x1, y1, x2, y2, start, span, std::max(1, penWidth_)));
     QPainter& p = Painter();
     p.setRenderHint(QPainter::Antialiasing);
     SetupPen(p);
@@ -503,6 +539,7 @@ void QtCanvas::Chord(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int
 
 void QtCanvas::Polygon(const std::vector<CanvasPoint>& pts) {
     if (pts.empty()) return;
+    for (const auto& pt : pts) Reach(PenBox(pt.x, pt.y, pt.x, pt.y));
     QPainter& p = Painter();
     SetupPen(p);
     SetupBrush(p);
@@ -528,6 +565,7 @@ Color QtCanvas::Pixel(int x, int y) const {
 }
 
 void QtCanvas::SetPixel(int x, int y, Color c) {
+    Reach(QRect(x, y, 1, 1));
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     if (ratio_ == 1) {
         EndPainting();

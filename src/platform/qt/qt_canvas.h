@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QRect>
 #include <functional>
 #include <memory>
 
@@ -88,12 +89,17 @@ public:
     // text path for every text (the reference the cache is checked against).
     bool GlyphCache = true;
 
-    // The largest point size any visible character was drawn in since the
-    // picture was last filled whole (cleared, painted) or ForgetTextSizes; 0
-    // when none was: the size a picture reads at, whatever its smaller
-    // exponents and indexes.
+    // What was drawn since the picture was last filled whole (cleared,
+    // painted), resized or ForgetDrawn: the largest point size any visible
+    // character was drawn in (0: none; the size a picture reads at, whatever
+    // its smaller exponents and indexes), and the box of the ink, which reaches
+    // past the canvas where drawing there was cut off (null: nothing drawn).
     int LargestTextSize() const { return largestText_; }
-    void ForgetTextSizes() { largestText_ = 0; }
+    QRect DrawnReach() const { return reach_; }
+    void ForgetDrawn() {
+        largestText_ = 0;
+        reach_ = QRect();
+    }
 
 protected:
     void FontChanged() override { face_ = nullptr; }
@@ -119,7 +125,11 @@ private:
     // One painter kept open across operations: beginning a painter for every word
     // of a page costs more than drawing the word.
     mutable std::unique_ptr<QPainter> painter_;
+    void Reach(const QRect& r) { reach_ = reach_.united(r); }
+    // The box of a line of the pen from (x1, y1) to (x2, y2).
+    QRect PenBox(int x1, int y1, int x2, int y2) const;
     int largestText_ = 0;
+    QRect reach_;
 };
 
 }  // namespace trv
