@@ -195,12 +195,14 @@ private:
 
     // Ink on the scratch outside the picture, within area. The picture's last
     // column and row count as outside: drawn at a device pixel ratio above 1,
-    // the edges of glyphs that end there at 1 reach a little into the next.
+    // the edges of glyphs that end there at 1 reach a little into the next. (A
+    // background the drawing paints over the whole picture is not ink there.)
     bool InkOutside(const QRect& area) const {
         const QImage& img = scratch_->Image();
         const int aw = area.width(), ah = area.height();
-        // The picture's columns and rows on the scratch.
+        // The picture's columns and rows on the scratch, its last ones apart.
         const int px0 = -area.left(), px1 = px0 + w_ - 1, py0 = -area.top(), py1 = py0 + h_ - 1;
+        const QRgb background = img.pixel(px0, py0) & 0xFFFFFF;
         for (int y = 0; y < ah; ++y) {
             const auto* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
             const bool beside = y >= py0 && y < py1;
@@ -209,7 +211,9 @@ private:
                     x = px1 - 1;
                     continue;
                 }
-                if ((row[x] & 0xFFFFFF) != 0xFFFFFF) return true;
+                const QRgb c = row[x] & 0xFFFFFF;
+                const bool edge = (x == px1 && y >= py0 && y <= py1) || (y == py1 && x >= px0 && x <= px1);
+                if (c != 0xFFFFFF && !(edge && c == background)) return true;
             }
         }
         return false;
