@@ -75,24 +75,13 @@ void TFgeom::Activated() {
 void TFgeom::CBClick() { Image4->setVisible(CB->isChecked()); }
 
 void TFgeom::PlaceControls() {
-    const int s = WinFontSize;
-    flowing_ = false;
-    nameSize_ = s;
-    PlaceAtFractions(s);
-    // Where the fractions put controls on each other or past the window's edge
-    // (large sizes), the window is laid out anew from the controls' sizes.
-    if (!FractionsHold(s)) {
-        // The controls as large as leaves the question and the answer image
-        // half the window's height: the pictures grow with the size, drawn at
-        // the window's size where they fit.
-        flowing_ = true;
-        for (LayoutSize = s; LayoutSize > kFontMin; --LayoutSize) {
-            PlaceAtFractions(LayoutSize);
-            if (PlaceFlowing(LayoutSize)) break;
-        }
-    } else {
-        LayoutSize = s;
-    }
+    nameSize_ = WinFontSize;
+    // Laid out anew, the controls as large as leaves the question and the
+    // answer image half the window's height: the pictures grow with the size,
+    // drawn at the window's size where they fit.
+    flowing_ = PlaceAtFractionsOrFlowing([this](int s) { PlaceAtFractions(s); },
+                                         [this](int s) { return FractionsHold(s); },
+                                         [this](int s) { return PlaceFlowing(s); });
     DrawSquares();
 }
 
@@ -228,11 +217,7 @@ bool TFgeom::PlaceFlowing(int s) {
     Bask->move(m, gap / 2);
     SpinEdit1->move(W - m - SpinEdit1->width(), gap / 2 + (topH - SpinEdit1->height()) / 2);
     ST2->move(SpinEdit1->x() - ST2->width(), gap / 2 + (topH - ST2->height()) / 2);
-    const int titleLeft = Bask->x() + Bask->width() + gap, titleRight = ST2->x() - gap;
-    int titleSize = s;
-    do PlaceStaticAt(ST1, titleSize, 0, 0);
-    while (ST1->width() > titleRight - titleLeft && --titleSize >= kFontMin);
-    ST1->move(std::max(titleLeft, (titleLeft + titleRight - ST1->width()) / 2), gap / 2 + (topH - ST1->height()) / 2);
+    PlaceTitleBetween(ST1, s, Bask->x() + Bask->width() + gap, ST2->x() - gap, gap / 2, topH);
     const int top = gap / 2 + topH + gap;
 
     // The type column: its heading, then one row per type, two lines high for

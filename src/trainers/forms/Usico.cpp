@@ -37,20 +37,10 @@ TFsico::TFsico(QWidget* parent) : TrainerFrame(SicoInfo(), parent) {
 }
 
 void TFsico::PlaceControls() {
-    const int s = WinFontSize;
-    flowing_ = false;
-    LayoutSize = s;
-    PlaceAtFractions(s);
-    // Where the fractions put controls on each other or past the window's edge
-    // (large sizes), the window is laid out anew from the controls' sizes, the
-    // controls as large as leaves the pictures room.
-    if (!FractionsHold(s)) {
-        flowing_ = true;
-        for (LayoutSize = s; LayoutSize > kFontMin; --LayoutSize) {
-            PlaceAtFractions(LayoutSize);
-            if (PlaceFlowing(LayoutSize)) break;
-        }
-    }
+    // Laid out anew, the controls as large as leaves the pictures room.
+    flowing_ = PlaceAtFractionsOrFlowing([this](int s) { PlaceAtFractions(s); },
+                                         [this](int s) { return FractionsHold(s); },
+                                         [this](int s) { return PlaceFlowing(s); });
 }
 
 void TFsico::PlaceAtFractions(int s) {
@@ -137,11 +127,7 @@ bool TFsico::PlaceFlowing(int s) {
 
     const int topH = std::max(ST1->height(), Bask->height());
     Bask->move(W - m - Bask->width(), gap / 2);
-    const int titleRight = Bask->x() - gap;
-    int titleSize = s;
-    do PlaceStaticAt(ST1, titleSize, 0, 0);
-    while (ST1->width() > titleRight - m && --titleSize >= kFontMin);
-    ST1->move(std::max(m, (m + titleRight - ST1->width()) / 2), gap / 2 + (topH - ST1->height()) / 2);
+    PlaceTitleBetween(ST1, s, m, Bask->x() - gap, gap / 2, topH);
     Button1->move(m, gap / 2 + topH + gap);
     const int imagesTop = Button1->y() + Button1->height() + gap;
 

@@ -101,23 +101,6 @@ private:
     int dx_, dy_, w_, h_;
 };
 
-// The drawing state a trial drawing may change and the window's own drawing
-// must find as it left it.
-struct SavedState {
-    Canvas* canvas = CurCanvas;
-    int penX = PenX, lastW = LastW, lastH = LastH, orgX = OrgX, orgY = OrgY, digitW = DigitW, digitH = DigitH;
-    ~SavedState() {
-        CurCanvas = canvas;
-        PenX = penX;
-        LastW = lastW;
-        LastH = lastH;
-        OrgX = orgX;
-        OrgY = orgY;
-        DigitW = digitW;
-        DigitH = digitH;
-    }
-};
-
 // Tries a drawing at one size after another on a width x height picture.
 class Trial {
 public:
@@ -182,10 +165,10 @@ private:
         s.SetBrushStyle(BrushStyle::Solid);
         s.FillRect(0, 0, area.width(), area.height());
         ScratchView view(s, -area.left(), -area.top(), w_, h_);
-        SavedState saved;
-        view.SetFontName(saved.canvas->FontName());
-        view.SetFontStyle(saved.canvas->FontStyle());
-        view.SetFontColor(saved.canvas->FontColor());
+        const KeepDrawingState keep;
+        view.SetFontName(keep.Kept()->FontName());
+        view.SetFontStyle(keep.Kept()->FontStyle());
+        view.SetFontColor(keep.Kept()->FontColor());
         CurCanvas = &view;
         OrgX = 0;
         OrgY = 0;

@@ -154,6 +154,25 @@ void TrainerFrame::KeepCaptionWhole(QCheckBox* box) {
     if (box->width() < need) box->resize(need, box->height());
 }
 
+bool TrainerFrame::PlaceAtFractionsOrFlowing(const std::function<void(int)>& atFractions,
+                                             const std::function<bool(int)>& holds,
+                                             const std::function<bool(int)>& flowing) {
+    LayoutSize = WinFontSize;
+    atFractions(LayoutSize);
+    if (holds(LayoutSize)) return false;
+    for (; LayoutSize > kFontMin; --LayoutSize) {
+        atFractions(LayoutSize);
+        if (flowing(LayoutSize)) break;
+    }
+    return true;
+}
+
+void TrainerFrame::PlaceTitleBetween(QLabel* title, int size, int left, int right, int top, int rowH) {
+    do PlaceStaticAt(title, size, 0, 0);
+    while (title->width() > right - left && --size >= kFontMin);
+    title->move(std::max(left, (left + right - title->width()) / 2), top + (rowH - title->height()) / 2);
+}
+
 int TrainerFrame::QuestionExtent() {
     int h = 0, w = 0, top = 0;
     info_.ops.MeasureQuestion(CurType, CurVariant, WinFontSize, h, w, top);

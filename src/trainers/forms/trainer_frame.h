@@ -19,6 +19,7 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
 #include <vector>
 
 #include "platform/qt/form.h"
@@ -148,6 +149,18 @@ protected:
     // Widens a check box whose caption the style's indicator leaves too little
     // room for (the smallest sizes).
     static void KeepCaptionWhole(QCheckBox* box);
+    // Places the controls at the window's fractions at WinFontSize; where they
+    // do not hold there (controls on each other or past the window's edge:
+    // large sizes, small screens), lays the window out anew from the controls'
+    // sizes, at the largest size from WinFontSize down at which that holds
+    // (each step placed at the fractions first, to size the controls).
+    // LayoutSize is the size used; true where laid out anew.
+    bool PlaceAtFractionsOrFlowing(const std::function<void(int size)>& atFractions,
+                                   const std::function<bool(int size)>& holds,
+                                   const std::function<bool(int size)>& flowing);
+    // The title at size, a size smaller where it does not fit between left and
+    // right, centred there on a row from top, rowH high.
+    static void PlaceTitleBetween(QLabel* title, int size, int left, int right, int top, int rowH);
     void ClearImage(ImageBox* image);
     void FormActivate() override;
 
