@@ -8,12 +8,15 @@ FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 60
 SHOTS      ?= $(BUILD)/shots-out
+# `make shots SHOTS_LANGUAGE=TRK.L01` takes the pictures in that language (a file of the run folder).
+SHOTS_LANGUAGE ?=
 
 PACKAGES = g++ cmake make pkg-config qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev \
            fonts-liberation2 xvfb xauth librsvg2-bin desktop-file-utils appstream dpkg-dev
 FUZZ_PACKAGES = clang libclang-rt-14-dev
-# What only the test suite needs beyond the build (the licence check).
-TEST_PACKAGES = reuse
+# What only the test suite needs beyond the build (the licence check; pdfinfo
+# and pdftotext read the worksheet PDFs back).
+TEST_PACKAGES = reuse poppler-utils
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -72,11 +75,11 @@ bench: build-all
 # Everything at the screen's ratio 1, and the high-density pictures again at 1.5 and 2.
 shots: build-all
 	mkdir -p $(SHOTS)
-	cd $(BUILD)/run && QT_QPA_PLATFORM=offscreen ../shots $(abspath $(SHOTS))
+	cd $(BUILD)/run && QT_QPA_PLATFORM=offscreen ../shots $(if $(SHOTS_LANGUAGE),--language $(SHOTS_LANGUAGE)) $(abspath $(SHOTS))
 	cd $(BUILD)/run && for s in 1.5 2; do \
 	  QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=$$s ../shots $(abspath $(SHOTS))/scale-$$s hidpi || exit 1; done
 
-fuzz-build: fuzz-deps
+fuzz-build: deps fuzz-deps
 	cmake -S . -B $(FUZZ_BUILD) -DTRV_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 
@@ -90,16 +93,21 @@ fuzz: fuzz-build
 	  $$f -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 $$work $$( [ -d $$seeds ] && echo $$seeds ) || exit 1; \
 	done
 
-# Every target at once, FUZZ_JOBS processes each, for FUZZ_SECONDS (set it to hours):
+# Every target at once (or those of FUZZ_TARGETS), FUZZ_JOBS processes each, for
+# FUZZ_SECONDS (set it to hours) or FUZZ_RUNS executions a process, whichever ends first:
 #   make fuzz-long FUZZ_SECONDS=14400 FUZZ_JOBS=2
+#   make fuzz-long FUZZ_TARGETS="sheet places" FUZZ_JOBS=2 FUZZ_RUNS=5000000 FUZZ_SECONDS=7200
 # Logs and crashes go to $(FUZZ_BUILD)/long-NAME/; the grown corpora stay in the build folder.
+FUZZ_TARGETS ?=
+FUZZ_RUNS ?= -1
+FUZZ_BINARIES = $(if $(FUZZ_TARGETS),$(foreach t,$(FUZZ_TARGETS),$(abspath $(FUZZ_BUILD))/$(t)_fuzz),$(abspath $(FUZZ_BUILD))/*_fuzz)
 fuzz-long: fuzz-build
-	@pids=""; for f in $(abspath $(FUZZ_BUILD))/*_fuzz; do \
+	@pids=""; for f in $(FUZZ_BINARIES); do \
 	  [ -f $$f ] && [ -x $$f ] || continue; \
 	  name=$$(basename $$f); seeds=$(CURDIR)/fuzz/corpus/$$name; work=$(abspath $(FUZZ_BUILD))/corpus-$$name; \
 	  out=$(abspath $(FUZZ_BUILD))/long-$$name; mkdir -p $$work $$out; \
 	  echo "== $$name: $(FUZZ_JOBS) jobs for $(FUZZ_SECONDS) s, logs in $$out"; \
-	  ( cd $$out && $$f -jobs=$(FUZZ_JOBS) -workers=$(FUZZ_JOBS) -max_total_time=$(FUZZ_SECONDS) \
+	  ( cd $$out && $$f -jobs=$(FUZZ_JOBS) -workers=$(FUZZ_JOBS) -max_total_time=$(FUZZ_SECONDS) -runs=$(FUZZ_RUNS) \
 	      -print_final_stats=1 -artifact_prefix=$$out/ $$work $$( [ -d $$seeds ] && echo $$seeds ) >$$out/run.log 2>&1 ) & \
 	  pids="$$pids $$!"; \
 	done; status=0; for p in $$pids; do wait $$p || status=1; done; \
@@ -109,9 +117,9 @@ fuzz-long: fuzz-build
 fuzz-corpus: fuzz-build
 	@for f in $(abspath $(FUZZ_BUILD))/*_fuzz; do \
 	  name=$$(basename $$f); work=$(abspath $(FUZZ_BUILD))/corpus-$$name; [ -d $$work ] || continue; \
-	  mkdir -p fuzz/corpus/$$name.min; \
-	  $$f -merge=1 fuzz/corpus/$$name.min fuzz/corpus/$$name $$work >/dev/null 2>&1 && \
-	  rm -rf fuzz/corpus/$$name && mv fuzz/corpus/$$name.min fuzz/corpus/$$name; \
+	  seeds=$(CURDIR)/fuzz/corpus/$$name; mkdir -p $$seeds.min $$seeds; \
+	  $$f -merge=1 $$seeds.min $$seeds $$work >/dev/null 2>&1 && \
+	  rm -rf $$seeds && mv $$seeds.min $$seeds; \
 	  echo "$$name: $$(ls fuzz/corpus/$$name | wc -l) files"; \
 	done
 

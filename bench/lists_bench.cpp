@@ -77,7 +77,7 @@ void BM_LangText(benchmark::State& state) {
     const int section = static_cast<int>(state.range(0));
     std::size_t n = 0;
     for (auto _ : state) {
-        for (int i = 1; i <= 30; ++i) n += trv::LangText("default", section, i).size();
+        for (int i = 1; i <= 30; ++i) n += trv::LangLookup("default", section, i).size();
         benchmark::DoNotOptimize(n);
     }
     state.SetItemsProcessed(state.iterations() * 30);

@@ -5,7 +5,8 @@
 // heap in use and the resident size after each checkpoint. After a warm-up the
 // heap must stay flat: a window must not leave anything behind.
 //   window_cycles_probe [CYCLES...]      (default: 200 3000)
-// ONLY=P, I or H cycles just the training menu, the trainer or the topic menu.
+// ONLY=P, I or H cycles just the training menu, the trainer or the topic menu;
+// ONLY=T the pupil's test window (a fresh test composed and laid out each time).
 #include <malloc.h>
 
 #include <QApplication>
@@ -16,9 +17,11 @@
 
 #include "articles/forms/UmenuH.h"
 #include "foundation/settings.h"
+#include "platform/qt/qt_canvas.h"
 #include "platform/system.h"
 #include "shell/forms/UmenuP.h"
 #include "shell/forms/Umain.h"
+#include "exam/forms/UtestMan.h"
 #include "trainers/forms/UaritmInt.h"
 
 namespace {
@@ -58,11 +61,13 @@ int main(int argc, char** argv) {
             if (!only || *only == 'P') Cycle<trv::TFmenuP>();
             if (!only || *only == 'I') Cycle<trv::TFaritmInt>();
             if (!only || *only == 'H') Cycle<trv::TFmenuH>();
+            if (only && *only == 'T') Cycle<trv::TFtestMan>();
         }
         malloc_trim(0);
         const struct mallinfo2 mi = mallinfo2();
-        std::printf("after %5d cycles: heap in use %8.1f KB, resident %8ld KB\n", done,
-                    double(mi.uordblks) / 1024.0, ResidentKb());
+        // The glyph runs of new texts are kept up to their budget: heap, not a leak.
+        std::printf("after %5d cycles: heap in use %8.1f KB (glyph runs %7.1f KB), resident %8ld KB\n", done,
+                    double(mi.uordblks) / 1024.0, double(trv::GlyphRunBytes()) / 1024.0, ResidentKb());
         std::fflush(stdout);
     }
     return 0;

@@ -68,8 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)trv::LangName(1);
     trv::LangSelect(count > 0 ? 1 : 0);
     for (int s = 0; s <= 41; ++s)
-        for (int i = 0; i <= 12; ++i) (void)trv::LangText("d", s, i);
-    (void)trv::LangText("d", 65535, 65535);
+        for (int i = 0; i <= 12; ++i) (void)trv::LangLookup("d", s, i);
+    (void)trv::LangLookup("d", 65535, 65535);
     trv::RefillSharedTexts();
     trv::LangSelect(0);
     return 0;

@@ -58,7 +58,7 @@ set(CPACK_PACKAGE_VENDOR "Torvinka developers")
 set(CPACK_PACKAGE_CONTACT "Torvinka developers <torvinka@torvinka.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "school mathematics trainer with reference articles and a test")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Torvinka is a desktop trainer in school mathematics for one pupil at one
-computer, with a Russian interface: reference articles with formulas and
+computer, with a Russian or English interface: reference articles with formulas and
 figures, nine trainers (integers, fractions, percent, powers and roots,
 linear and quadratic equations, algebraic expansion, geometry, sin and cos)
 that judge every answer and draw the worked solution, and a 20-question

@@ -58,15 +58,15 @@ ShortString FieldText(const AnswerControl* edit) { return edit ? edit->Text() : 
 
 namespace {
 // The verdict texts of the fraction check, in the active language.
-ShortString TxtNoNumerator() { return LangText("Не указан числитель в ответе!"_cp, 7, 7); }
-ShortString TxtNoDenominator() { return LangText("Не указан знаменатель в ответе!"_cp, 7, 8); }
-ShortString TxtBadMixed() { return LangText("Неверно записана смешанная дробь!"_cp, 7, 11); }
-ShortString TxtNotReduced() { return LangText("Ответ не сокращен !"_cp, 7, 12); }
-ShortString TxtZeroAsWhole() { return LangText("Ноль записывают целым числом!"_cp, 5, 16); }
-ShortString TxtNumerator() { return LangText("числитель"_cp, 7, 9); }
-ShortString TxtDenominator() { return LangText("знаменатель"_cp, 7, 10); }
-ShortString TxtBadlyWritten() { return LangText("Ошибочно записан "_cp, 7, 13); }
-ShortString TxtMustBePositive() { return LangText(" должен быть > 0"_cp, 7, 14); }
+ShortString TxtNoNumerator() { return LangText(Txt::CheckNoNumerator); }
+ShortString TxtNoDenominator() { return LangText(Txt::CheckNoDenominator); }
+ShortString TxtBadMixed() { return LangText(Txt::CheckBadMixed); }
+ShortString TxtNotReduced() { return LangText(Txt::CheckNotReduced); }
+ShortString TxtZeroAsWhole() { return LangText(Txt::CheckZeroAsWhole); }
+ShortString TxtNumerator() { return LangText(Txt::CheckNumerator); }
+ShortString TxtDenominator() { return LangText(Txt::CheckDenominator); }
+ShortString TxtBadlyWritten() { return LangText(Txt::CheckBadlyWritten); }
+ShortString TxtMustBePositive() { return LangText(Txt::CheckMustBePositive); }
 }  // namespace
 
 std::vector<ShortString> FracVerdictTexts() {
@@ -99,13 +99,9 @@ void ShowWrong(int x, int y, int size) {
     CurCanvas->SetFontColor(clBlack);
 }
 
-namespace {
-// The first letter is a Latin "C", as the pupils have always seen it; not translated.
-const ShortString kSeeReference = "Cмотри \"Справочные материалы\""_cp;
-}  // namespace
-
 void WriteSeeReference(int /*width*/, int height, int size, int article, int anchor) {
-    const ShortString& link = kSeeReference;
+    // The Russian link's first letter is a Latin "C", as the pupils have always seen it.
+    const ShortString link = LangText(Txt::CheckSeeReference);
     const int style = CurCanvas->FontStyle();
     CurCanvas->SetFontStyle(fsItalic | fsUnderline);
     const int y = height - TextH(size, link) * 5 / 4;
@@ -122,19 +118,19 @@ int LongestFracVerdictWidth(int size) {
         MsgWholeWrong,
         MsgNoPlus,
         MsgEnterAnswer,
-        LangText("Не указан числитель в ответе!"_cp, 7, 7),
-        LangText("Не указан знаменатель в ответе!"_cp, 7, 8),
-        LangText("Неверно записана смешанная дробь!"_cp, 7, 11),
-        LangText("Ответ не сокращен !"_cp, 7, 12),
-        LangText("Ноль записывают целым числом!"_cp, 5, 16),
-        LangText("Ошибочно записан "_cp, 7, 13) + LangText("знаменатель"_cp, 7, 10) + "!",
-        LangText("знаменатель"_cp, 7, 10) + LangText(" должен быть > 0"_cp, 7, 14),
+        TxtNoNumerator(),
+        TxtNoDenominator(),
+        TxtBadMixed(),
+        TxtNotReduced(),
+        TxtZeroAsWhole(),
+        TxtBadlyWritten() + TxtDenominator() + "!",
+        TxtDenominator() + TxtMustBePositive(),
     };
     int widest = 0;
     for (const ShortString& t : texts) widest = std::max(widest, TextW(size, t));
     const int style = CurCanvas->FontStyle();
     CurCanvas->SetFontStyle(fsItalic | fsUnderline);
-    widest = std::max(widest, TextW(size, kSeeReference));
+    widest = std::max(widest, TextW(size, LangText(Txt::CheckSeeReference)));
     CurCanvas->SetFontStyle(style);
     return widest;
 }
@@ -146,7 +142,7 @@ void RedrawRefLink(int size, Color colour) {
     const Color font = CurCanvas->FontColor();
     CurCanvas->SetFontStyle(fsItalic | fsUnderline);
     CurCanvas->SetFontColor(colour);
-    WriteText(0, RefLinkY, size, kSeeReference);
+    WriteText(0, RefLinkY, size, LangText(Txt::CheckSeeReference));
     CurCanvas->SetFontColor(font);
     CurCanvas->SetFontStyle(style);
 }
@@ -442,7 +438,7 @@ int WriteReduceSteps(int y, int size, int num1, int den1, int num2, int den2) {
             y += step;
             at = w / 5;
         }
-        WriteText(at, y, size, LangText("   или   "_cp, 7, 15));
+        WriteText(at, y, size, LangText(Txt::CheckOr));
         WriteMixed(PenX, y, size, negative ? -rn : rn, rd);
     }
     return y;

@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "answers/int_answer.h"
 
+#include <algorithm>
+
 #include "answers/answers.h"
+#include "drawing/draw_state.h"
 #include "drawing/placement.h"
 #include "drawing/primitives.h"
 #include "foundation/lang.h"
@@ -30,10 +33,24 @@ ShortString IntVerdictText(IntVerdict v, const ShortString& inputError) {
     return ShortString();
 }
 
-void WriteIntVerdict(IntVerdict v, const ShortString& inputError, int x, int y, int size) {
+void WriteIntVerdict(IntVerdict v, const ShortString& inputError, int x, int y, int size,
+                     const ShortString& hint, int right) {
+    if (v == IntVerdict::InputError) {
+        WriteInputError(inputError, hint, x, y, size, right);
+        return;
+    }
     VerdictText = IntVerdictText(v, inputError);
     if (v == IntVerdict::Wrong) ShowWrong(x, y, size);
     else WriteText(x, y, size, VerdictText);
+}
+
+void WriteInputError(const ShortString& message, const ShortString& hint, int x, int y, int size, int right) {
+    VerdictText = message;
+    if (right <= 0) right = CurCanvas->Width();
+    int s = size;
+    while (s > 6 && x + std::max(TextW(s, message), TextW(s, hint)) > right) --s;
+    WriteText(x, y, s, message);
+    if (!hint.empty()) WriteText(x, y + 3 * TextH(s, "2") / 2, s, hint);
 }
 
 const EntryItem* NthEdit(const EntryItem* entries, int n) {

@@ -26,8 +26,14 @@ enum class IntVerdict {
 IntVerdict CheckIntAnswer(const ShortString& text, int right, bool refusePlus = true);
 // The verdict's text; inputError is the trainer's own "Ошибка ввода!".
 ShortString IntVerdictText(IntVerdict v, const ShortString& inputError);
-// Sets VerdictText and writes it on CurCanvas at (x, y) (red canvas for Wrong).
-void WriteIntVerdict(IntVerdict v, const ShortString& inputError, int x, int y, int size);
+// Sets VerdictText and writes it on CurCanvas at (x, y) (red canvas for Wrong);
+// an input error has the hint of what to type on the line below it.
+void WriteIntVerdict(IntVerdict v, const ShortString& inputError, int x, int y, int size,
+                     const ShortString& hint = ShortString(), int right = 0);
+// An answer that is not an answer at all: VerdictText := message, written at
+// (x, y), and the hint ("Ответ – целое число") half a line below the next line,
+// both a size smaller where they would pass right (0: the canvas's width).
+void WriteInputError(const ShortString& message, const ShortString& hint, int x, int y, int size, int right = 0);
 
 // The n-th edit-field item (n from 1) in list order, or nullptr. Lists hold their
 // items in the reverse order of creation, so the last edit created is the first.

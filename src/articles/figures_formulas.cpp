@@ -68,7 +68,7 @@ void Draw3(int x, int y, int size) {
     Line(g - W / 2, o, g, o - q);
     const int style = CurCanvas->FontStyle();
     CurCanvas->SetFontStyle(fsItalic);
-    const ShortString label = "k раз"_cp;
+    const ShortString label = LangText(Txt::FigKTimes);
     const int small = Sub(size, 1);
     WriteText((f + g - TextW(small, label)) / 2, r, small, label);
     CurCanvas->SetFontStyle(style);
@@ -291,7 +291,7 @@ ObjectExtent Rule34(const Reach& m) { return OfLast(m, 0.6, 0.2); }
 void Draw35(int x, int y, int size) {
     Chain c(x, y, size);
     c.Text("3").Dot().TextFrac("5", "7").Text("  =  ").TextFrac("15", "7");
-    c.Text(LangText("или"_cp, 24, 3), 2 * c.W).Mixed(15, 7, 2 * c.W).Text(".");
+    c.Text(LangText(Txt::FigOr), 2 * c.W).Mixed(15, 7, 2 * c.W).Text(".");
 }
 ObjectExtent Rule35(const Reach& m) { return OfLast(m, 0.7, 0.2); }
 
@@ -410,21 +410,21 @@ ObjectExtent Rule59(const Reach& m) { return OfLast(m, 0.7, 0.3); }
 void Draw60(int x, int y, int size) {
     Chain c(x, y, size);
     c.Mark("80$.").TextFrac("15", "100").Text("  =  ").MarkFrac("80$.15", "100").Text("  =  ");
-    c.TextFrac("1200", "100").Text("  =  12 (км)."_cp);
+    c.TextFrac("1200", "100").Text("  =  12 (" + LangText(Txt::FigKilometres) + ").");
 }
 ObjectExtent Rule60(const Reach& m) { return OfLast(m, 0.7, 0.3); }
 
 void Draw61(int x, int y, int size) {
     Chain c(x, y, size);
     c.Mark("340$.").TextFrac("15", "100").Text("  =  ").MarkFrac("34$.15", "10").Text("  =  ");
-    c.Mark("17$.3  =  51 (тонна)."_cp);
+    c.Mark("17$.3  =  51 (" + LangText(Txt::FigTonnes) + ").");
 }
 ObjectExtent Rule61(const Reach& m) { return OfLast(m, 0.6, 0.3); }
 
 void Draw62(int x, int y, int size) {
     Chain c(x, y, size);
     // 260·60/100 cancels to 26·60/10, not 26·6/10 (which would be 15.6).
-    c.Mark("260$.").TextFrac("60", "100").Text("  =  ").MarkFrac("26$.60", "10").Mark("  =  156 (м^3^)."_cp);
+    c.Mark("260$.").TextFrac("60", "100").Text("  =  ").MarkFrac("26$.60", "10").Mark("  =  156 (" + LangText(Txt::FigMetres) + "^3^).");
 }
 ObjectExtent Rule62(const Reach& m) { return OfLast(m, 0.6, 0.3); }
 

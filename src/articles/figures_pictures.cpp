@@ -8,6 +8,7 @@
 
 #include "articles/figures_parts.h"
 #include "answers/answers.h"
+#include "foundation/lang.h"
 
 namespace trv::fig {
 
@@ -226,7 +227,8 @@ void Draw55(int x, int y, int size) {
     WriteText((left + cx) / 2 - W / 4, cy - H, size, "r");
     // The formulas below.
     const int fx = x + W, f1 = bottom + H / 2;
-    WriteGreekText(fx, f1, size, "@p  =  3.1415926...");
+    // With the decimal sign of the article text's language.
+    WriteGreekText(fx, f1, size, "@p  =  " + LangText(Txt::FigPiValue));
     WriteMarkup(fx, f1 + 2 * H, size, "S  =  @pr^2^  =  ");
     WriteMarkupFrac(PenX, f1 + 2 * H, size, "@pd^2^", "4");
     WriteGreekText(fx, f1 + 4 * H, size, "C  =  2@pr  =  @pd");

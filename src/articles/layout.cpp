@@ -209,9 +209,13 @@ void Layouter::FinishLine() {
             l.x1 = ClampCoord(static_cast<long long>(l.x1) + d);
             l.x2 = ClampCoord(static_cast<long long>(l.x2) + d);
         }
-    } else if (LineAlign == Align::Justify && 5LL * CurX > 4LL * W && LineCount >= 2) {
+    } else if ((LineAlign == Align::Justify && 5LL * CurX > 4LL * W && LineCount >= 2) ||
+               (static_cast<long long>(CurX) + W2 > W && LineCount >= 2)) {
         // Only a line more than four-fifths full is stretched, so the short last
-        // line of a paragraph stays left-aligned.
+        // line of a paragraph stays left-aligned. A line that runs past the right
+        // margin (the fit rule lets a full line's last element pass the edge) is
+        // drawn together to end there whatever its alignment, or its end would be
+        // cut off at the page's edge.
         const double g = static_cast<double>(static_cast<long long>(W) - CurX - W2) / (LineCount - 1);
         auto shift = [&](int x, long long i) { return ClampCoord(x + static_cast<long long>(RoundCoord(g * static_cast<double>(i)))); };
         for (auto& b : lineWords_) b.x = shift(b.x, b.index - 1);
@@ -398,9 +402,21 @@ void Layouter::Run(ArticleTokens tokens) {
             const bool label = token[0] == '\\';
             const ShortString text = token.size() >= 2
                 ? ShortString(std::string_view(token).substr(1, token.size() - 2)) : ShortString();
-            const ObjectExtent e = label ? MeasureButtonLabel(text, CurSize) : MeasureFormula(text, CurSize);
-            if (static_cast<long long>(W) + LineCount < static_cast<long long>(CurX) + e.width) FinishLine();
+            auto measure = [&](int size) { return label ? MeasureButtonLabel(text, size) : MeasureFormula(text, size); };
+            ObjectExtent e = measure(CurSize);
+            // On a line that holds nothing yet a break gains nothing but an empty line.
+            if (LineCount > 0 && static_cast<long long>(W) + LineCount < static_cast<long long>(CurX) + e.width)
+                FinishLine();
+            // A formula that starts its line and is still wider than the line
+            // (a long worked example at a large size on a small screen) cannot be
+            // broken: it is drawn smaller until it ends inside the right margin,
+            // or its end would be cut off at the page's edge.
+            const int keep = CurSize;
+            while (LineCount == 0 && CurSize > kSmallestArticleSize &&
+                   static_cast<long long>(CurX) + e.width > static_cast<long long>(W) - W2)
+                e = measure(--CurSize);
             PlaceObject(label ? kObjButtonLabel : kObjFormula, text, e);
+            CurSize = keep;
             break;
         }
         case '~': Command(token); break;

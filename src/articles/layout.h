@@ -83,6 +83,8 @@ extern int DocHeight;
 // Gathering buffer for plain text between two marks; longer runs are split into
 // several text tokens at item boundaries, so nothing is lost or overrun.
 inline constexpr std::size_t kGatherBufferSize = 65000;
+// The smallest size a formula is drawn at when it is made smaller to fit its line.
+inline constexpr int kSmallestArticleSize = 6;
 
 // Tokens of article n, read from ArticleList; always ends with "~h".
 ArticleTokens TokenizeArticle(int article);

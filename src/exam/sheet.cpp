@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exam/sheet.h"
 
+#include <algorithm>
+
 #include "drawing/draw_state.h"
+#include "drawing/placement.h"
 #include "drawing/primitives.h"
 #include "platform/system.h"
 #include "trainers/task_family.h"
@@ -52,10 +55,41 @@ std::vector<EntryItem*> ItemsOf(EntryItem* list, bool (*pick)(std::uint8_t)) {
 
 bool IsEdit(std::uint8_t k) { return k == ekEdit; }
 
+// Where an answer line's controls reach: top and bottom relative to the top of
+// its question, right relative to the image's right edge. The controls are
+// sized as the window sizes them, on the adaptation form's canvas.
+struct LineReach {
+    int top = 0, bottom = 0, right = 0;
+};
+
+LineReach ReachOf(const EntryItem* list, int size) {
+    Canvas& c = *AdpFrm().Owner.canvas;
+    LineReach r;
+    for (const EntryItem* e = list; e; e = e->Next) {
+        Bounds b;
+        if (e->Kind == ekEdit) b = EditSize(c, size, fsBold, e->W);
+        else if (e->Kind == ekStatic) b = LabelSize(c, size + e->H, fsBold, e->Text);
+        else if (e->Kind == ekBar) b = {0, 0, e->W, e->H};
+        else continue;
+        r.top = std::min(r.top, e->Y);
+        r.bottom = std::max(r.bottom, e->Y + b.Height);
+        r.right = std::max(r.right, e->X + b.Width);
+    }
+    return r;
+}
+
+// The lettered boxes reach no further right than this.
+int BoxesRight(const EntryItem* list) {
+    int right = 0;
+    for (const EntryItem* e = list; e; e = e->Next)
+        if (IsBoxKind(e->Kind)) right = std::max(right, e->W);
+    return right;
+}
+
 }  // namespace
 
 void TestSheet::Build(bool rebuild, int size, int imageRight, int winW, int winH,
-                      SheetControlMaker& maker) {
+                      SheetControlMaker& maker, int answerRight) {
     if (winW <= 0) winW = 1;
     if (winH <= 0) winH = 1;
     FontSize = size;
@@ -79,16 +113,37 @@ void TestSheet::Build(bool rebuild, int size, int imageRight, int winW, int winH
             const TestItem& t = ComposedTest[static_cast<std::size_t>(i)];
             item = SheetItem{t.Trainer, 0, 0, t.Type, t.Variant, 0, 0};
         }
-        CurCanvas->SetFontStyle(fsNone);
         int height = 0, width = 0, top = 0;
-        MeasureQuestion(item.Trainer, item.Type, item.Variant, size, height, width, top);
-        item.X = QuestionLeft;
-        item.Y = SheetHeight + top;
-        item.Top = top;
-        item.Height = height;
-
         EntryItem* list = nullptr;
-        BuildAnswerEntry(item.Trainer, item.X, item.Y, size, item.Type, item.Variant, list);
+        LineReach reach;
+        // A row of options or a long equation at a large size is wider than the
+        // image: the largest size at which the question, its boxes and its answer
+        // fields all fit is the one it is drawn at.
+        for (int s = size;; --s) {
+            CurCanvas->SetFontStyle(fsNone);
+            MeasureQuestion(item.Trainer, item.Type, item.Variant, s, height, width, top);
+            item.X = QuestionLeft;
+            item.Y = SheetHeight + top;
+            item.Top = top;
+            item.Height = height;
+            item.Size = s;
+            BuildAnswerEntry(item.Trainer, item.X, item.Y, s, item.Type, item.Variant, list);
+            reach = ReachOf(list, s);
+            const bool fits = item.X + width <= CurCanvas->Width() && BoxesRight(list) < CurCanvas->Width() &&
+                              imageRight + reach.right <= answerRight;
+            if (fits || s <= 6) break;
+            FreeEntries(list);
+        }
+        // Answer fields that reach above the question (a numerator) take room
+        // above it, so they stay clear of the band over the row.
+        item.Above = std::max(0, -reach.top);
+        if (item.Above > 0) {
+            FreeEntries(list);
+            SheetHeight += item.Above;
+            item.Y = SheetHeight + top;
+            BuildAnswerEntry(item.Trainer, item.X, item.Y, item.Size, item.Type, item.Variant, list);
+        }
+        const int qsize = item.Size;
 
         EntryItem*& old = Entries[static_cast<std::size_t>(i)];
         const std::vector<EntryItem*> oldEdits = rebuild ? ItemsOf(old, IsEdit) : std::vector<EntryItem*>();
@@ -103,7 +158,7 @@ void TestSheet::Build(bool rebuild, int size, int imageRight, int winW, int winH
             const double fy = static_cast<double>(e->Y + SheetHeight) / winH;
             switch (e->Kind) {
                 case ekEdit: {
-                    auto c = maker.MakeEdit(size, e->W, e->Max, fx, fy);
+                    auto c = maker.MakeEdit(qsize, e->W, e->Max, fx, fy);
                     const EntryItem* o = editNo < oldEdits.size() ? oldEdits[editNo] : nullptr;
                     ++editNo;
                     if (o && o->Control) maker.CarryText(*o->Control, *c);
@@ -116,7 +171,7 @@ void TestSheet::Build(bool rebuild, int size, int imageRight, int winW, int winH
                     break;
                 }
                 case ekStatic: {
-                    auto c = maker.MakeStatic(size + e->H, e->Text, fx, fy);
+                    auto c = maker.MakeStatic(qsize + e->H, e->Text, fx, fy);
                     e->Top = c->Top();
                     e->Control = std::move(c);
                     break;
@@ -146,7 +201,7 @@ void TestSheet::Build(bool rebuild, int size, int imageRight, int winW, int winH
         if (hasChoices)
             for (EntryItem* e = list; e; e = e->Next)
                 if (IsControlKind(e->Kind) && e->Control) e->Control->SetVisible((e->Group & selection) != 0);
-        SheetHeight += height + SheetGap;
+        SheetHeight += std::max(height, reach.bottom) + SheetGap;
         lastTop = top;
     }
     SheetHeight += lastTop - SheetGap;
@@ -171,12 +226,16 @@ void TestSheet::Paint(int position, int maximum, int winH) {
         const int y = it.Y + SheetOffset;
         const int areaTop = y - it.Top;
         // Drawing what lies off the image would only cost time.
-        if (areaTop + it.Height + SheetGap >= 0 && areaTop - SheetGap <= canvasH) {
+        if (areaTop + it.Height + SheetGap >= 0 && areaTop - it.Above - SheetGap <= canvasH) {
+            // The number at the question's size, on its line.
+            const int size = it.Size > 0 ? it.Size : FontSize;
             CurCanvas->SetFontStyle(fsBold);
-            WriteText(BlankWidth, y, FontSize, IntToStr(i + 1) + ".");
+            WriteText(BlankWidth, y, size, IntToStr(i + 1) + ".");
             CurCanvas->SetFontStyle(fsNone);
-            DrawQuestion(it.Trainer, it.X, y, FontSize, it.Type, it.Variant);
-            const int bandY = digitH_ / 5 + areaTop - SheetGap / 2 - band / 2;
+            DrawQuestion(it.Trainer, it.X, y, size, it.Type, it.Variant);
+            // The band above the row, which starts above the question by the room
+            // its answer fields take there.
+            const int bandY = digitH_ / 5 + areaTop - it.Above - SheetGap / 2 - band / 2;
             FillBox(0, bandY, canvasW, bandY + band, clYellow);
             // The chosen box is framed, so the pupil sees the choice.
             for (EntryItem* e = Entries[static_cast<std::size_t>(i)]; e; e = e->Next)
@@ -273,7 +332,8 @@ void DrawQuestionAnalysis(const SheetItem& item, EntryItem* entries, int size, C
     int h2 = 0, w2 = 0, t2 = 0;
     MeasureAnswer(item.Trainer, item.Type, item.Variant, size, h2, w2, t2);
     int y = h1 + h;
-    FillBox(0, y, CurCanvas->Width(), y + h2 + t2, band);
+    // Across the image (RightEdge): its canvas may be wider than the control.
+    FillBox(0, y, RightEdge > 0 ? std::min(RightEdge, CurCanvas->Width()) : CurCanvas->Width(), y + h2 + t2, band);
     CurCanvas->SetBrushColor(band);
     CurCanvas->SetBrushStyle(BrushStyle::Solid);
     WriteText(w, y + t2, size, yourAnswer);

@@ -26,7 +26,9 @@ extern bool TimeLimited;
 inline constexpr int kTestSeconds = 1200;
 
 // One question on the sheet: y is where it is drawn when the sheet is not
-// scrolled; Top is MeasureQuestion's top; Height its height.
+// scrolled; Top is MeasureQuestion's top; Height its height. Size is the size
+// it is drawn at (the sheet's, or smaller where it would not fit at that), and
+// Above the room its answer fields need above the question.
 struct SheetItem {
     std::int32_t Trainer = 0;
     std::int32_t X = 0;
@@ -35,6 +37,8 @@ struct SheetItem {
     std::int32_t Variant = 0;
     std::int32_t Top = 0;
     std::int32_t Height = 0;
+    std::int32_t Size = 0;
+    std::int32_t Above = 0;
 };
 
 // Makes the real controls of an answer line: fx, fy are fractions of the window,
@@ -84,9 +88,13 @@ public:
 
     // Lays out the 20 questions (of ComposedTest, or when rebuilding of Items) on
     // CurCanvas at the size and makes their answer controls right of the image
-    // (imageRight = its right edge in the window of winW x winH). Rebuilding
-    // carries every typed text, chosen box and locked answer over.
-    void Build(bool rebuild, int size, int imageRight, int winW, int winH, SheetControlMaker& maker);
+    // (imageRight = its right edge in the window of winW x winH), each row as
+    // tall as its question or its answer fields. A question wider than the
+    // canvas, or whose answer fields would reach past answerRight (the window's
+    // own controls), is drawn at the largest smaller size at which it fits.
+    // Rebuilding carries every typed text, chosen box and locked answer over.
+    void Build(bool rebuild, int size, int imageRight, int winW, int winH, SheetControlMaker& maker,
+               int answerRight = 1 << 30);
     // Paints the sheet shifted for the scroll position and moves the controls with
     // it. Only questions that cross the canvas are drawn.
     void Paint(int position, int maximum, int winH);

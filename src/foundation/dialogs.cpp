@@ -3,6 +3,8 @@
 #include "foundation/dialogs.h"
 
 #include <cstdio>
+#include <string>
+#include <utility>
 
 namespace trv {
 namespace {
@@ -16,9 +18,25 @@ YesNoHandler& YesNo() {
 }
 }  // namespace
 
+namespace {
+std::string& FaultyFile() {
+    static std::string name;
+    return name;
+}
+}  // namespace
+
 void ShowStop(const ShortString& message) {
     if (Stop()) Stop()(message);
 }
+
+void ShowStopFor(const std::string& fileName, const ShortString& message) {
+    // The handler may ask again (a nested fault names its own file or none).
+    std::string outer = std::exchange(FaultyFile(), fileName);
+    ShowStop(message);
+    FaultyFile() = std::move(outer);
+}
+
+const std::string& StopFileName() { return FaultyFile(); }
 
 bool AskYesNo(const ShortString& question) { return YesNo() ? YesNo()(question) : false; }
 
@@ -35,7 +53,10 @@ YesNoHandler SetYesNoHandler(YesNoHandler h) {
 }
 
 StopRecorder::StopRecorder() {
-    previous_ = SetStopHandler([this](const ShortString& m) { messages_.push_back(m); });
+    previous_ = SetStopHandler([this](const ShortString& m) {
+        messages_.push_back(m);
+        files_.push_back(StopFileName());
+    });
 }
 
 StopRecorder::~StopRecorder() { SetStopHandler(std::move(previous_)); }

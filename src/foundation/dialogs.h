@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/short_string.h"
@@ -17,6 +18,10 @@ using YesNoHandler = std::function<bool(const ShortString& question)>;
 // Shows a fault of the list store; returns when the pupil presses CONTINUE
 // (STOP ends the program inside the handler).
 void ShowStop(const ShortString& message);
+// The same for a fault of one file: the stop window names the file too
+// (StopFileName while the handler runs).
+void ShowStopFor(const std::string& fileName, const ShortString& message);
+const std::string& StopFileName();
 bool AskYesNo(const ShortString& question);
 
 // Returns the previous handler. The default stop handler writes the message to
@@ -32,10 +37,16 @@ public:
     StopRecorder(const StopRecorder&) = delete;
     StopRecorder& operator=(const StopRecorder&) = delete;
     const std::vector<ShortString>& Messages() const { return messages_; }
-    void Clear() { messages_.clear(); }
+    // The file each message named ("" for none).
+    const std::vector<std::string>& Files() const { return files_; }
+    void Clear() {
+        messages_.clear();
+        files_.clear();
+    }
 
 private:
     std::vector<ShortString> messages_;
+    std::vector<std::string> files_;
     StopHandler previous_;
 };
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "foundation/lang.h"
 
+#include "foundation/dialogs.h"
 #include "foundation/places.h"
 
 #include <algorithm>
@@ -16,16 +17,17 @@ STAR LangList;
 bool ArticlesLoaded = false;
 STAR ArticleList;
 
-ShortString TxtCompute = "Вычислить:  "_cp;
-ShortString MsgWholeWrong = "Ошибочна целая часть дроби!"_cp;
-ShortString MsgEnterAnswer = "Введите ответ!"_cp;
-ShortString MsgRight = "В е р н о"_cp;
-ShortString MsgWrong = "  Не верно !"_cp;
-ShortString MsgNoPlus = "Знак \"+\" в записи чисел не ставят!"_cp;
-ShortString TxtAny = "любой"_cp;
-ShortString TxtAnswer = "Ответ: "_cp;
-ShortString TxtFindReal = "Найти действительные"_cp;
-ShortString TxtRootsOf = "корни уравнения"_cp;
+// The built-in texts until the main menu's first refill.
+ShortString TxtCompute(TextOf(Txt::SharedCompute).text);
+ShortString MsgWholeWrong(TextOf(Txt::SharedWholeWrong).text);
+ShortString MsgEnterAnswer(TextOf(Txt::SharedEnterAnswer).text);
+ShortString MsgRight(TextOf(Txt::SharedRight).text);
+ShortString MsgWrong(TextOf(Txt::SharedWrong).text);
+ShortString MsgNoPlus(TextOf(Txt::SharedNoPlus).text);
+ShortString TxtAny(TextOf(Txt::SharedAny).text);
+ShortString TxtAnswer(TextOf(Txt::SharedAnswer).text);
+ShortString TxtFindReal(TextOf(Txt::SharedFindReal).text);
+ShortString TxtRootsOf(TextOf(Txt::SharedRootsOf).text);
 ShortString TxtFindRoots = TxtFindReal + " " + TxtRootsOf;
 ShortString TxtYes;
 ShortString TxtNo;
@@ -116,8 +118,21 @@ ShortString LangName(int n) {
 }
 
 void LangSelect(int n) {
-    if (LangActive) StarFree(LangList);
-    LangActive = n > 0;
+    StarFree(LangList);
+    LangActive = false;
+    if (n > 0) {
+        const ShortString lang = LangFileName(n);
+        if (lang.empty()) {
+            // Gone since the combo was filled: one window, then the built-in
+            // texts, rather than a window for every text of every caption.
+            ShowStop("Файл не найден!"_cp);
+        } else {
+            StarLoadFromFile(LangList, DataFilePath(lang.str()));
+        }
+        // A file that held no sections loads nothing: the built-in texts stay.
+        LangActive = LangList.State == kStarReady;
+        if (!LangActive) n = 0;
+    }
     if (ArticlesLoaded) StarFree(ArticleList);
     const std::string articles = DataFilePath(ArticleFileName(n).str());
     ArticlesLoaded = FileExists(articles) && StarFileValid(articles);
@@ -126,20 +141,25 @@ void LangSelect(int n) {
         // A file of two zero counts is consistent but loads nothing.
         ArticlesLoaded = ArticleList.State == kStarReady;
     }
-    const ShortString lang = LangFileName(n);
-    if (!lang.empty() && FileExists(DataFilePath(lang.str()))) StarLoadFromFile(LangList, DataFilePath(lang.str()));
 }
 
-ShortString LangText(const ShortString& defaultText, int section, int item) {
+bool LangRedirection(const ShortString& t, int& section, int& item) {
+    if (t.size() <= 4 || t[0] != '@') return false;
+    section = RedirectWord(t, 2);
+    item = RedirectWord(t, 3);
+    return true;
+}
+
+ShortString LangLookup(const ShortString& defaultText, int section, int item) {
     if (!LangActive) return defaultText;
     // A chain of redirections ends after kMaxRedirections steps or when it comes
     // back to a pair already visited; both yield "".
     std::pair<int, int> visited[kMaxRedirections + 1];
     visited[0] = {section, item};
     ShortString t = StarGetItem(LangList, Pair16(section), Pair16(item));
-    for (int steps = 0; t.size() > 4 && t[0] == '@'; ++steps) {
+    std::pair<int, int> next;
+    for (int steps = 0; LangRedirection(t, next.first, next.second); ++steps) {
         if (steps == kMaxRedirections) return ShortString();
-        const std::pair<int, int> next{RedirectWord(t, 2), RedirectWord(t, 3)};
         for (int k = 0; k <= steps; ++k)
             if (visited[k] == next) return ShortString();
         visited[steps + 1] = next;
@@ -148,20 +168,26 @@ ShortString LangText(const ShortString& defaultText, int section, int item) {
     return t;
 }
 
+ShortString LangText(Txt text) {
+    const TextPair& p = TextOf(text);
+    if (!LangActive) return ShortString(p.text);
+    return LangLookup(ShortString(), p.section, p.item);
+}
+
 void RefillSharedTexts() {
-    TxtCompute = LangText("Вычислить:  "_cp, 6, 2);
-    MsgWholeWrong = LangText("Ошибочна целая часть дроби!"_cp, 6, 3);
-    MsgEnterAnswer = LangText("Введите ответ!"_cp, 7, 3);
-    MsgRight = LangText("В е р н о"_cp, 7, 4);
-    MsgWrong = LangText("  Не верно !"_cp, 7, 2);
-    MsgNoPlus = LangText("Знак \"+\" в записи чисел не ставят!"_cp, 6, 4);
-    TxtAny = LangText("любой"_cp, 7, 5);
-    TxtAnswer = LangText("Ответ: "_cp, 8, 7);
-    TxtFindReal = LangText("Найти действительные"_cp, 5, 9);
-    TxtRootsOf = LangText("корни уравнения"_cp, 5, 10);
+    TxtCompute = LangText(Txt::SharedCompute);
+    MsgWholeWrong = LangText(Txt::SharedWholeWrong);
+    MsgEnterAnswer = LangText(Txt::SharedEnterAnswer);
+    MsgRight = LangText(Txt::SharedRight);
+    MsgWrong = LangText(Txt::SharedWrong);
+    MsgNoPlus = LangText(Txt::SharedNoPlus);
+    TxtAny = LangText(Txt::SharedAny);
+    TxtAnswer = LangText(Txt::SharedAnswer);
+    TxtFindReal = LangText(Txt::SharedFindReal);
+    TxtRootsOf = LangText(Txt::SharedRootsOf);
     TxtFindRoots = TxtFindReal + " " + TxtRootsOf;
-    TxtYes = LangText("Да"_cp, 6, 5);
-    TxtNo = LangText("Нет"_cp, 6, 6);
+    TxtYes = LangText(Txt::SharedYes);
+    TxtNo = LangText(Txt::SharedNo);
 }
 
 }  // namespace trv

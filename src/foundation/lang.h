@@ -5,6 +5,7 @@
 #pragma once
 
 #include "foundation/star.h"
+#include "foundation/texts.h"
 #include "platform/short_string.h"
 
 namespace trv {
@@ -14,7 +15,8 @@ extern STAR LangList;        // the loaded language file
 extern bool ArticlesLoaded;  // ArticleList holds a loaded article file
 extern STAR ArticleList;     // the article file of the selected language
 
-// Longest chain of "@ s i" redirections that LangText follows.
+// Longest chain of "@ s i" redirections that LangText follows: a chain that comes
+// back to a pair it has visited, or runs longer, gives "" (and never hangs).
 inline constexpr int kMaxRedirections = 32;
 
 // "TRV.F" + n with at least two digits.
@@ -24,9 +26,20 @@ int LangCount();
 // The n-th usable language file (sorted by name), "" when there is none.
 ShortString LangFileName(int n);
 ShortString LangName(int n);
-// 0 = the built-in language.
+// 0 = the built-in language. A language whose file has gone (or is no longer
+// usable) since the combo was filled says so once and selects the built-in one:
+// LangActive is false afterwards.
 void LangSelect(int n);
-ShortString LangText(const ShortString& defaultText, int section, int item);
+// The interface text of a registered pair in the active language (texts.def).
+ShortString LangText(Txt text);
+// The lookup itself, for any pair: the default when the built-in language is
+// active, else the language file's item ("" when the file lacks it), redirections
+// followed. Windows use LangText; tests, tools and fuzzing use this.
+ShortString LangLookup(const ShortString& defaultText, int section, int item);
+// True when the item t is a redirection "@ s i" (longer than 4 characters, "@"
+// first); section and item receive its words 2 and 3, 65535 where one is not a
+// number.
+bool LangRedirection(const ShortString& t, int& section, int& item);
 
 // Texts many windows share; the main menu refills them at every language change.
 extern ShortString TxtCompute;      // (6, 2)

@@ -34,6 +34,8 @@ void AppendUtf8(std::string& out, char32_t u) {
 
 std::string Where(const std::string& name, std::size_t line) { return name + ":" + std::to_string(line) + ": "; }
 
+}  // namespace
+
 bool ReadWholeFile(const std::string& name, std::string& bytes, std::string& error) {
     std::ifstream f(name, std::ios::binary);
     if (!f) {
@@ -47,8 +49,6 @@ bool ReadWholeFile(const std::string& name, std::string& bytes, std::string& err
     }
     return true;
 }
-
-}  // namespace
 
 bool Utf8ToCp1251(std::string_view in, std::string& out, std::size_t* badOffset) {
     out.clear();
@@ -88,6 +88,8 @@ std::string Cp1251ToUtf8(std::string_view cp) {
     return out;
 }
 
+bool IsSourceNote(std::string_view line) { return line.substr(0, 2) == kSourceNote; }
+
 bool ParseListSource(std::string_view text, const std::string& name, std::vector<ListSection>& sections,
                      std::string& error) {
     sections.clear();
@@ -109,6 +111,7 @@ bool ParseListSource(std::string_view text, const std::string& name, std::vector
         const std::string_view line = text.substr(pos, eol - pos);
         pos = eol + 1;
         ++lineNo;
+        if (IsSourceNote(line)) continue;
         if (line.substr(0, 3) == "## ") {
             if (!sectionDone()) return false;
             const std::string_view num = line.substr(3);
@@ -283,7 +286,7 @@ bool ListSource(const std::vector<ListSection>& sections, std::string& text, std
         text += "## " + std::to_string(s.number) + "\n";
         for (std::size_t k = 0; k < s.items.size(); ++k) {
             const std::string& it = s.items[k];
-            if (it.find('\n') != std::string::npos || it.rfind("## ", 0) == 0) {
+            if (it.find('\n') != std::string::npos || it.rfind("## ", 0) == 0 || IsSourceNote(it)) {
                 error = "section " + std::to_string(s.number) + " item " + std::to_string(k + 1) +
                         " cannot be written as a source line";
                 return false;

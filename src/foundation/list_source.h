@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The text source of list files: a line "## N" starts section N, every following
-// line (up to the next "## " line) is one item, taken verbatim. Sources are UTF-8;
-// items are stored in cp1251. trvtool, tests and benchmarks all pack through here.
+// line (up to the next "## " line) is one item, taken verbatim. A line that begins
+// with "#|" is a note for the reader (the translator's template quotes the
+// Russian text in one) and is not packed. Sources are UTF-8; items are stored in
+// cp1251. trvtool, tests and benchmarks all pack through here.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +15,9 @@
 #include "foundation/star.h"
 
 namespace trv {
+
+inline constexpr std::string_view kSourceNote = "#|";
+bool IsSourceNote(std::string_view line);
 
 struct ListSection {
     std::uint16_t number = 0;
@@ -39,12 +44,15 @@ bool WriteListFile(const std::vector<ListSection>& sections, const std::string& 
 bool PackListSource(std::string_view utf8Text, const std::string& sourceName,
                     const std::string& outFile, std::string& error);
 
+// The whole file as bytes; false with "NAME: cannot open" (or read) otherwise.
+bool ReadWholeFile(const std::string& name, std::string& bytes, std::string& error);
+
 // Reads a list file without the stop window: false with a reason when it is
 // inconsistent or damaged. Sections come in the order they lie in the file.
 bool ReadListFile(const std::string& fileName, std::vector<ListSection>& sections,
                   std::string& error);
 // The source text of sections (UTF-8, every line ended by "\n"); false when an item
-// cannot be written as a source line (a line break, or a leading "## ").
+// cannot be written as a source line (a line break, a leading "## " or "#|").
 bool ListSource(const std::vector<ListSection>& sections, std::string& utf8Text, std::string& error);
 
 }  // namespace trv

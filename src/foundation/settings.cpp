@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <optional>
 #include <system_error>
 
 #include "foundation/dialogs.h"
@@ -49,21 +51,101 @@ std::uint16_t FindKey(const ShortString& key) {
     return 0;
 }
 
+const ShortString kLanguageKey = "Ulang";
+
+// The section holding the language choice, or 0. Its key is one word, never a
+// screen's "width height", so the screens' sections are never taken for it.
+std::uint16_t LanguageSection() {
+    for (std::uint32_t s = 1; s <= SettingsList.Top; ++s)
+        if (StarFirstItem(SettingsList, static_cast<std::uint16_t>(s)) == kLanguageKey)
+            return static_cast<std::uint16_t>(s);
+    return 0;
+}
+
+
 void TellNotSaved(const std::string& why) {
-    ReportIoErrorOnce(SettingsPath.string(), why + ": размеры шрифта запомнятся только до конца работы программы");
+    ReportIoErrorOnce(SettingsPath.empty() ? std::string("ZR.PRM") : SettingsPath.string(),
+                      why + ": размеры шрифта запомнятся только до конца работы программы");
+}
+
+// ZR.PRM was a symbolic link when it was read, and its target a sound settings list.
+bool SoundLinkRead = false;
+// The path whose sizes are kept in memory (SettingsWritable false), if any.
+std::optional<std::filesystem::path> KeptFor;
+
+bool IsLink(const std::string& name) {
+    struct stat st {};
+    return ::lstat(name.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+// Reads a list file into the fresh settings list; the stop window is shown only
+// when show allows it, once per file. False when the file is damaged (the list is
+// then fresh again).
+bool ReadList(const std::string& name, bool show) {
+    bool damaged = false;
+    {
+        // The main menu reopens the settings at every activation: a damaged file
+        // that cannot be replaced would otherwise show its window every time.
+        StopHandler outer = SetStopHandler({});
+        SetStopHandler([&](const ShortString& m) {
+            damaged = true;
+            if (show && FirstReport(name, "stop " + m.str()) && outer) outer(m);
+        });
+        StarLoadInto(SettingsList, name);
+        SetStopHandler(std::move(outer));
+    }
+    if (!damaged && StarSound(SettingsList)) return true;
+    if (!damaged && show) ShowStopOnce(name, "Дефект списка!"_cp);
+    StarFree(SettingsList);
+    StarCreate(SettingsList, kSettingsBufferSize, kSettingsSlotCount);
+    return false;
+}
+
+// The pupil has no ZR.PRM: the first starting file that exists (a teacher's
+// defaults) gives the sizes. It is only read; the first save makes the pupil's
+// own file. A damaged one is said once and the built-in defaults apply.
+void LoadStartingSettings() {
+    for (const std::filesystem::path& p : Places().startingSettings) {
+        const std::string name = p.string();
+        struct stat st {};
+        if (::stat(name.c_str(), &st) != 0) continue;
+        if (!S_ISREG(st.st_mode) || ::access(name.c_str(), R_OK) != 0 || !ReadList(name, false))
+            ReportIoErrorOnce(name, "файл настроек для всех учеников повреждён или не читается: взяты обычные размеры шрифта");
+        return;
+    }
 }
 
 // Reads ZR.PRM into the fresh settings list and decides whether it may be
-// replaced. A file the program cannot read, or one locked against writing (a
-// teacher's fixed settings), is never overwritten; a FIFO or a device counts as
-// missing and is never replaced either. Damage inside the list (slots beyond the
-// data, items crossing their section) is shown once and the session goes on
-// from fresh defaults, so the next save writes a sound file.
+// replaced. A file the program cannot read is never overwritten, and neither is
+// a FIFO or a device (they count as missing). A file locked against writing is
+// a teacher's lock: its sizes are used without a word and changes last until
+// the program ends. A symbolic link is written through only when its target
+// reads as a sound settings list, so a link to anything else (a pupil's notes)
+// is never overwritten. Damage inside a regular file is shown once and the
+// session goes on from fresh defaults, so the next save writes a sound file.
 void LoadSettingsFile() {
     SettingsWritable = true;
+    SoundLinkRead = false;
+    if (SettingsPath.empty()) {
+        SettingsWritable = false;
+        TellNotSaved("нет папки для настроек (не задана папка пользователя HOME)");
+        LoadStartingSettings();
+        return;
+    }
     const std::string name = SettingsPath.string();
+    struct stat lst {};
+    if (::lstat(name.c_str(), &lst) != 0) {  // absent: created by the first save
+        LoadStartingSettings();
+        return;
+    }
+    const bool link = S_ISLNK(lst.st_mode);
     struct stat st {};
-    if (::stat(name.c_str(), &st) != 0) return;  // absent: defaults, created by the first save
+    if (::stat(name.c_str(), &st) != 0) {  // a link to nothing
+        SettingsWritable = false;
+        TellNotSaved("ссылка не на файл настроек, в неё ничего не записывается");
+        LoadStartingSettings();
+        return;
+    }
     if (!S_ISREG(st.st_mode)) {
         SettingsWritable = false;
         TellNotSaved("не обычный файл");
@@ -75,25 +157,27 @@ void LoadSettingsFile() {
         return;
     }
     // The permission bits count even for a user whom the system lets write anyway.
-    if ((st.st_mode & 0222) == 0 || ::access(name.c_str(), W_OK) != 0) {
-        SettingsWritable = false;
-        TellNotSaved("файл защищён от записи");
+    if ((st.st_mode & 0222) == 0 || ::access(name.c_str(), W_OK) != 0) SettingsWritable = false;
+    if (!link) {
+        ReadList(name, true);
+        return;
     }
-    {
-        // The main menu reopens the settings at every activation: a damaged file
-        // that cannot be replaced would otherwise show its window every time.
-        StopHandler outer = SetStopHandler({});
-        SetStopHandler([&](const ShortString& m) {
-            if (FirstReport(name, "stop " + m.str()) && outer) outer(m);
-        });
-        StarLoadInto(SettingsList, name);
-        SetStopHandler(std::move(outer));
+    if (StarFileValid(name) && ReadList(name, false)) {
+        SoundLinkRead = true;
+        return;
     }
-    if (!StarSound(SettingsList)) {
-        ShowStopOnce(name, "Дефект списка!"_cp);
-        StarFree(SettingsList);
-        StarCreate(SettingsList, kSettingsBufferSize, kSettingsSlotCount);
-    }
+    SettingsWritable = false;
+    TellNotSaved("ссылка не на файл настроек, в неё ничего не записывается");
+}
+
+// A save may write through a link only to the sound list that was read through
+// it; a link put in the file's place since then is never followed.
+bool MayWrite() {
+    const std::string name = SettingsPath.string();
+    if (!IsLink(name)) return true;
+    if (SoundLinkRead && StarFileValid(name)) return true;
+    TellNotSaved("ссылка не на файл настроек, в неё ничего не записывается");
+    return false;
 }
 
 }  // namespace
@@ -107,16 +191,27 @@ const std::vector<ShortString>& DefaultSettingsEntries() {
 }
 
 void OpenSettings() {
-    StarFree(SettingsList);
-    StarCreate(SettingsList, kSettingsBufferSize, kSettingsSlotCount);
     std::error_code ec;
-    if (!Places().settingsFile.empty()) {
-        SettingsPath = Places().settingsFile;
+    std::filesystem::path path;  // stays empty when there is no folder for the settings
+    if (Places().settingsInMemory) {
+    } else if (!Places().settingsFile.empty()) {
+        path = Places().settingsFile;
     } else {
         const std::filesystem::path dir = std::filesystem::current_path(ec);
-        SettingsPath = ec ? std::filesystem::path("ZR.PRM") : dir / "ZR.PRM";
+        path = ec ? std::filesystem::path("ZR.PRM") : dir / "ZR.PRM";
     }
-    LoadSettingsFile();
+    // Sizes that cannot be saved stay as the pupil set them until the program
+    // ends, though the main menu reopens the settings at every activation.
+    const bool keep = !SettingsWritable && KeptFor == path && SettingsList.State == kStarReady &&
+                      !SettingsList.Data.empty();
+    SettingsPath = path;
+    if (!keep) {
+        StarFree(SettingsList);
+        StarCreate(SettingsList, kSettingsBufferSize, kSettingsSlotCount);
+        LoadSettingsFile();
+        KeptFor.reset();
+        if (!SettingsWritable) KeptFor = path;
+    }
 
     const ShortString screenKey = IntToStr(ScreenWidth()) + " " + IntToStr(ScreenHeight());
     for (std::uint32_t s = 1; s <= SettingsList.Top; ++s) {
@@ -141,6 +236,25 @@ void LoadFontSize(const ShortString& key, int& size) {
     if (TryStrToInt(ShortString(w[0]), v)) size = v;
 }
 
+namespace {
+
+void WriteSettings() {
+    if (!SettingsWritable || !MayWrite()) return;
+    // The configuration folder of an installed program is made when first needed.
+    if (SettingsPath.has_parent_path()) {
+        std::error_code ec;
+        std::filesystem::create_directories(SettingsPath.parent_path(), ec);
+        if (ec) {
+            ReportIoErrorOnce(SettingsPath.string(),
+                              "cannot create the folder " + SettingsPath.parent_path().string() + ": " + ec.message());
+            return;
+        }
+    }
+    StarSaveToFile(SettingsList, SettingsPath.string());
+}
+
+}  // namespace
+
 void SaveFontSize(int size, const ShortString& key) {
     const ShortString entry = IntToStr(size) + " " + key;
     const std::uint16_t i = FindKey(key);
@@ -148,11 +262,26 @@ void SaveFontSize(int size, const ShortString& key) {
         StarReplaceItem(SettingsList, entry, Section(), i);
     else
         StarAppendItem(SettingsList, Section(), entry);
-    if (!SettingsWritable) return;
-    // The configuration folder of an installed program is made when first needed.
-    std::error_code ec;
-    if (SettingsPath.has_parent_path()) std::filesystem::create_directories(SettingsPath.parent_path(), ec);
-    StarSaveToFile(SettingsList, SettingsPath.string());
+    WriteSettings();
+}
+
+ShortString LoadLanguageChoice() {
+    const std::uint16_t s = LanguageSection();
+    return s != 0 && StarItemCount(SettingsList, s) >= 2 ? StarGetItem(SettingsList, s, 2) : ShortString();
+}
+
+void SaveLanguageChoice(const ShortString& languageFile) {
+    std::uint16_t s = LanguageSection();
+    if (s == 0) {
+        // Behind every section, and behind the current screen's even while that
+        // one is still only planned (a full list refused it).
+        const int next = std::max<int>(SettingsList.Top, SettingsSection) + 1;
+        if (next > 0xFFFF || !StarAddSection(SettingsList, kLanguageKey, static_cast<std::uint16_t>(next))) return;
+        s = static_cast<std::uint16_t>(next);
+    }
+    if (StarItemCount(SettingsList, s) >= 2) StarReplaceItem(SettingsList, languageFile, s, 2);
+    else StarAppendItem(SettingsList, s, languageFile);
+    WriteSettings();
 }
 
 }  // namespace trv

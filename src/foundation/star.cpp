@@ -147,6 +147,15 @@ bool ReadHeader(std::ifstream& f, std::uint16_t& dataLength, std::uint16_t& slot
     return true;
 }
 
+// The size of an open file; the stream is left at its start (failed when unreadable).
+std::uintmax_t OpenedSize(std::ifstream& f) {
+    if (!f) return 0;
+    f.seekg(0, std::ios::end);
+    const std::streamoff end = f.tellg();
+    f.seekg(0, std::ios::beg);
+    return end > 0 ? static_cast<std::uintmax_t>(end) : 0;
+}
+
 // Opens fileName and checks its size; the stream is left open (at the data block)
 // only when both counts are non-zero.
 Opened OpenListFile(const std::string& name, std::ifstream& f) {
@@ -156,20 +165,22 @@ Opened OpenListFile(const std::string& name, std::ifstream& f) {
     // endlessly, so anything but a regular file counts as missing.
     const auto st = std::filesystem::status(name, ec);
     if (ec || !std::filesystem::is_regular_file(st)) {
-        ShowStop("Файл не найден!"_cp);
+        ShowStopFor(name, "Файл не найден!"_cp);
         return o;
     }
-    const auto size = std::filesystem::file_size(name, ec);
     f.open(name, std::ios::binary);
-    if (ec || !f) {
-        ReportIoErrorOnce(name, "cannot read: " + (ec ? ec.message() : SystemReason()));
+    // The size of the file opened, not of the name: another instance may rename a
+    // new file over it at any moment.
+    const std::uintmax_t size = OpenedSize(f);
+    if (!f) {
+        ReportIoErrorOnce(name, "cannot read: " + SystemReason());
         f.close();
         return o;
     }
     std::uint16_t dl = 0, sl = 0;
     if (size < 4 || !ReadHeader(f, dl, sl) ||
         size != 4 + std::uintmax_t(dl) + 2 * std::uintmax_t(sl)) {
-        ShowStop("Дефект файла!"_cp);
+        ShowStopFor(name, "Дефект файла!"_cp);
         f.close();
         return o;
     }
@@ -210,7 +221,7 @@ bool FirstReport(const std::string& fileName, const std::string& kind) {
 }
 
 void ShowStopOnce(const std::string& fileName, const ShortString& message) {
-    if (FirstReport(fileName, "stop " + message.str())) ShowStop(message);
+    if (FirstReport(fileName, "stop " + message.str())) ShowStopFor(fileName, message);
 }
 
 void ReportIoErrorOnce(const std::string& fileName, const std::string& what) {
@@ -278,20 +289,30 @@ bool WriteFileSafely(const std::string& fileName, const std::vector<std::uint8_t
         what = "not a regular file";
         return false;
     }
-    const std::string temp = targetName + ".tmp";
-    // A stale temporary (or a link planted under its name) goes first; the new one
-    // is created exclusively, so nothing else is ever written through.
-    if (::unlink(temp.c_str()) != 0 && errno != ENOENT) {
-        what = "cannot remove " + temp + ": " + SystemReason();
-        return false;
-    }
-    const mode_t mode = exists ? (old.st_mode & 07777) : 0666;
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    // A temporary file of this save's own, beside the target: another instance
+    // saving at the same moment has its own, so neither removes nor renames the
+    // other's half-written file. mkstemp creates it exclusively (a planted link
+    // is never followed) with mode 0600; the old file's owner, group and mode,
+    // or the usual mode of a new file, are given to it before it is written.
+    std::string temp = targetName + ".XXXXXX";
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
         what = "cannot create " + temp + ": " + SystemReason();
         return false;
     }
-    bool ok = !exists || ::fchmod(fd, mode) == 0;
+    bool ok = true;
+    if (exists) {
+        // Only root may give the file away, and an owner may keep only a group of
+        // theirs; where neither is allowed the save goes on with the defaults.
+        const bool owned = ::fchown(fd, old.st_uid, old.st_gid) == 0 ||
+                           ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0;
+        (void)owned;
+        ok = ::fchmod(fd, old.st_mode & 07777) == 0;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ok = ::fchmod(fd, 0666 & ~mask) == 0;
+    }
     ok = ok && WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
     std::string reason = ok ? std::string() : SystemReason();
     if (::close(fd) != 0 && ok) {
@@ -473,7 +494,7 @@ void StarLoadInto(STAR& list, std::string_view fileName) {
     }
     if (o.dataLength > list.BufferSize || o.slots > list.SlotCount ||
         list.Data.size() < o.dataLength || list.Slots.size() < o.slots) {
-        ShowStop("Мал объем памяти для списка!"_cp);
+        ShowStopFor(name, "Мал объем памяти для списка!"_cp);
         list.Used = 0;  // left without sections: nothing beyond its capacities
         list.Top = 0;
         return;
@@ -492,9 +513,9 @@ bool StarFileValid(std::string_view fileName) {
     const std::string name(fileName);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(name, ec)) return false;
-    const auto size = std::filesystem::file_size(name, ec);
-    if (ec || size < 4) return false;
     std::ifstream f(name, std::ios::binary);
+    const std::uintmax_t size = OpenedSize(f);
+    if (size < 4) return false;
     std::uint16_t dl = 0, sl = 0;
     if (!f || !ReadHeader(f, dl, sl)) return false;
     return size == 4 + std::uintmax_t(dl) + 2 * std::uintmax_t(sl);

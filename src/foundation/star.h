@@ -72,11 +72,13 @@ void ReportIoErrorOnce(const std::string& fileName, const std::string& what);
 // Forgets what was reported (tests; a new session).
 void ForgetReportedFiles();
 
-// Writes bytes to fileName safely: a fresh temporary file beside it (created
-// exclusively, links not followed), written whole and flushed to disk, then
-// renamed over the file and the folder flushed. A symbolic link is written
-// through to its target, whose permissions are kept. False (and errno-style
-// reason in what) when anything fails; the old file is then left as it was.
+// Writes bytes to fileName safely: a temporary file of its own beside it (mkstemp:
+// created exclusively, links not followed), written whole and flushed to disk,
+// then renamed over the file and the folder flushed. Saves running at once never
+// disturb each other: each renames a whole file. A symbolic link is written
+// through to its target, whose owner, group and permissions are kept. False
+// (and errno-style reason in what) when anything fails; the old file is then
+// left as it was.
 bool WriteFileSafely(const std::string& fileName, const std::vector<std::uint8_t>& bytes, std::string& what);
 
 // Exclusive-or of each byte k with key entry (keyStart + k) mod 7; its own inverse.

@@ -141,7 +141,7 @@ struct CpLit {
     std::array<char, N> b{};
     std::size_t n = 0;
     operator ShortString() const { return ShortString(std::string_view(b.data(), n)); }  // NOLINT
-    std::string_view view() const { return std::string_view(b.data(), n); }
+    constexpr std::string_view view() const { return std::string_view(b.data(), n); }
 };
 }  // namespace detail
 

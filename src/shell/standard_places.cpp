@@ -3,11 +3,11 @@
 #include "shell/standard_places.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QStandardPaths>
+#include <QFile>
 
+#include <cstdlib>
 #include <filesystem>
-#include <vector>
+#include <system_error>
 
 #include "foundation/places.h"
 
@@ -15,20 +15,24 @@ namespace trv {
 
 namespace {
 
-std::filesystem::path FromQt(const QString& s) { return std::filesystem::path(s.toStdString()); }
+// The share folder beside the program's "bin", as the bytes of the program's own
+// path (Qt's application folder is text, which would mangle a folder name that
+// is not UTF-8).
+std::filesystem::path OwnShareFolder() {
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec || exe.empty()) exe = std::filesystem::path(QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString());
+    if (exe.empty()) return {};
+    return exe.parent_path().parent_path() / "share";
+}
 
 }  // namespace
 
 void UseStandardPlaces() {
-    std::vector<std::filesystem::path> dataDirs;
-    // An installation under any prefix finds its own share folder first.
-    dataDirs.push_back(FromQt(QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share"))));
-    for (const QString& d : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
-        dataDirs.push_back(FromQt(d));
-    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    SetPlaces(DecidePlaces(FromQt(QDir::currentPath()), dataDirs, config.isEmpty() ? std::filesystem::path() : FromQt(config),
-                           data.isEmpty() ? std::filesystem::path() : FromQt(data)));
+    std::error_code ec;
+    std::filesystem::path cwd = std::filesystem::current_path(ec);
+    if (ec) cwd = ".";
+    SetPlaces(DecidePlaces(SystemFoldersFrom([](const char* name) { return std::getenv(name); }, cwd, OwnShareFolder())));
 }
 
 }  // namespace trv

@@ -21,6 +21,13 @@ ChoiceList AlgList;
 
 int AlgVariants(int type) { return type == 3 ? 504 : 252; }
 
+namespace {
+
+// Every task operation does nothing for an example the trainer lacks.
+bool Known(int type, int variant) { return HasExample(kAlgTypes, &AlgVariants, type, variant); }
+
+}  // namespace
+
 AlgExample AlgExampleOf(int t, int v) {
     AlgExample e;
     e.type = t;
@@ -131,6 +138,7 @@ ShortString AlgOptionText(const AlgExample& e, int u) {
 }
 
 void AlgMeasureQuestion(int t, int v, int size, int& height, int& width, int& top) {
+    if (!Known(t, v)) return;
     AlgMake(t, v);
     int w = 0, h = 0;
     const int style = CurCanvas->FontStyle();
@@ -151,6 +159,7 @@ void AlgMeasureQuestion(int t, int v, int size, int& height, int& width, int& to
 }
 
 void AlgMeasureAnswer(int t, int v, int size, int& height, int& width, int& top) {
+    if (!Known(t, v)) return;
     AlgMake(t, v);
     int w = 0, h = 0;
     TextSize(size, "2", w, h);
@@ -160,12 +169,13 @@ void AlgMeasureAnswer(int t, int v, int size, int& height, int& width, int& top)
 }
 
 void AlgBuildAnswerEntry(int x, int y, int size, int t, int v, EntryItem*& entries) {
+    if (!Known(t, v)) return;
     const AlgExample& e = AlgMake(t, v);
     const int style = CurCanvas->FontStyle();
     CurCanvas->SetFontStyle(fsNone);
     TextSize(size, "2", DigitW, DigitH);
     const int W = DigitW, H = DigitH;
-    WriteText(x, y, size, LangText("Раскрыть скобки"_cp, 10, 2));
+    WriteText(x, y, size, LangText(Txt::AlgExpand));
     CurCanvas->SetFontStyle(fsBold);
     if (t == 3) WriteText(PenX + W, y, size, AlgExpression(e));
     else WritePowers(PenX + W, y, size, AlgExpression(e));
@@ -195,12 +205,14 @@ void AlgBuildAnswerEntry(int x, int y, int size, int t, int v, EntryItem*& entri
 }
 
 void AlgDrawQuestion(int x, int y, int size, int t, int v) {
+    if (!Known(t, v)) return;
     FreeEntries(AlgList.entries);
     AlgBuildAnswerEntry(x, y, size, t, v, AlgList.entries);
     KeepChoiceList(AlgList);
 }
 
 void AlgDrawSolution(int x, int y, int size, int t, int v) {
+    if (!Known(t, v)) return;
     const AlgExample& e = AlgMake(t, v);
     const int style = CurCanvas->FontStyle();
     CurCanvas->SetFontStyle(fsNone);
@@ -238,20 +250,31 @@ void AlgWriteTypeLabel(int tag, int x, int y, int size) {
         case 1: WritePowers(x, y, size, "(a + b)^2"); break;
         case 2: WritePowers(x, y, size, "(a - b)^2"); break;
         case 3: WriteText(x, y, size, "(a + b)(a - b)"); break;
-        default: WriteText(x, y, size, LangText("любой"_cp, 10, 8)); break;
+        default: WriteText(x, y, size, LangText(Txt::AlgAny)); break;
     }
 }
 
 // The description ------------------------------------------------------------------
+
+int AlgGradeAnswer(int t, int v, EntryItem* entries) {
+    if (!Known(t, v)) return -1;
+    return GradeFourChoice(t, v, entries);
+}
 
 const TrainerInfo& AlgInfo() {
     // The window draws its own type labels (the samples here are their texts).
     static const TrainerInfo info{
         .number = kAlgTrainer,
         .windowKey = "Ualg",
-        .section = 10,
-        .title = "Алгебраические преобразования"_cp,
-        .captions = {.title = 3, .next = 4, .check = 5, .solution = 6, .exit = 7},
+        .captions =
+            {
+                .title = Txt::AlgTitle,
+                .next = Txt::AlgNext,
+                .check = Txt::AlgCheck,
+                .solution = Txt::AlgSolution,
+                .exit = Txt::AlgExit,
+                .tally = Txt::AlgTally,
+            },
         .types =
             {
                 {"(a + b)^2", 12, 0},
@@ -268,7 +291,7 @@ const TrainerInfo& AlgInfo() {
                 .DrawSolution = &AlgDrawSolution,
                 .DrawGivenAnswer = &DrawChoiceGivenAnswer,
                 .ReadAnswer = &ReadFourChoice,
-                .GradeAnswer = &GradeFourChoice,
+                .GradeAnswer = &AlgGradeAnswer,
             },
     };
     return info;

@@ -47,6 +47,8 @@ void AlgBuildAnswerEntry(int x, int y, int size, int type, int variant, EntryIte
 // The same into AlgList, with a text holder for the window's answer.
 void AlgDrawQuestion(int x, int y, int size, int type, int variant);
 void AlgDrawSolution(int x, int y, int size, int type, int variant);
+// The four-choice grade of the answer line; -1 for an example the trainer lacks.
+int AlgGradeAnswer(int type, int variant, EntryItem* entries);
 
 // The drawn label of a task-type radio button (tag 1..4) with its top at y.
 void AlgWriteTypeLabel(int tag, int x, int y, int size);

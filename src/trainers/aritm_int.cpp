@@ -46,6 +46,13 @@ int AritmIntVariants(int type) {
     }
 }
 
+namespace {
+
+// Every task operation does nothing for an example the trainer lacks.
+bool Known(int type, int variant) { return HasExample(kAritmIntTypes, &AritmIntVariants, type, variant); }
+
+}  // namespace
+
 AritmIntExample AritmIntExampleOf(int t, int v) {
     AritmIntExample e;
     e.type = t;
@@ -104,6 +111,7 @@ const AritmIntExample& AritmIntMake(int type, int variant) {
 // Questions -------------------------------------------------------------------
 
 void AritmIntDrawQuestion(int x, int y, int size, int t, int v) {
+    if (!Known(t, v)) return;
     const AritmIntExample& e = AritmIntMake(t, v);
     SaveFont();
     CurCanvas->SetFontStyle(fsNone);
@@ -151,6 +159,7 @@ void AritmIntDrawQuestion(int x, int y, int size, int t, int v) {
 }
 
 void AritmIntMeasureQuestion(int t, int v, int size, int& height, int& width, int& top) {
+    if (!Known(t, v)) return;
     AritmIntMake(t, v);
     int w2 = 0, h2 = 0;
     TextSize(size, "2", w2, h2);
@@ -160,6 +169,7 @@ void AritmIntMeasureQuestion(int t, int v, int size, int& height, int& width, in
 }
 
 void AritmIntMeasureAnswer(int t, int v, int size, int& height, int& width, int& top) {
+    if (!Known(t, v)) return;
     AritmIntMake(t, v);
     TextSize(size, "-21", width, height);
     top = 0;
@@ -234,6 +244,7 @@ ShortString PosProduct(int a, int b) { return Abs(a) + "$|$.$|" + Abs(b) + "  = 
 }  // namespace
 
 void AritmIntDrawSolution(int x, int y, int size, int t, int v) {
+    if (!Known(t, v)) return;
     const AritmIntExample e = AritmIntMake(t, v);
     const int step = TextH(size, "2") * 4 / 3;
     SolutionPen pen(x, y, size, step);
@@ -291,9 +302,17 @@ void AritmIntDrawSolution(int x, int y, int size, int t, int v) {
 
 // The check and the description ------------------------------------------------
 
-ShortString AritmIntInputError() { return LangText("Ошибка ввода!"_cp, 15, 8); }
+ShortString AritmIntInputError() { return LangText(Txt::IntInputError); }
+ShortString AritmIntHint() { return LangText(Txt::IntHint); }
+
+CheckOutcome AritmIntCheck(const ShortString& text, int x, int y, int size, int right) {
+    const IntVerdict v = CheckIntAnswer(text, AritmCur.R);
+    WriteIntVerdict(v, AritmIntInputError(), x, y, size, AritmIntHint(), right);
+    return OutcomeOf(v);
+}
 
 void AritmIntBuildAnswerEntry(int x, int y, int size, int t, int v, EntryItem*& entries) {
+    if (!Known(t, v)) return;
     AddIntAnswerLine(entries, size);
     AritmIntDrawQuestion(x, y, size, t, v);
 }
@@ -304,6 +323,7 @@ int AritmIntReadAnswer(EntryItem* entries) {
 }
 
 int AritmIntGradeAnswer(int t, int v, EntryItem* entries) {
+    if (!Known(t, v)) return -1;
     return GradeIntEntry(entries, AritmIntMake(t, v).R);
 }
 
@@ -311,9 +331,16 @@ const TrainerInfo& AritmIntInfo() {
     static const TrainerInfo info{
         .number = kAritmIntTrainer,
         .windowKey = "UaritmInt",
-        .section = 15,
-        .title = "Операции с целыми числами"_cp,
-        .captions = {.title = 2, .types = 3, .next = 4, .check = 5, .solution = 6, .exit = 7},
+        .captions =
+            {
+                .title = Txt::IntTitle,
+                .types = Txt::IntTypes,
+                .next = Txt::IntNext,
+                .check = Txt::IntCheck,
+                .solution = Txt::IntSolution,
+                .exit = Txt::IntExit,
+                .tally = Txt::IntTally,
+            },
         .types =
             {
                 {"-11 + 17", 2, 2},

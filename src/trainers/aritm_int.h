@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/short_string.h"
+#include "trainers/tally.h"
 
 namespace trv {
 
@@ -55,8 +56,12 @@ void AritmIntBuildAnswerEntry(int x, int y, int size, int type, int variant, Ent
 int AritmIntReadAnswer(EntryItem* entries);
 int AritmIntGradeAnswer(int type, int variant, EntryItem* entries);
 
-// The check's message for a text that is not a number.
+// The check's message for a text that is not a number, and its hint.
 ShortString AritmIntInputError();
+ShortString AritmIntHint();
+// The window's check of the typed text against the current example, on
+// CurCanvas at (x, y); an input error's texts stay left of right (0: the canvas's width).
+CheckOutcome AritmIntCheck(const ShortString& text, int x, int y, int size, int right = 0);
 
 // The trainer's description: types, samples, articles, captions, flags, and
 // the core functions of trainer 5.

@@ -205,8 +205,8 @@ void CloseChoiceList(ChoiceList& list) {
     FreeEntries(list.entries);
 }
 
-void CheckChoiceAnswer(ChoiceList& list, const ShortString& typed, int x, int y, int size,
-                       char lastLetter) {
+CheckOutcome CheckChoiceAnswer(ChoiceList& list, const ShortString& typed, int x, int y, int size,
+                               const ShortString& inputError, const ShortString& hint, int right, char lastLetter) {
     CurCanvas->SetFontColor(clBlack);
     EntryItem* answer = ChoiceAnswerEntry(list.entries);
     if (answer) {
@@ -215,9 +215,26 @@ void CheckChoiceAnswer(ChoiceList& list, const ShortString& typed, int x, int y,
     }
     // Before any example there is nothing to compare with: as if nothing were typed.
     const int read = answer ? ReadChoice(list.entries, lastLetter) : -1;
-    if (read == -1) WriteText(x, y, size, MsgEnterAnswer);
-    else if (GradeChoice(list.entries, lastLetter) == 0) WriteText(x, y, size, MsgRight);
-    else ShowWrong(x, y, size);
+    if (read == -1) {
+        VerdictText = MsgEnterAnswer;
+        WriteText(x, y, size, MsgEnterAnswer);
+        return CheckOutcome::NotJudged;
+    }
+    if (GradeChoice(list.entries, lastLetter) == 0) {
+        VerdictText = MsgRight;
+        WriteText(x, y, size, MsgRight);
+        return CheckOutcome::Right;
+    }
+    // A number where the example also takes a number is a wrong value, not a slip.
+    const bool numberTaken = !answer->Key.empty() && answer->Key != ShortString(1, kNoAlternative);
+    int value = 0;
+    if (read == 1 && !(numberTaken && TryStrToInt(Trim(typed), value))) {
+        WriteInputError(inputError, hint, x, y, size, right);
+        return CheckOutcome::NotJudged;
+    }
+    VerdictText = MsgWrong;
+    ShowWrong(x, y, size);
+    return CheckOutcome::Wrong;
 }
 
 }  // namespace trv

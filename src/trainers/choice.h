@@ -21,6 +21,7 @@
 #include <memory>
 
 #include "platform/short_string.h"
+#include "trainers/tally.h"
 #include "answers/entry_item.h"
 
 namespace trv {
@@ -117,9 +118,12 @@ void CloseChoiceList(ChoiceList& list);
 
 // The window's check: the answer field's text goes into the answer entry; then
 // on CurCanvas (the answer image, cleared) in black: nothing typed
-// MsgEnterAnswer at (x, y), the right letter or the alternative MsgRight,
-// anything else a red canvas with MsgWrong in yellow.
-void CheckChoiceAnswer(ChoiceList& list, const ShortString& typed, int x, int y, int size,
-                       char lastLetter = 'D');
+// MsgEnterAnswer at (x, y), the right letter or the alternative MsgRight; a
+// text that is no box's letter (and, where a number is also accepted, no
+// number) the input error with its hint; anything else a red canvas with
+// MsgWrong in yellow.
+CheckOutcome CheckChoiceAnswer(ChoiceList& list, const ShortString& typed, int x, int y, int size,
+                               const ShortString& inputError, const ShortString& hint, int right = 0,
+                               char lastLetter = 'D');
 
 }  // namespace trv

@@ -47,6 +47,13 @@ int FrcIntVariants(int type) {
     }
 }
 
+namespace {
+
+// Every task operation does nothing for an example the trainer lacks.
+bool Known(int type, int variant) { return HasExample(kFrcIntTypes, &FrcIntVariants, type, variant); }
+
+}  // namespace
+
 FrcIntExample FrcIntExampleOf(int t, int v) {
     FrcIntExample e;
     e.type = t;
@@ -161,6 +168,7 @@ void WriteExpression(int y, int size, const FrcIntExample& e) {
 }  // namespace
 
 void FrcIntDrawQuestion(int x, int y, int size, int t, int v) {
+    if (!Known(t, v)) return;
     const FrcIntExample& e = FrcIntMake(t, v);
     if (e.op == 0) return;
     CurCanvas->SetFontStyle(fsNone);
@@ -169,6 +177,7 @@ void FrcIntDrawQuestion(int x, int y, int size, int t, int v) {
 }
 
 void FrcIntMeasureQuestion(int t, int v, int size, int& height, int& width, int& top) {
+    if (!Known(t, v)) return;
     FrcIntMake(t, v);
     int w = 0, h = 0;
     TextSize(size, "2", w, h);
@@ -181,6 +190,7 @@ void FrcIntMeasureQuestion(int t, int v, int size, int& height, int& width, int&
 }
 
 void FrcIntMeasureAnswer(int t, int v, int size, int& height, int& width, int& top) {
+    if (!Known(t, v)) return;
     FrcIntMake(t, v);
     int h = 0;
     TextSize(size, "-211", width, h);
@@ -224,6 +234,7 @@ int WidthOf(F put) {
 }  // namespace
 
 void FrcIntDrawSolution(int x, int y, int size, int t, int v) {
+    if (!Known(t, v)) return;
     // A copy: the division below works on the reciprocal, the example stays.
     const FrcIntExample e = FrcIntMake(t, v);
     if (e.op == 0) return;
@@ -290,11 +301,12 @@ void FrcIntDrawSolution(int x, int y, int size, int t, int v) {
 // The check ---------------------------------------------------------------------
 
 int FrcIntCheck(const ShortString& whole, const ShortString& num, const ShortString& den, int x,
-                int y, int size) {
+                int y, int size, CheckOutcome* outcome) {
     bool answered = false;
     int status = -1;
     CheckFracTexts(whole, num, den, CurCanvas, FrcCur.R, x, y, size, true, answered, status);
     if (answered && status == -1) ShowWrong(DigitW, DigitH, size);
+    if (outcome) *outcome = FracOutcome(answered, status);
     return status;
 }
 
@@ -332,12 +344,13 @@ void FrcIntDrawSample(int type, int y, int size) {
 }
 
 void FrcIntDrawAnswerSamples(int width, int height, int size) {
-    DrawAnswerSamples(LangText("Варианты записи ответа:"_cp, 16, 8), width, height, size);
+    DrawAnswerSamples(LangText(Txt::FrcSamplesHeading), width, height, size);
 }
 
 // The task family ---------------------------------------------------------------
 
 void FrcIntBuildAnswerEntry(int x, int y, int size, int t, int v, EntryItem*& entries) {
+    if (!Known(t, v)) return;
     // The test sheet sizes its controls as the adaptation form's prototypes are sized.
     AdpForm& a = AdpFrm();
     a.ST1.Caption = " = ";
@@ -374,6 +387,7 @@ void FrcIntDrawGivenAnswer(int y, int size, EntryItem* entries) {
 int FrcIntReadAnswer(EntryItem* entries) { return ReadFracEntries(entries); }
 
 int FrcIntGradeAnswer(int t, int v, EntryItem* entries) {
+    if (!Known(t, v)) return -1;
     return GradeFracEntries(entries, FrcIntMake(t, v).R);
 }
 
@@ -382,9 +396,16 @@ const TrainerInfo& FrcIntInfo() {
     static const TrainerInfo info{
         .number = kFrcIntTrainer,
         .windowKey = "UfrcInt",
-        .section = 16,
-        .title = "Операции с дробными числами"_cp,
-        .captions = {.title = 2, .types = 3, .next = 4, .check = 5, .solution = 6, .exit = 7},
+        .captions =
+            {
+                .title = Txt::FrcTitle,
+                .types = Txt::FrcTypes,
+                .next = Txt::FrcNext,
+                .check = Txt::FrcCheck,
+                .solution = Txt::FrcSolution,
+                .exit = Txt::FrcExit,
+                .tally = Txt::FrcTally,
+            },
         .types = {{"", 9, 0}, {"", 9, 0}, {"", 9, 0}, {"", 9, 0},
                   {"", 10, 0}, {"", 10, 0}, {"", 10, 0}, {"", 10, 0}},
         .referenceLinks = true,

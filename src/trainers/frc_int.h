@@ -8,6 +8,7 @@
 #include "numbers/frac.h"
 #include "platform/canvas.h"
 #include "platform/short_string.h"
+#include "trainers/tally.h"
 
 namespace trv {
 
@@ -55,9 +56,10 @@ const TrainerInfo& FrcIntInfo();
 // The window's check of the whole, numerator and denominator fields against the
 // current example, on CurCanvas at (x, y): CheckFracAnswer's verdicts, and for
 // a value read but wrong the red canvas with MsgWrong at (DigitW, DigitH).
-// Returns the status (0 right, 1 not reduced, -1 otherwise).
+// Returns the status (0 right, 1 not reduced, -1 otherwise); outcome, when
+// given, says what the check made of the answer.
 int FrcIntCheck(const ShortString& whole, const ShortString& num, const ShortString& den, int x,
-                int y, int size);
+                int y, int size, CheckOutcome* outcome = nullptr);
 
 // The sample of a type (1..8; 9 = any) at (0, y) on CurCanvas, bold.
 void FrcIntDrawSample(int type, int y, int size);

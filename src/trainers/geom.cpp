@@ -92,6 +92,13 @@ int GeomVariants(int type) {
     }
 }
 
+namespace {
+
+// Every task operation does nothing for an example the trainer lacks.
+bool Known(int type, int variant) { return HasExample(kGeomTypes, &GeomVariants, type, variant); }
+
+}  // namespace
+
 bool GeomLetterAnswer(int type) { return type == 4 || type == 6; }
 
 GeomExample GeomExampleOf(int t, int v) {
@@ -211,8 +218,6 @@ ShortString GeomRightText(const GeomExample& e) {
 
 namespace {
 
-ShortString G(const ShortString& def, int item) { return LangText(def, 9, item); }
-
 struct Pt {
     int x, y;
 };
@@ -261,13 +266,13 @@ void AddBox(const Q& q, const ChoiceBox& box) {
 
 void Type1(const Q& q, int x, int y, const GeomExample& e) {
     std::vector<ShortString> lines;
-    if (e.k == 1) lines.push_back(G("Найти площадь"_cp, 12));
-    else if (e.k == 2) lines.push_back(G("Найти периметр"_cp, 17));
+    if (e.k == 1) lines.push_back(LangText(Txt::GeomFindArea));
+    else if (e.k == 2) lines.push_back(LangText(Txt::GeomFindPerimeter));
     else {
-        lines.push_back(G("Найти длину"_cp, 18));
-        lines.push_back(G("диагонали"_cp, 19));
+        lines.push_back(LangText(Txt::GeomFindLength));
+        lines.push_back(LangText(Txt::GeomOfDiagonal));
     }
-    lines.push_back(G("прямоугольника"_cp, 13));
+    lines.push_back(LangText(Txt::GeomOfRectangle));
     const int L = Statement(q, x, y, lines, lines.size() - 2, lines.size() - 1);
     const int W = q.W, H = q.H;
     Frame(L, y + H / 8, L + 11 * W, y + 2 * H + 7 * H / 8);
@@ -277,7 +282,7 @@ void Type1(const Q& q, int x, int y, const GeomExample& e) {
 
 void Type2(const Q& q, int x, int y, const GeomExample& e) {
     const std::vector<ShortString> lines = {
-        e.k == 1 ? G("Найти площадь"_cp, 12) : G("Найти периметр"_cp, 17), G("фигуры"_cp, 16)};
+        e.k == 1 ? LangText(Txt::GeomFindArea) : LangText(Txt::GeomFindPerimeter), LangText(Txt::GeomOfFigure)};
     const int L = Statement(q, x, y, lines, 0, 0);
     const int W = q.W, H = q.H;
     const int T = y + H / 8, M = L + 7 * W, R = L + 12 * W, S = T + 4 * H / 3, B = y + 2 * H + 7 * H / 8;
@@ -378,13 +383,13 @@ void AngleArc(const Triangle& tr) {
 
 void Type3(const Q& q, int x, int y, const GeomExample& e) {
     std::vector<ShortString> lines;
-    if (e.k == 1) lines.push_back(G("Найти площадь"_cp, 12));
-    else if (e.k == 2) lines.push_back(e.q == 1   ? G("Найти a^2 для"_cp, 21)
-                                       : e.q == 2 ? G("Найти b^2 для"_cp, 22)
-                                                  : G("Найти c^2 для"_cp, 23));
-    else lines.push_back(G("Найти периметр"_cp, 17));
-    lines.push_back(G("прямоугольного"_cp, 20));
-    lines.push_back(G("треугольника"_cp, 14));
+    if (e.k == 1) lines.push_back(LangText(Txt::GeomFindArea));
+    else if (e.k == 2) lines.push_back(e.q == 1   ? LangText(Txt::GeomFindA2)
+                                       : e.q == 2 ? LangText(Txt::GeomFindB2)
+                                                  : LangText(Txt::GeomFindC2));
+    else lines.push_back(LangText(Txt::GeomFindPerimeter));
+    lines.push_back(LangText(Txt::GeomRightAngled));
+    lines.push_back(LangText(Txt::GeomOfTriangle));
     const int L = Statement(q, x, y, lines, 0, 2, true);
     const Triangle tr = TriangleFrame(q, L, y, e.s, 1);
     DrawTriangle(tr);
@@ -404,7 +409,9 @@ void Type3(const Q& q, int x, int y, const GeomExample& e) {
     }
 }
 
-ShortString FunctionWord(int q) { return q == 1 ? ShortString("sin") : q == 2 ? ShortString("cos") : ShortString("tg"); }
+ShortString FunctionWord(int q) {
+    return q == 1 ? ShortString("sin") : q == 2 ? ShortString("cos") : LangText(Txt::GeomTangent);
+}
 
 // The two names of candidate d of type 4: O/C, J/C, O/J, C/J, C/O, J/O.
 void Ratio(const GeomExample& e, int d, ShortString& num, ShortString& den) {
@@ -423,9 +430,9 @@ void Ratio(const GeomExample& e, int d, ShortString& num, ShortString& den) {
 
 void Type4(const Q& q, int x, int y, const GeomExample& e) {
     const int W = q.W, H = q.H;
-    WriteText(x, y, q.size, G("Укажите выражение"_cp, 24));
+    WriteText(x, y, q.size, LangText(Txt::GeomPickRatio));
     int right = PenX;
-    WriteGreekText(x, y + H, q.size, G("для "_cp, 26) + FunctionWord(e.q) + " @" + e.g);
+    WriteGreekText(x, y + H, q.size, LangText(Txt::GeomRatioFor) + FunctionWord(e.q) + " @" + e.g);
     right = std::max(right, PenX);
     const Triangle tr = TriangleFrame(q, right + 2 * W, y, e.s, e.f);
     DrawTriangle(tr);
@@ -464,7 +471,7 @@ void Type4(const Q& q, int x, int y, const GeomExample& e) {
 }
 
 void Type5(const Q& q, int x, int y, const GeomExample& e) {
-    const int L = Statement(q, x, y, {G("Найти площадь"_cp, 12), G("фигуры"_cp, 16)}, 0, 1);
+    const int L = Statement(q, x, y, {LangText(Txt::GeomFindArea), LangText(Txt::GeomOfFigure)}, 0, 1);
     const int W = q.W, H = q.H;
     const int R = L + 12 * W, T = y, B = y + RoundHalfEven(2.9 * H);
     Pt tl{L, T}, bl{L, B}, br{R, B}, tr{R, T};
@@ -521,20 +528,21 @@ void Type6(const Q& q, int x, int y, const GeomExample& e) {
     const int W = q.W, H = q.H;
     ShortString text;
     if (e.m2 == 1)
-        text = (e.m1 == 1 ? G("Найти площадь круга с радиусом "_cp, 29)
-                          : G("Найти длину окружности с радиусом "_cp, 30)) +
+        text = (e.m1 == 1 ? LangText(Txt::GeomCircleAreaR)
+                          : LangText(Txt::GeomCircumferenceR)) +
                IntToStr(e.m0);
     else
-        text = (e.m1 == 1 ? G("Найти площадь круга с диаметром "_cp, 31)
-                          : G("Найти длину окружности с диаметром "_cp, 32)) +
+        text = (e.m1 == 1 ? LangText(Txt::GeomCircleAreaD)
+                          : LangText(Txt::GeomCircumferenceD)) +
                IntToStr(e.m0 * (3 - e.m1));
-    // The first six words, wrapped at RightEdge.
+    // Every word, wrapped at RightEdge (the Russian statements have six; other
+    // languages may need more).
     int lineY = y;
     PenX = x - W;
     StatementWidth = 0;
     int words = 0;
     std::size_t i = 0;
-    while (words < 6 && i < text.size()) {
+    while (i < text.size()) {
         while (i < text.size() && text[i] == ' ') ++i;
         std::size_t j = i;
         while (j < text.size() && text[j] != ' ') ++j;
@@ -587,6 +595,7 @@ void PaintQuestion(int x, int y, int size, const GeomExample& e, EntryItem** box
 }  // namespace
 
 void GeomDrawQuestion(int x, int y, int size, int type, int variant) {
+    if (!Known(type, variant)) return;
     // The answer line stays for the window's clicks while it is open.
     FreeEntries(GeomChoices.entries);
     GeomBuildAnswerEntry(x, y, size, type, variant, GeomChoices.entries);
@@ -594,6 +603,7 @@ void GeomDrawQuestion(int x, int y, int size, int type, int variant) {
 }
 
 void GeomMeasureQuestion(int type, int variant, int size, int& height, int& width, int& top) {
+    if (!Known(type, variant)) return;
     const GeomExample& e = GeomMake(type, variant);
     const int oldStyle = CurCanvas->FontStyle();
     CurCanvas->SetFontStyle(fsNone);
@@ -618,7 +628,8 @@ void GeomMeasureQuestion(int type, int variant, int size, int& height, int& widt
     CurCanvas->SetFontStyle(oldStyle);
 }
 
-void GeomMeasureAnswer(int, int, int size, int& height, int& width, int& top) {
+void GeomMeasureAnswer(int t, int v, int size, int& height, int& width, int& top) {
+    if (!Known(t, v)) return;
     TextSize(size, "1232", width, height);
     top = 0;
 }
@@ -627,13 +638,14 @@ void GeomMeasureAnswer(int, int, int size, int& height, int& width, int& top) {
 
 namespace {
 
-void Txt(int y, int size, const ShortString& s) { WriteText(PenX, y, size, s); }
+void PenText(int y, int size, const ShortString& s) { WriteText(PenX, y, size, s); }
 void Int(int y, int size, int n) { WriteInt(PenX, y, size, n); }
 ShortString Num(int n) { return IntToStr(n); }
 
 }  // namespace
 
 void GeomDrawSolution(int x, int y, int size, int type, int variant) {
+    if (!Known(type, variant)) return;
     const GeomExample& e = GeomMake(type, variant);
     CurCanvas->SetFontStyle(fsNone);
     TextSize(size, "2", DigitW, DigitH);
@@ -653,16 +665,16 @@ void GeomDrawSolution(int x, int y, int size, int type, int variant) {
                 WriteMarkup(x, y, size,
                             "d = ~" + Num(e.m1) + "^2^ + " + Num(e.m0) + "^2^~ = ~" + Num(e.A * e.A) + "~");
             }
-            Txt(y, size, " = " + Num(e.A));
+            PenText(y, size, " = " + Num(e.A));
             break;
         case 2:
             if (e.k == 1) {
                 WriteText(x, y, size, "S = ");
                 Int(y, size, e.m1);
                 WriteDot(PenX, y, size);
-                Txt(y, size, Num(e.m0) + "  -  " + Num(e.m2));
+                PenText(y, size, Num(e.m0) + "  -  " + Num(e.m2));
                 WriteDot(PenX, y, size);
-                Txt(y, size, Num(e.m3) + " = " + Num(e.A));
+                PenText(y, size, Num(e.m3) + " = " + Num(e.A));
             } else {
                 WriteText(x, y, size, "P = 2(" + Num(e.m1) + " + " + Num(e.m0) + ") = " + Num(e.A));
                 // The outline with its missing corner dotted: the perimeter equals
@@ -684,7 +696,7 @@ void GeomDrawSolution(int x, int y, int size, int type, int variant) {
                 WriteFrac(PenX, y - H / 7, size, 1, 2);
                 WriteInt(PenX + W / 2, y, size, e.m1);
                 WriteDot(PenX, y, size);
-                Txt(y, size, Num(e.m0) + " = " + Num(e.A));
+                PenText(y, size, Num(e.m0) + " = " + Num(e.A));
                 cy += H / 2;
             } else if (e.k == 2) {
                 const char letter = e.q == 1 ? 'a' : e.q == 2 ? 'b' : 'c';
@@ -693,7 +705,7 @@ void GeomDrawSolution(int x, int y, int size, int type, int variant) {
                                 Num(e.m1) + "^2 = " + Num(e.A));
             } else {
                 WriteMarkup(x, y, size,
-                            G("гипотенуза"_cp, 15) + " = ~" + Num(e.m0) + "^2^ + " + Num(e.m1) + "^2^~ = " +
+                            LangText(Txt::GeomHypotenuse) + " = ~" + Num(e.m0) + "^2^ + " + Num(e.m1) + "^2^~ = " +
                                 Num(e.m5) + ",");
                 cy += H;
                 WriteText(x, cy, size,
@@ -711,11 +723,11 @@ void GeomDrawSolution(int x, int y, int size, int type, int variant) {
             WriteText(x, y, size, "S  =  ");
             WriteTextFrac(PenX, y - H / 7, size, Num(e.m0) + " + " + Num(e.m1), "2");
             WriteInt(PenX + W / 3, y, size, e.m2);
-            Txt(y, size, "  =  ");
+            PenText(y, size, "  =  ");
             const int sum = e.m0 + e.m1;
             WriteMarkup(PenX, y, size,
                         sum % 2 == 1 ? Num(sum) + "$." + Num(e.m2 / 2) : Num(sum / 2) + "$." + Num(e.m2));
-            Txt(y, size, "  =  " + Num(e.A));
+            PenText(y, size, "  =  " + Num(e.A));
             break;
         }
         case 6:
@@ -723,7 +735,7 @@ void GeomDrawSolution(int x, int y, int size, int type, int variant) {
                 if (e.m2 == 2) {
                     WriteText(x, y, size, "r = ");
                     WriteTextFrac(PenX, y, size, Num(2 * e.m0), "2");
-                    Txt(y, size, " = " + Num(e.m0) + ",");
+                    PenText(y, size, " = " + Num(e.m0) + ",");
                     PenX += 3 * W;
                 }
                 WriteMarkup(PenX, y, size, "S = @pr^2^ = " + Num(e.m0 * e.m0) + "@p");
@@ -749,6 +761,11 @@ bool HasBoxesAfter(const EntryItem* answer) {
     return false;
 }
 
+// Five boxes: the Cyrillic "Е" looks like the Latin letter too.
+ShortString NormalLetter(const ShortString& s) {
+    return UpperCase(Trim(s)) == "Е"_cp ? ShortString("E") : NormalizeChoice(s);
+}
+
 // -1 nothing typed, 0 readable, 1 badly written; normal := the text to compare.
 int ReadGeom(EntryItem* entries, ShortString& normal) {
     const EntryItem* a = ChoiceAnswerEntry(entries);
@@ -759,14 +776,14 @@ int ReadGeom(EntryItem* entries, ShortString& normal) {
         normal = s;
         return TryStrToInt(s, value) ? 0 : 1;
     }
-    // Five boxes: the Cyrillic "Е" looks like the Latin letter too.
-    normal = UpperCase(s) == "Е"_cp ? ShortString("E") : NormalizeChoice(s);
+    normal = NormalLetter(s);
     return ReadChoiceText(normal, 'E', ShortString());
 }
 
 }  // namespace
 
 void GeomBuildAnswerEntry(int x, int y, int size, int type, int variant, EntryItem*& entries) {
+    if (!Known(type, variant)) return;
     CurCanvas->SetFontStyle(fsNone);
     TextSize(size, "2", DigitW, DigitH);
     const GeomExample& e = GeomMake(type, variant);
@@ -783,7 +800,46 @@ void GeomBuildAnswerEntry(int x, int y, int size, int type, int variant, EntryIt
 GeomVerdict GeomCheck(const ShortString& text, const GeomExample& e) {
     const ShortString s = Trim(text);
     if (s.empty()) return GeomVerdict::Empty;
-    return s == GeomRightText(e) ? GeomVerdict::Right : GeomVerdict::Wrong;
+    if (GeomLetterAnswer(e.type)) {
+        const ShortString letter = NormalLetter(s);
+        if (ReadChoiceText(letter, 'E', ShortString()) != 0) return GeomVerdict::InputError;
+        return letter == GeomRightText(e) ? GeomVerdict::Right : GeomVerdict::Wrong;
+    }
+    switch (CheckIntAnswer(s, e.A)) {
+        case IntVerdict::Right: return GeomVerdict::Right;
+        case IntVerdict::Plus: return GeomVerdict::Plus;
+        case IntVerdict::InputError: return GeomVerdict::InputError;
+        default: return GeomVerdict::Wrong;
+    }
+}
+
+CheckOutcome GeomCheckAnswer(const ShortString& text, int x, int y, int size, int right) {
+    const GeomExample& e = GeomCur;
+    const GeomVerdict v = GeomCheck(text, e);
+    CurCanvas->SetFontStyle(fsNone);
+    CheckOutcome outcome = CheckOutcome::NotJudged;
+    switch (v) {
+        case GeomVerdict::Empty: VerdictText = MsgEnterAnswer; WriteText(x, y, size, VerdictText); break;
+        case GeomVerdict::Plus: VerdictText = MsgNoPlus; WriteText(x, y, size, VerdictText); break;
+        case GeomVerdict::InputError:
+            WriteInputError(LangText(Txt::GeomInputError),
+                            GeomLetterAnswer(e.type) ? LangText(Txt::GeomLetterHint)
+                                                     : LangText(Txt::GeomNumberHint),
+                            x, y, size, right);
+            break;
+        case GeomVerdict::Right:
+            VerdictText = MsgRight;
+            WriteText(x, y, size, VerdictText);
+            outcome = CheckOutcome::Right;
+            break;
+        case GeomVerdict::Wrong:
+            VerdictText = MsgWrong;
+            ShowWrong(x, y, size);
+            outcome = CheckOutcome::Wrong;
+            break;
+    }
+    CurCanvas->SetFontColor(clBlack);
+    return outcome;
 }
 
 // The task family ----------------------------------------------------------------
@@ -794,6 +850,7 @@ int GeomReadAnswer(EntryItem* entries) {
 }
 
 int GeomGradeAnswer(int t, int v, EntryItem* entries) {
+    if (!Known(t, v)) return -1;
     ShortString normal;
     if (ReadGeom(entries, normal) != 0) return -1;
     const EntryItem* a = ChoiceAnswerEntry(entries);
@@ -807,9 +864,15 @@ const TrainerInfo& GeomInfo() {
     static const TrainerInfo info{
         .number = kGeomTrainer,
         .windowKey = "Ugeom",
-        .section = 9,
-        .title = "Геометрические параметры фигур"_cp,
-        .captions = {.title = 36, .next = 37, .check = 38, .solution = 39, .exit = 40},
+        .captions =
+            {
+                .title = Txt::GeomTitle,
+                .next = Txt::GeomNext,
+                .check = Txt::GeomCheck,
+                .solution = Txt::GeomSolution,
+                .exit = Txt::GeomExit,
+                .tally = Txt::GeomTally,
+            },
         .types =
             {
                 {"", 18, 1},

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/short_string.h"
+#include "trainers/tally.h"
 
 namespace trv {
 
@@ -80,10 +81,16 @@ void GeomMeasureAnswer(int type, int variant, int size, int& height, int& width,
 // head, then the click regions of the boxes; the question is drawn at (x, y).
 void GeomBuildAnswerEntry(int x, int y, int size, int type, int variant, EntryItem*& entries);
 
-// The window's own check of the typed text against the current example: exact
-// text, so Cyrillic look-alike letters are wrong here.
-enum class GeomVerdict { Empty, Right, Wrong };
+// The window's own check of the typed text against an example. A letter is
+// read as the test reads it (upper case; the Cyrillic look-alikes А, В, С, Е
+// are the Latin letters); a number by its value ("+" refused, as the other
+// trainers refuse it). Not a letter of the boxes, or not a whole number: an
+// input error.
+enum class GeomVerdict { Empty, Right, Wrong, InputError, Plus };
 GeomVerdict GeomCheck(const ShortString& text, const GeomExample& e);
+// The check of the current example with its verdict on CurCanvas at (x, y):
+// the input error with its hint below it, a wrong answer in the red box.
+CheckOutcome GeomCheckAnswer(const ShortString& text, int x, int y, int size, int right = 0);
 
 int GeomReadAnswer(EntryItem* entries);
 int GeomGradeAnswer(int type, int variant, EntryItem* entries);

@@ -42,6 +42,13 @@ int LineqVariants(int type) {
 
 namespace {
 
+// Every task operation does nothing for an example the trainer lacks.
+bool Known(int type, int variant) { return HasExample(kLineqTypes, &LineqVariants, type, variant); }
+
+}  // namespace
+
+namespace {
+
 // The sign patterns of types 5 and 6, by v mod 7.
 void SignPattern7(int v, int& a, int& b, int& c, int& d) {
     switch (v % 7) {
@@ -151,7 +158,7 @@ QuestionExtent PutQuestion(int x, int y, int size, bool draw, const LineqExample
     SaveFont();
     CurCanvas->SetFontStyle(fsNone);
     TextSize(size, "2", DigitW, DigitH);
-    PutText(x, y, size, draw, LangText("Решить уравнение"_cp, 11, 3));
+    PutText(x, y, size, draw, LangText(Txt::LineqSolve));
     const int statementEnd = PenX;
     const int x1 = PenX + DigitW;
     CurCanvas->SetFontStyle(fsBold);
@@ -227,7 +234,7 @@ void FinalStep(SolutionPen& p, const ShortString& L, int n, int d) {
         });
     }
     if (std::llabs(n) >= std::llabs(d) && r.Den != 1) {
-        const ShortString orText = "     " + LangText("или"_cp, 11, 4) + "     ";
+        const ShortString orText = "     " + LangText(Txt::LineqOr) + "     ";
         p.Piece([&](bool draw) {
             PutText(PenX, p.Y(), size, draw, orText);
             PutMixed(PenX, p.Y(), size, draw, r.Num, r.Den);
@@ -238,10 +245,12 @@ void FinalStep(SolutionPen& p, const ShortString& L, int n, int d) {
 }  // namespace
 
 void LineqDrawQuestion(int x, int y, int size, int t, int v) {
+    if (!Known(t, v)) return;
     PutQuestion(x, y, size, true, LineqMake(t, v));
 }
 
 void LineqMeasureQuestion(int t, int v, int size, int& height, int& width, int& top) {
+    if (!Known(t, v)) return;
     const LineqExample& e = LineqMake(t, v);
     const int x = QuestionLeft;
     const QuestionExtent ext = PutQuestion(x, 0, size, false, e);
@@ -258,6 +267,7 @@ void LineqMeasureQuestion(int t, int v, int size, int& height, int& width, int& 
 }
 
 void LineqMeasureAnswer(int t, int v, int size, int& height, int& width, int& top) {
+    if (!Known(t, v)) return;
     LineqMake(t, v);
     int w = 0, h = 0;
     TextSize(size, "-211", w, h);
@@ -267,6 +277,7 @@ void LineqMeasureAnswer(int t, int v, int size, int& height, int& width, int& to
 }
 
 void LineqDrawSolution(int x, int y, int size, int t, int v) {
+    if (!Known(t, v)) return;
     const LineqExample e = LineqMake(t, v);
     const ShortString L = Letter(e);
     const int h = TextH(size, "2");
@@ -348,6 +359,7 @@ void LineqDrawSolution(int x, int y, int size, int t, int v) {
 }
 
 void LineqBuildAnswerEntry(int x, int y, int size, int t, int v, EntryItem*& entries) {
+    if (!Known(t, v)) return;
     const LineqExample& e = LineqMake(t, v);
     // The test sheet sizes its controls as the adaptation form's prototypes are sized.
     AdpForm& f = AdpFrm();
@@ -386,7 +398,17 @@ void LineqDrawGivenAnswer(int y, int size, EntryItem* entries) {
 int LineqReadAnswer(EntryItem* entries) { return ReadFracEntries(entries); }
 
 int LineqGradeAnswer(int t, int v, EntryItem* entries) {
+    if (!Known(t, v)) return -1;
     return GradeFracEntries(entries, LineqMake(t, v).X);
+}
+
+CheckOutcome LineqCheck(const ShortString& whole, const ShortString& num, const ShortString& den, Canvas* image,
+                        int x, int y, int size) {
+    bool answered = false;
+    int status = -1;
+    CheckFracTexts(whole, num, den, image, LineqCur.X, x, y, size, true, answered, status);
+    if (answered && status == -1) ShowWrong(x, y, size);
+    return FracOutcome(answered, status);
 }
 
 int LineqPutTypeSample(int type, int x, int y, int size, bool draw) {
@@ -415,9 +437,16 @@ const TrainerInfo& LineqInfo() {
     static const TrainerInfo info{
         .number = kLineqTrainer,
         .windowKey = "Ulineq",
-        .section = 11,
-        .title = "Линейные уравнения"_cp,
-        .captions = {.title = 2, .types = 5, .next = 6, .check = 7, .solution = 8, .exit = 9},
+        .captions =
+            {
+                .title = Txt::LineqTitle,
+                .types = Txt::LineqTypes,
+                .next = Txt::LineqNext,
+                .check = Txt::LineqCheck,
+                .solution = Txt::LineqSolution,
+                .exit = Txt::LineqExit,
+                .tally = Txt::LineqTally,
+            },
         // The window draws its own samples (three of them are fractions).
         .types =
             {

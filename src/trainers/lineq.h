@@ -8,9 +8,11 @@
 
 #include "numbers/frac.h"
 #include "platform/short_string.h"
+#include "trainers/tally.h"
 
 namespace trv {
 
+class Canvas;
 struct EntryItem;
 struct TrainerInfo;
 
@@ -49,6 +51,12 @@ void LineqBuildAnswerEntry(int x, int y, int size, int type, int variant, EntryI
 void LineqDrawGivenAnswer(int y, int size, EntryItem* entries);
 int LineqReadAnswer(EntryItem* entries);
 int LineqGradeAnswer(int type, int variant, EntryItem* entries);
+
+// The window's check of the whole, numerator and denominator fields against
+// the current example on image, verdicts at (x, y): the fraction check's
+// verdicts, and a value read but wrong in the red box, as in every trainer.
+CheckOutcome LineqCheck(const ShortString& whole, const ShortString& num, const ShortString& den, Canvas* image,
+                        int x, int y, int size);
 
 // The sample of a type beside its radio button, at (x, y) in the canvas's
 // current style (type 7 is "любой"), drawn or only measured; returns its right edge.

@@ -37,6 +37,13 @@ int PotenVariants(int type) {
     }
 }
 
+namespace {
+
+// Every task operation does nothing for an example the trainer lacks.
+bool Known(int type, int variant) { return HasExample(kPotenTypes, &PotenVariants, type, variant); }
+
+}  // namespace
+
 int PotenN(const PotenExample& e) {
     int n = 1;
     for (int i = 0; i < std::abs(e.Q); ++i) n *= e.P;
@@ -121,6 +128,7 @@ const PotenExample& PotenMake(int type, int variant) {
 }
 
 void PotenMeasureQuestion(int t, int v, int size, int& height, int& width, int& top) {
+    if (!Known(t, v)) return;
     PotenMake(t, v);
     int w = 0, h = 0;
     TextSize(size, "2", w, h);
@@ -143,6 +151,7 @@ void PotenMeasureQuestion(int t, int v, int size, int& height, int& width, int& 
 }
 
 void PotenMeasureAnswer(int t, int v, int size, int& height, int& width, int& top) {
+    if (!Known(t, v)) return;
     PotenMake(t, v);
     int w = 0, h = 0;
     TextSize(size, "2", w, h);
@@ -400,25 +409,25 @@ void StatementLines(const PotenExample& e, ShortString& line1, ShortString& line
     switch (e.type) {
         case 1:
         case 2:
-            line1 = LangText("Возвести число"_cp, 8, 14);
-            line2 = LangText("в степень"_cp, 8, 15);
+            line1 = LangText(Txt::PotenRaise1);
+            line2 = LangText(Txt::PotenRaise2);
             break;
         case 3:
-            line1 = LangText("Записать с помощью"_cp, 8, 16);
-            line2 = LangText("символа корня"_cp, 8, 17);
+            line1 = LangText(Txt::PotenToRoot1);
+            line2 = LangText(Txt::PotenToRoot2);
             break;
         case 4:
-            line1 = LangText("Записать без"_cp, 8, 18);
-            line2 = LangText("символа корня"_cp, 8, 19);
+            line1 = LangText(Txt::PotenFromRoot1);
+            line2 = LangText(Txt::PotenFromRoot2);
             break;
         case 5:
         case 6:
-            line1 = LangText("Вычислить. Записать"_cp, 8, 20);
-            line2 = LangText("как \""_cp, 8, 21) + Letter(e) + LangText("\" в степени"_cp, 8, 22);
+            line1 = LangText(Txt::PotenAsPower1);
+            line2 = LangText(Txt::PotenAsPower2) + Letter(e) + LangText(Txt::PotenAsPower3);
             break;
         default:
-            line1 = LangText("Вычислить. Записать"_cp, 8, 23);
-            line2 = LangText("с символом корня"_cp, 8, 24);
+            line1 = LangText(Txt::PotenAsRoot1);
+            line2 = LangText(Txt::PotenAsRoot2);
             break;
     }
 }
@@ -438,6 +447,7 @@ private:
 }  // namespace
 
 void PotenBuildAnswerEntry(int x, int y, int size, int t, int v, EntryItem*& entries) {
+    if (!Known(t, v)) return;
     const PotenExample& e = PotenMake(t, v);
     const RegularStyle regular;
     TextSize(size, "2", DigitW, DigitH);
@@ -461,6 +471,7 @@ void PotenBuildAnswerEntry(int x, int y, int size, int t, int v, EntryItem*& ent
 }
 
 void PotenDrawQuestion(int x, int y, int size, int t, int v) {
+    if (!Known(t, v)) return;
     FreeEntries(PotenList.entries);
     PotenBuildAnswerEntry(x, y, size, t, v, PotenList.entries);
     KeepChoiceList(PotenList);
@@ -487,6 +498,7 @@ void ProductLine(const PotenExample& e, int x, int y, int size) {
 }  // namespace
 
 void PotenDrawSolution(int x, int y, int size, int t, int v) {
+    if (!Known(t, v)) return;
     const PotenExample& e = PotenMake(t, v);
     const RegularStyle regular;
     TextSize(size, "2", DigitW, DigitH);
@@ -685,15 +697,26 @@ void PotenWritePowersTable(int size) {
 
 // The description ------------------------------------------------------------------
 
+int PotenGradeAnswer(int t, int v, EntryItem* entries) {
+    if (!Known(t, v)) return -1;
+    return GradeFourChoice(t, v, entries);
+}
+
 const TrainerInfo& PotenInfo() {
     // The window draws its own type labels; "?" of the powers' types 1 and 2
     // depends on the exponent's sign (PotenArticle).
     static const TrainerInfo info{
         .number = kPotenTrainer,
         .windowKey = "Upoten",
-        .section = 8,
-        .title = "Действия со степенями чисел"_cp,
-        .captions = {.title = 10, .next = 11, .check = 13, .solution = 12},
+        .captions =
+            {
+                .title = Txt::PotenTitle,
+                .next = Txt::PotenNext,
+                .check = Txt::PotenCheck,
+                .solution = Txt::PotenSolution,
+                .exit = Txt::PotenExit,
+                .tally = Txt::PotenTally,
+            },
         .types =
             {
                 {"", 5, 0},
@@ -714,7 +737,7 @@ const TrainerInfo& PotenInfo() {
                 .DrawSolution = &PotenDrawSolution,
                 .DrawGivenAnswer = &DrawChoiceGivenAnswer,
                 .ReadAnswer = &ReadFourChoice,
-                .GradeAnswer = &GradeFourChoice,
+                .GradeAnswer = &PotenGradeAnswer,
             },
     };
     return info;

@@ -49,6 +49,8 @@ void PotenBuildAnswerEntry(int x, int y, int size, int type, int variant, EntryI
 // The same into PotenList, with a text holder for the window's answer.
 void PotenDrawQuestion(int x, int y, int size, int type, int variant);
 void PotenDrawSolution(int x, int y, int size, int type, int variant);
+// The four-choice grade of the answer line; -1 for an example the trainer lacks.
+int PotenGradeAnswer(int type, int variant, EntryItem* entries);
 
 // The reference article of the current example ("?").
 int PotenArticle(const PotenExample& e);

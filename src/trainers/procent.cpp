@@ -40,8 +40,6 @@ std::vector<ProcentEntry>& Table() {
     return table;
 }
 
-ShortString T17(const ShortString& text, int item) { return LangText(text, 17, item); }
-
 }  // namespace
 
 const std::vector<ProcentEntry>& ProcentTable() { return Table(); }
@@ -49,6 +47,13 @@ const std::vector<ProcentEntry>& ProcentTable() { return Table(); }
 void RebuildProcentTable() { Table() = BuildTable(); }
 
 int ProcentVariants(int) { return static_cast<int>(Table().size()); }
+
+namespace {
+
+// Every task operation does nothing for an example the trainer lacks.
+bool Known(int type, int variant) { return HasExample(kProcentTypes, &ProcentVariants, type, variant); }
+
+}  // namespace
 
 ProcentExample ProcentExampleOf(int t, int v) {
     ProcentExample e;
@@ -78,19 +83,19 @@ const ProcentExample& ProcentMake(int type, int variant) {
 
 ShortString ProcentSentence(const ProcentExample& e) {
     const ShortString x = IntToStr(e.X), y = IntToStr(e.Y);
-    const ShortString number = T17(" число "_cp, 15);
-    const ShortString by = T17(" на "_cp, 17);
+    const ShortString number = LangText(Txt::PctNumber);
+    const ShortString by = LangText(Txt::PctBy);
     switch (e.type) {
-        case 1: return T17("Вычислить "_cp, 18) + x + T17("% от "_cp, 19) + y;
-        case 2: return T17("Увеличить"_cp, 20) + number + x + by + y + "%";
-        case 3: return T17("Уменьшить"_cp, 21) + number + x + by + y + "%";
+        case 1: return LangText(Txt::PctCompute) + x + LangText(Txt::PctPercentOf) + y;
+        case 2: return LangText(Txt::PctIncrease) + number + x + by + y + "%";
+        case 3: return LangText(Txt::PctDecrease) + number + x + by + y + "%";
         case 4:
-            return T17("Сколько процентов составляет число "_cp, 22) + x + T17(" от "_cp, 25) + y + "?";
+            return LangText(Txt::PctWhatPercent) + x + LangText(Txt::PctOf) + y + "?";
         case 5:
         case 6:
-            return T17("На сколько процентов нужно "_cp, 14) +
-                   (e.type == 5 ? T17("увеличить"_cp, 23) : T17("уменьшить"_cp, 24)) + number + x +
-                   T17(", чтобы получить"_cp, 16) + number + y + "?";
+            return LangText(Txt::PctHowMuchTo) +
+                   (e.type == 5 ? LangText(Txt::PctToIncrease) : LangText(Txt::PctToDecrease)) + number + x +
+                   LangText(Txt::PctToGet) + number + y + "?";
         default: return ShortString();
     }
 }
@@ -159,16 +164,19 @@ void ProcentPutQuestion(int x, int y, int size, int t, int v, bool draw, int& he
 }
 
 void ProcentDrawQuestion(int x, int y, int size, int t, int v) {
+    if (!Known(t, v)) return;
     int h = 0, w = 0;
     ProcentPutQuestion(x, y, size, t, v, true, h, w);
 }
 
 void ProcentMeasureQuestion(int t, int v, int size, int& height, int& width, int& top) {
+    if (!Known(t, v)) return;
     ProcentPutQuestion(QuestionLeft, 0, size, t, v, false, height, width);
     top = 0;
 }
 
 void ProcentMeasureAnswer(int t, int v, int size, int& height, int& width, int& top) {
+    if (!Known(t, v)) return;
     ProcentMake(t, v);
     TextSize(size, "21%", width, height);
     top = 0;
@@ -189,6 +197,7 @@ void WritePercentResult(int y, int size, int p, int q, int r) {
 }  // namespace
 
 void ProcentDrawSolution(int x, int y, int size, int t, int v) {
+    if (!Known(t, v)) return;
     const ProcentExample& e = ProcentMake(t, v);
     const ShortString dot = "$|$.$|";
     const int lineStep = RoundHalfEven(2.0 * TextH(size, "2"));
@@ -204,7 +213,7 @@ void ProcentDrawSolution(int x, int y, int size, int t, int v) {
             if (t == 1) break;
             // Below the part's line, even when it was continued on a second one.
             int y2 = last + lineStep;
-            WriteText(x, y2, size, "результат  =  "_cp);
+            WriteText(x, y2, size, LangText(Txt::PctResult));
             WriteInt(PenX, y2, size, e.X);
             WriteSignedInt(PenX, y2, size, 2, e.Z - e.X);
             // "  =  " and the result start the next line rather than pass the edge.
@@ -239,11 +248,11 @@ void ProcentDrawSolution(int x, int y, int size, int t, int v) {
     }
 }
 
-bool ProcentCheck(const ShortString& text, int x, int y, int size) {
+CheckOutcome ProcentCheck(const ShortString& text, int x, int y, int size, int right) {
     // Here a "+" before the number is read, not refused.
     const IntVerdict v = CheckIntAnswer(text, ProcentCur.Z, false);
-    WriteIntVerdict(v, T17("Ошибка ввода!"_cp, 27), x, y, size);
-    return v == IntVerdict::Right;
+    WriteIntVerdict(v, LangText(Txt::PctInputError), x, y, size, LangText(Txt::PctHint), right);
+    return OutcomeOf(v);
 }
 
 // The task family ---------------------------------------------------------------
@@ -255,6 +264,7 @@ const ShortString kPercentSign = " %";
 }  // namespace
 
 void ProcentBuildAnswerEntry(int x, int y, int size, int t, int v, EntryItem*& entries) {
+    if (!Known(t, v)) return;
     // The test sheet sizes its controls as the adaptation form's prototypes are sized.
     AdpForm& a = AdpFrm();
     a.ST1.Caption = "  = ";
@@ -293,6 +303,7 @@ int ProcentReadAnswer(EntryItem* entries) {
 }
 
 int ProcentGradeAnswer(int t, int v, EntryItem* entries) {
+    if (!Known(t, v)) return -1;
     return GradeIntEntry(entries, ProcentMake(t, v).Z);
 }
 
@@ -300,20 +311,26 @@ const TrainerInfo& ProcentInfo() {
     static const TrainerInfo info{
         .number = kProcentTrainer,
         .windowKey = "Uprocent",
-        .section = 17,
-        .title = "Действия с процентами"_cp,
-        .captions = {.title = 2, .types = 26, .next = 3, .check = 4, .solution = 5, .exit = 6},
+        .captions =
+            {
+                .title = Txt::PctTitle,
+                .types = Txt::PctTypes,
+                .next = Txt::PctNext,
+                .check = Txt::PctCheck,
+                .solution = Txt::PctSolution,
+                .exit = Txt::PctExit,
+                .tally = Txt::PctTally,
+            },
         .types =
             {
-                {"Вычисление числа по %"_cp, kProcentArticle, 0, 7},
-                {"Увеличение числа на %"_cp, kProcentArticle, 0, 8},
-                {"Уменьшение числа на %"_cp, kProcentArticle, 0, 9},
-                {"Вычисление % по числам"_cp, kProcentArticle, 0, 10},
-                {"Вычисление % увеличения"_cp, kProcentArticle, 0, 11},
-                {"Вычисление % уменьшения"_cp, kProcentArticle, 0, 12},
+                {"", kProcentArticle, 0, Txt::PctType1},
+                {"", kProcentArticle, 0, Txt::PctType2},
+                {"", kProcentArticle, 0, Txt::PctType3},
+                {"", kProcentArticle, 0, Txt::PctType4},
+                {"", kProcentArticle, 0, Txt::PctType5},
+                {"", kProcentArticle, 0, Txt::PctType6},
             },
-        .anyCaption = "Произвольный тип задания"_cp,
-        .anyCaptionItem = 13,
+        .anyCaption = Txt::PctAnyType,
         .captionedRadios = true,
         .keepsSelectedType = true,
         .ops =

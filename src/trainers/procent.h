@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/short_string.h"
+#include "trainers/tally.h"
 
 namespace trv {
 
@@ -61,8 +62,9 @@ int ProcentGradeAnswer(int type, int variant, EntryItem* entries);
 const TrainerInfo& ProcentInfo();
 
 // The window's check of the typed answer against the current example, on
-// CurCanvas at (x, y); a leading "+" is accepted. Returns true when right.
-bool ProcentCheck(const ShortString& text, int x, int y, int size);
+// CurCanvas at (x, y); a leading "+" is accepted. An input error's texts stay
+// left of right (0: the canvas's width).
+CheckOutcome ProcentCheck(const ShortString& text, int x, int y, int size, int right = 0);
 
 // " %" follows the answer field for the types whose answer is a percentage.
 inline bool ProcentAnswerIsPercent(int type) { return type >= 4 && type <= 6; }

@@ -35,6 +35,13 @@ int QuadrVariants(int type) {
     }
 }
 
+namespace {
+
+// Every task operation does nothing for an example the trainer lacks.
+bool Known(int type, int variant) { return HasExample(kQuadrTypes, &QuadrVariants, type, variant); }
+
+}  // namespace
+
 QuadrExample QuadrExampleOf(int t, int v) {
     QuadrExample e;
     e.type = t;
@@ -153,7 +160,7 @@ int PutQuestion(int x, int y, int size, bool draw, const QuadrExample& e, EntryI
     reach();
     CurCanvas->SetFontStyle(fsNone);
     y += 3 * h / 2;
-    PutText(x, y, size, draw, LangText("всего корней:  "_cp, 5, 5));
+    PutText(x, y, size, draw, LangText(Txt::QuadrRootCount));
     int left = PenX;
     for (int d = 0; d <= 2; ++d) {
         const ShortString digit(1, static_cast<char>('0' + d));
@@ -188,12 +195,14 @@ int PutQuestion(int x, int y, int size, bool draw, const QuadrExample& e, EntryI
 }  // namespace
 
 void QuadrDrawQuestion(int x, int y, int size, int t, int v) {
+    if (!Known(t, v)) return;
     EntryItem* boxes = nullptr;
     PutQuestion(x, y, size, true, QuadrMake(t, v), &boxes);
     FreeEntries(boxes);
 }
 
 void QuadrMeasureQuestion(int t, int v, int size, int& height, int& width, int& top) {
+    if (!Known(t, v)) return;
     const QuadrExample& e = QuadrMake(t, v);
     SaveFont();
     CurCanvas->SetFontStyle(fsNone);
@@ -209,6 +218,7 @@ void QuadrMeasureQuestion(int t, int v, int size, int& height, int& width, int& 
 }
 
 void QuadrMeasureAnswer(int t, int v, int size, int& height, int& width, int& top) {
+    if (!Known(t, v)) return;
     QuadrMake(t, v);
     int w = 0, h = 0;
     TextSize(size, "-211", w, h);
@@ -255,12 +265,13 @@ void PutRootsFormula(int y, int size, bool draw, int b, int s, int a) {
 }  // namespace
 
 void QuadrDrawSolution(int x, int y, int size, int t, int v) {
+    if (!Known(t, v)) return;
     const QuadrExample e = QuadrMake(t, v);
     const ShortString L = Letter(e);
     int w = 0, h = 0;
     TextSize(size, "2", w, h);
     SolutionPen p(x, y, size, 7 * h / 3);
-    const ShortString noRoots = LangText("нет корней"_cp, 5, 6);
+    const ShortString noRoots = LangText(Txt::QuadrNoRoots);
     switch (t) {
         case 1: {
             ShortString s, inParens;
@@ -355,6 +366,7 @@ void QuadrDrawSolution(int x, int y, int size, int t, int v) {
 // The answer line ----------------------------------------------------------------
 
 void QuadrBuildAnswerEntry(int x, int y, int size, int t, int v, EntryItem*& entries) {
+    if (!Known(t, v)) return;
     const QuadrExample& e = QuadrMake(t, v);
     SaveFont();
     CurCanvas->SetFontStyle(fsNone);
@@ -428,7 +440,7 @@ void QuadrBuildAnswerEntry(int x, int y, int size, int t, int v, EntryItem*& ent
     none->X = eq.Left;
     none->Y = eq.Top;
     none->H = 0;
-    none->Text = LangText("нет корней"_cp, 5, 6);
+    none->Text = LangText(Txt::QuadrNoRoots);
 }
 
 int QuadrChosenCount(const EntryItem* entries) {
@@ -456,7 +468,7 @@ void WriteLineAnswer(int y, int size, const EntryItem* line) {
 
 void QuadrDrawGivenAnswer(int y, int size, EntryItem* entries) {
     switch (QuadrChosenCount(entries)) {
-        case 0: WriteText(PenX, y, size, LangText("нет корней"_cp, 5, 6)); break;
+        case 0: WriteText(PenX, y, size, LangText(Txt::QuadrNoRoots)); break;
         case 1: WriteLineAnswer(y, size, QuadrLine1(entries)); break;
         case 2:
             WriteLineAnswer(y, size, QuadrLine1(entries));
@@ -483,6 +495,7 @@ int QuadrReadAnswer(EntryItem* entries) {
 }
 
 int QuadrGradeAnswer(int t, int v, EntryItem* entries) {
+    if (!Known(t, v)) return -1;
     if (QuadrReadAnswer(entries) != 0) return -1;
     const QuadrExample& e = QuadrMake(t, v);
     const int chosen = QuadrChosenCount(entries);
@@ -542,7 +555,9 @@ LineCheck CheckLine(const LineTexts& t, Canvas* image, const QuadrExample& e, in
 
 }  // namespace
 
-void QuadrCheck(int chosen, EntryItem* entries, Canvas* image, int x0, int y0, int size) {
+ShortString QuadrChooseCountFirst() { return LangText(Txt::QuadrCountFirst); }
+
+CheckOutcome QuadrCheck(int chosen, EntryItem* entries, Canvas* image, int x0, int y0, int size) {
     const QuadrExample& e = QuadrCur;
     CurCanvas = image;
     ClearCanvas();
@@ -554,18 +569,21 @@ void QuadrCheck(int chosen, EntryItem* entries, Canvas* image, int x0, int y0, i
         VerdictText = s;
         WriteText(x, y, size, s);
     };
+    auto wrong = [&] {
+        VerdictText = MsgWrong;
+        ShowWrong(x0, y0, size);
+        return CheckOutcome::Wrong;
+    };
     if (chosen < 0) {
-        say(x0, y0, MsgEnterAnswer);
-        return;
+        say(x0, y0, QuadrChooseCountFirst());
+        return CheckOutcome::NotJudged;
     }
     if (chosen == 0 || e.n == 0) {
         if (chosen == 0 && e.n == 0) {
             say(x0, y0, MsgRight);
-        } else {
-            VerdictText = MsgWrong;
-            ShowWrong(x0, y0, size);
+            return CheckOutcome::Right;
         }
-        return;
+        return wrong();
     }
     const LineTexts t1 = TextsOf(QuadrLine1(entries));
     if (chosen == 1) {
@@ -578,19 +596,23 @@ void QuadrCheck(int chosen, EntryItem* entries, Canvas* image, int x0, int y0, i
             const ShortString verdict = st == 0 ? MsgRight : VerdictText;
             label(1, y0);
             say(PenX, y0, verdict);
-            WriteText(x0, y0 + k, size, LangText("Уравнение имеет 2 корня!"_cp, 5, 8));
+            WriteText(x0, y0 + k, size, LangText(Txt::QuadrHasTwoRoots));
         };
         if (!answered) {
             if (!drawn) say(x0, y0, VerdictText);
-        } else if (status >= 0) {
-            if (!drawn) twoRoots(status);
-        } else if (!drawn) {
-            CheckFracTexts(t1.whole, t1.num, t1.den, image, e.root2, x0, y0, size, false, answered, status);
-            if (!answered) say(x0, y0, VerdictText);
-            else if (status < 0) say(x0, y0, MsgWrong);
-            else twoRoots(status);
+            return CheckOutcome::NotJudged;
         }
-        return;
+        if (drawn) {
+            if (status < 0) return wrong();
+            return FracOutcome(answered, status);
+        }
+        if (status < 0) {
+            CheckFracTexts(t1.whole, t1.num, t1.den, image, e.root2, x0, y0, size, false, answered, status);
+            if (status < 0) return wrong();
+        }
+        // One of the two roots, but the equation has two.
+        twoRoots(status);
+        return CheckOutcome::Wrong;
     }
 
     // Two lines, each judged against both roots, so either order is right.
@@ -607,24 +629,28 @@ void QuadrCheck(int chosen, EntryItem* entries, Canvas* image, int x0, int y0, i
     };
     int st1 = -1, st2 = -1;
     const ShortString v1 = verdictOf(a, st1);
+    // A line without a readable value is to be mended before the answer counts.
+    const CheckOutcome judged = a.answered && b.answered ? CheckOutcome::Wrong : CheckOutcome::NotJudged;
     if (sameRoot) {
         // The same root typed twice: the second one is wrong.
         label(1, y0);
         say(PenX, y0, v1);
         label(2, y0 + k2);
         say(PenX, y0 + k2, MsgWrong);
-        return;
+        return judged;
     }
     const ShortString v2 = verdictOf(b, st2);
     if (a.answered && b.answered && e.n == 2 && st1 == 0 && st2 == 0) {
         say(x0, y0, MsgRight);
-        return;
+        return CheckOutcome::Right;
     }
+    if (a.answered && b.answered && st1 < 0 && st2 < 0 && e.n == 2) return wrong();
     label(1, y0);
     say(PenX, y0, v1);
     label(2, y0 + k2);
     say(PenX, y0 + k2, v2);
-    if (e.n == 1) WriteText(x0, y0 + k2 + k2 + k2 / 2, size, LangText("Уравнение имеет 1 корень!"_cp, 5, 7));
+    if (e.n == 1) WriteText(x0, y0 + k2 + k2 + k2 / 2, size, LangText(Txt::QuadrHasOneRoot));
+    return judged;
 }
 
 void DrawSquaresTable(int size) {
@@ -644,9 +670,16 @@ const TrainerInfo& QuadrInfo() {
     static const TrainerInfo info{
         .number = kQuadrTrainer,
         .windowKey = "Uquadr",
-        .section = 5,
-        .title = "Квадратные уравнения"_cp,
-        .captions = {.title = 3, .types = 11, .next = 12, .check = 13, .solution = 14, .exit = 15},
+        .captions =
+            {
+                .title = Txt::QuadrTitle,
+                .types = Txt::QuadrTypes,
+                .next = Txt::QuadrNext,
+                .check = Txt::QuadrCheck,
+                .solution = Txt::QuadrSolution,
+                .exit = Txt::QuadrExit,
+                .tally = Txt::QuadrTally,
+            },
         .types =
             {
                 {"ax^2^ + bx = 0", 15, 2},

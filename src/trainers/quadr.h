@@ -10,6 +10,7 @@
 #include "numbers/frac.h"
 #include "platform/canvas.h"
 #include "platform/short_string.h"
+#include "trainers/tally.h"
 
 namespace trv {
 
@@ -60,8 +61,12 @@ int QuadrGradeAnswer(int type, int variant, EntryItem* entries);
 
 // The window's check of the current example: chosen = -1 (nothing chosen), 0,
 // 1 or 2; the typed texts are in the entries' Text. Every verdict is written
-// on image at (x0, y0).
-void QuadrCheck(int chosen, EntryItem* entries, Canvas* image, int x0, int y0, int size);
+// on image at (x0, y0); without a chosen count it says to choose one first. A
+// whole answer that is wrong shows in the red box. Judged only when every line
+// of the chosen count holds a readable value.
+CheckOutcome QuadrCheck(int chosen, EntryItem* entries, Canvas* image, int x0, int y0, int size);
+// "Сначала выберите число корней!"
+ShortString QuadrChooseCountFirst();
 
 // The table of squares 11..21 on CurCanvas (aqua, grey).
 void DrawSquaresTable(int size);

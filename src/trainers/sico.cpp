@@ -41,6 +41,13 @@ int SicoVariants(int type) {
     }
 }
 
+namespace {
+
+// Every task operation does nothing for an example the trainer lacks.
+bool Known(int type, int variant) { return HasExample(kSicoTypes, &SicoVariants, type, variant); }
+
+}  // namespace
+
 SicoExample SicoExampleOf(int t, int v) {
     SicoExample e;
     e.type = t;
@@ -214,15 +221,13 @@ void PutAngle(int y, int size, int c, int d, bool parens, bool draw) {
 
 namespace {
 
-ShortString S(const ShortString& def, int item) { return LangText(def, 22, item); }
-
 void PaintQuestion(int x, int y, int size, const SicoExample& e) {
     const int oldStyle = CurCanvas->FontStyle();
     CurCanvas->SetFontStyle(fsNone);
     TextSize(size, "2", DigitW, DigitH);
     const int w = DigitW, h = DigitH;
     if (e.type == 1 || e.type == 2) {
-        WriteText(x, y, size, S("Указать значение  "_cp, 11));
+        WriteText(x, y, size, LangText(Txt::SicoPrompt));
         SetBold();
         WriteText(PenX, y, size, e.B == 1 ? ShortString("sin") : ShortString("cos"));
         PenX += w / 4;
@@ -248,7 +253,7 @@ void PaintQuestion(int x, int y, int size, const SicoExample& e) {
         WriteText(PenX, y, size, L);
         const int y2 = y + (std::abs(e.k1) > 1 ? 3 * h / 2 : h);
         CurCanvas->SetFontStyle(fsNone);
-        WriteText(x, y2, size, S("при  "_cp, 12) + L + " = ");
+        WriteText(x, y2, size, LangText(Txt::SicoWhen) + L + " = ");
         if (e.k1 < 0) WriteText(PenX, y2, size, "-");
         PenX += w / 2;
         PutAngle(y2, size, 1, std::abs(e.k1), false, true);
@@ -259,10 +264,12 @@ void PaintQuestion(int x, int y, int size, const SicoExample& e) {
 }  // namespace
 
 void SicoDrawQuestion(int x, int y, int size, int type, int variant) {
+    if (!Known(type, variant)) return;
     PaintQuestion(x, y, size, SicoMake(type, variant));
 }
 
 void SicoMeasureQuestion(int type, int variant, int size, int& height, int& width, int& top) {
+    if (!Known(type, variant)) return;
     const SicoExample& e = SicoMake(type, variant);
     int w = 0, h = 0;
     TextSize(size, "2", w, h);
@@ -279,7 +286,8 @@ void SicoMeasureQuestion(int type, int variant, int size, int& height, int& widt
     FitBox(MeasureDrawn([&] { PaintQuestion(0, 0, size, e); }), 0, height, width, top);
 }
 
-void SicoMeasureAnswer(int, int, int size, int& height, int& width, int& top) {
+void SicoMeasureAnswer(int t, int v, int size, int& height, int& width, int& top) {
+    if (!Known(t, v)) return;
     int w = 0, h = 0;
     TextSize(size, "-29081", w, h);
     width = w;
@@ -288,6 +296,7 @@ void SicoMeasureAnswer(int, int, int size, int& height, int& width, int& top) {
 }
 
 void SicoDrawSolution(int x, int y, int size, int type, int variant) {
+    if (!Known(type, variant)) return;
     const SicoExample& e = SicoMake(type, variant);
     if (type == 1 || type == 2) {
         WriteInt(x, y, size, e.R);
@@ -318,11 +327,19 @@ void SicoDrawSolution(int x, int y, int size, int type, int variant) {
     WriteText(PenX, y2, size, " = " + IntToStr(a + b));
 }
 
-ShortString SicoInputErrorText() { return S("Ошибка ввода!"_cp, 13); }
+ShortString SicoInputErrorText() { return LangText(Txt::SicoInputError); }
+ShortString SicoHint() { return LangText(Txt::SicoHint); }
+
+CheckOutcome SicoCheck(const ShortString& text, int x, int y, int size, int right) {
+    const IntVerdict v = CheckIntAnswer(text, SicoCur.R);
+    WriteIntVerdict(v, SicoInputErrorText(), x, y, size, SicoHint(), right);
+    return OutcomeOf(v);
+}
 
 // The task family --------------------------------------------------------------------
 
 void SicoBuildAnswerEntry(int x, int y, int size, int t, int v, EntryItem*& entries) {
+    if (!Known(t, v)) return;
     AddIntAnswerLine(entries, size);
     SicoDrawQuestion(x, y, size, t, v);
 }
@@ -332,20 +349,30 @@ int SicoReadAnswer(EntryItem* entries) {
     return ReadIntEntry(entries, value);
 }
 
-int SicoGradeAnswer(int t, int v, EntryItem* entries) { return GradeIntEntry(entries, SicoMake(t, v).R); }
+int SicoGradeAnswer(int t, int v, EntryItem* entries) {
+    if (!Known(t, v)) return -1;
+    return GradeIntEntry(entries, SicoMake(t, v).R);
+}
 
 const TrainerInfo& SicoInfo() {
     static const TrainerInfo info{
         .number = kSicoTrainer,
         .windowKey = "Usico",
-        .section = 22,
-        .title = "Основные свойства функций sin x, cos x"_cp,
-        .captions = {.title = 2, .types = 3, .next = 4, .check = 5, .solution = 6, .exit = 7},
+        .captions =
+            {
+                .title = Txt::SicoTitle,
+                .types = Txt::SicoTypes,
+                .next = Txt::SicoNext,
+                .check = Txt::SicoCheck,
+                .solution = Txt::SicoSolution,
+                .exit = Txt::SicoExit,
+                .tally = Txt::SicoTally,
+            },
         .types =
             {
-                {"sin, cos основных углов, радианы"_cp, 23, 0, 8},
-                {"sin, cos основных углов, градусы"_cp, 23, 0, 9},
-                {"простейшие расчеты"_cp, 23, 0, 10},
+                {"", 23, 0, Txt::SicoType1},
+                {"", 23, 0, Txt::SicoType2},
+                {"", 23, 0, Txt::SicoType3},
             },
         .measurementDisplay = true,
         .keepsSelectedType = true,

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "platform/short_string.h"
+#include "trainers/tally.h"
 
 namespace trv {
 
@@ -54,8 +55,12 @@ void SicoDrawSolution(int x, int y, int size, int type, int variant);
 void SicoMeasureQuestion(int type, int variant, int size, int& height, int& width, int& top);
 void SicoMeasureAnswer(int type, int variant, int size, int& height, int& width, int& top);
 
-// The window's check verdict texts: "Ошибка ввода!" is this trainer's own.
+// The window's check verdict texts: "Ошибка ввода!" is this trainer's own, with its hint.
 ShortString SicoInputErrorText();
+ShortString SicoHint();
+// The window's check of the typed text against the current example, on
+// CurCanvas at (x, y); an input error's texts stay left of right (0: the canvas's width).
+CheckOutcome SicoCheck(const ShortString& text, int x, int y, int size, int right = 0);
 
 // The test sheet's answer line ("  = " and one edit of 3 characters), and the
 // reading and grading of it.

@@ -51,6 +51,8 @@ const TaskOps* FindTaskOps(int trainer);
 // The dispatch. An unknown trainer number, or an operation left null: TaskVariants
 // gives 1, ReadAnswer and GradeAnswer give 0, the measures leave their outputs
 // unchanged and nothing is drawn (BuildAnswerEntry leaves entries unchanged).
+// A type or variant outside the trainer's (any int may come) is nothing as well:
+// the measures and drawings do nothing and GradeAnswer gives -1 (HasExample).
 int TaskVariants(int trainer, int type);
 void MeasureQuestion(int trainer, int type, int variant, int size, int& height, int& width, int& top);
 void MeasureAnswer(int trainer, int type, int variant, int size, int& height, int& width, int& top);

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A trainer described in one place: its number, task types, window key,
-// language section, the caption items of the controls every trainer window has,
+// the captions of the controls every trainer window has,
 // the sample and the reference article of each type, its flags, and its core
 // functions. The task-family dispatch and the trainer window frame read it.
 //
@@ -10,48 +10,46 @@
 // built-in trainers in task_family.cpp.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
+#include "foundation/texts.h"
 #include "platform/short_string.h"
 #include "trainers/task_family.h"
 
 namespace trv {
 
 struct TrainerType {
-    // Beside its radio button: formula mark-up on the samples image (text with
-    // "$" is mark-up, other text is written as it is), or the radio's own
-    // caption when the trainer has captioned radio buttons.
+    // Beside its radio button on the samples image: formula mark-up (text with
+    // "$" is mark-up, other text is written as it is).
     ShortString sample;
     // The reference article and anchor "?" opens for the type.
     int article = 0;
     int anchor = 0;
-    // Captioned radio buttons: the caption's item in the trainer's section.
-    int captionItem = 0;
+    // Captioned radio buttons: the radio's caption.
+    std::optional<Txt> caption;
 };
 
-// Items of the trainer's language section holding the captions of the shared
-// controls (0: the default text is used as it is).
+// The captions of the controls every trainer window has.
 struct FrameCaptions {
-    int title = 0;     // the window's title (ST1)
-    int types = 0;     // "типы заданий:"
-    int next = 0;      // "Следующий пример"
-    int check = 0;     // "Проверить ответ"
-    int solution = 0;  // "Дать правильное решение"
-    int exit = 0;      // "Выход"
+    Txt title;                 // the window's title (ST1)
+    std::optional<Txt> types;  // "типы заданий:" (none: the window draws its own heading)
+    Txt next;                  // "Следующий пример"
+    Txt check;                 // "Проверить ответ"
+    Txt solution;              // "Дать правильное решение"
+    Txt exit;                  // "Выход"
+    Txt tally;                 // the tally line's pattern (trainers/tally.h)
 };
 
 struct TrainerInfo {
     int number = 0;         // in the task-family dispatch (2..10)
     ShortString windowKey;  // the font-size key: the unit name, "UaritmInt"
-    int section = 0;        // the trainer's section of the language file
-    ShortString title;      // default of the title caption
     FrameCaptions captions;
     std::vector<TrainerType> types;  // type t is types[t - 1]
     // The any-type radio's caption for captioned radios (the samples image
     // writes TxtAny instead).
-    ShortString anyCaption;
-    int anyCaptionItem = 0;
+    std::optional<Txt> anyCaption;
 
     // "kim tur" + Shift+F5 in an answer field shows the boxes the test sheet
     // reserves (integers and sin/cos only).
@@ -69,6 +67,14 @@ struct TrainerInfo {
     // Type t (1..n); a type outside that range gives the last one.
     const TrainerType& Type(int t) const;
 };
+
+// True for an example a trainer has: type 1..types and variant 1..variants(type).
+// Callers may pass any int: every task operation of a trainer does nothing for
+// other pairs (the measures leave their outputs, nothing is drawn, no answer line
+// is made, and GradeAnswer gives -1, since no answer can be right).
+inline bool HasExample(int types, int (*variants)(int), int type, int variant) {
+    return type >= 1 && type <= types && variant >= 1 && variant <= variants(type);
+}
 
 // The built-in trainers, one line each in task_family.cpp.
 std::span<const TrainerInfo* const> AllTrainers();

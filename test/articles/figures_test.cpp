@@ -4,6 +4,9 @@
 // 2 * size high; at size 10 the digit "2" is W = 10 by H = 20).
 #include <gtest/gtest.h>
 
+#include "foundation/list_source.h"
+#include "support/list_fixture.h"
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -214,7 +217,7 @@ TEST_F(ArticleFigures, CircleWithItsFormulas) {
     DrawFigure(55, 100, 200, 10);
     EXPECT_EQ(canvas_.CountOf(FakeCanvas::Op::Ellipse), 2u);
     const std::string joined = canvas_.TextsJoined();
-    for (const char* piece : {"|d|", "|r|", "|4|", "3|.|1|4|1|5|9|2|6|.|.|.", "2|p|r"})
+    for (const char* piece : {"|d|", "|r|", "|4|", "3|,|1|4|1|5|9|2|6|.|.|.", "2|p|r"})
         EXPECT_NE(joined.find(piece), std::string::npos) << piece;
     // The circle's ellipses are empty: only their outline is drawn.
     for (const auto& r : canvas_.Records())
@@ -261,11 +264,38 @@ TEST_F(ArticleFigures, TwoLineSolutionIsAsWideAsItsSecondLine) {
     EXPECT_EQ(MeasureFigure(28, 10).width, texts.back().x2 - 100);
 }
 
-TEST_F(ArticleFigures, ImproperAndMixedJoinedByTheLanguageWord) {
-    DrawFigure(35, 100, 200, 10);
-    EXPECT_NE(canvas_.TextsJoined().find("|15|7|" + std::string(LangText("или"_cp, 24, 3).view()) + "|2|1|7|."),
-              std::string::npos)
-        << canvas_.TextsJoined();
+// Every word a figure draws is a language text: the Russian ones as they always
+// were, another language's in their place.
+TEST_F(ArticleFigures, FigureWordsComeFromTheLanguage) {
+    struct Case {
+        int figure;
+        const char* russian;  // UTF-8
+        const char* english;
+    };
+    const Case cases[] = {{35, "|15|7|или|2|1|7|.", "|15|7|or|2|1|7|."},
+                          {3, "k раз", "k times"},
+                          {60, "  =  12 (км).", "  =  12 (km)."},
+                          {61, "(|т|о|н|н|а|)", "(|t|o|n|n|e|s|)"},  // mark-up: one sign at a time
+                          {62, "(|м|3|)", "(|m|3|)"},
+                          {55, "3|,|1|4|1|5|9|2|6", "3|.|1|4|1|5|9|2|6"}};  // one sign at a time
+    test::TempDir dir;
+    test::WriteListSource("TRK.L01", "## 1\nEnglish\n## 24\n\n\nor\nk times\nkm\ntonnes\nm\n3.1415926...\n");
+    for (int language : {0, 1}) {
+        LangSelect(language);
+        for (const Case& c : cases) {
+            canvas_.ClearRecords();
+            DrawFigure(c.figure, 100, 200, 10);
+            std::string expected = c.english;
+            if (language == 0) {
+                std::string cp;
+                ASSERT_TRUE(Utf8ToCp1251(c.russian, cp));
+                expected = cp;
+            }
+            EXPECT_NE(canvas_.TextsJoined().find(expected), std::string::npos)
+                << c.figure << " in language " << language << ": " << canvas_.TextsJoined();
+        }
+    }
+    LangSelect(0);
 }
 
 TEST_F(ArticleFigures, ControlPicturesUseTheirOwnDigitSize) {

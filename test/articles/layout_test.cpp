@@ -143,6 +143,26 @@ TEST_F(ArticleLayout, FullStopAfterFormulaStaysOnFullLine) {
     EXPECT_EQ(Word(v, "x").y, v.objects[0].y + 20);
 }
 
+// Nothing is laid out past the page's edge, where it would be cut off: a full
+// line that is not justified is drawn together like a justified one, and a
+// formula wider than a whole line is drawn smaller, on the line it starts.
+TEST_F(ArticleLayout, NothingPastThePageEdgeWhateverTheAlignment) {
+    PageWidth = 90;
+    for (const char* line : {"~L aaaa `xy`.~h", "~C aaaa `xy`.~h"}) {
+        const ArticleView v = Lay({line});
+        ASSERT_EQ(v.objects.size(), 1u) << line;
+        EXPECT_LE(v.objects[0].x + 20, 90) << line;
+        EXPECT_LE(Word(v, ".").x + 10, 90) << line;
+        EXPECT_EQ(Word(v, ".").y, v.objects[0].y) << line;
+    }
+    PageWidth = 100;
+    const ArticleView v = Lay({"`abcdefghijkl`~h"});
+    ASSERT_EQ(v.objects.size(), 1u);
+    EXPECT_EQ(v.objects[0].size, 6);  // 12 characters of 6 px from x = 10 end at 82, inside 100 - 10
+    EXPECT_EQ(v.objects[0].x, 10);
+    EXPECT_EQ(v.objects[0].y, Lay({"`ab`~h"}).objects[0].y);  // no empty line above it
+}
+
 TEST_F(ArticleLayout, CentreHoldsForItsLineThenJustifyAndFourFifths) {
     PageWidth = 215;
     const ArticleView v = Lay({"aa ~C bb cc dd ee ff gg hh ii jj kk ll mm nn"});

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every place the program opens an article, opened in the viewer with the
-// shipped article file: the page is not empty, and an anchored opening shows the
-// anchor's heading at the top of the image (or anywhere on it, when the whole
-// page fits and there is nothing to scroll).
+// Every place the program opens an article, opened in the viewer with each
+// shipped article file (Russian and English): the page is not empty, and an
+// anchored opening shows the anchor's heading at the top of the image (or
+// anywhere on it, when the whole page fits and there is nothing to scroll).
 #include <gtest/gtest.h>
 
 #include <QScrollBar>
@@ -36,9 +36,13 @@ const std::vector<std::pair<int, int>> kOpened = {
     {2, 4},  {2, 6},  {3, 5},  {14, 1}, {14, 2}, {14, 3}, {15, 2}, {15, 3}, {18, 1}, {18, 2},
     {18, 5}, {18, 6}, {18, 7}};
 
-TEST(ShippedArticles, EveryOpeningShowsTextAndAnAnchorAtTheTop) {
+// The packed article file of each shipped language, in the build's run folder.
+class ShippedArticles : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ShippedArticles, EveryOpeningShowsTextAndAnAnchorAtTheTop) {
     test::TempDir dir;
-    std::filesystem::copy_file(std::string(TRV_RUN_DIR) + "/TRV.F00", dir.Path() / "TRV.F00");
+    // Put in the place of the built-in file, the articles open without a language file.
+    std::filesystem::copy_file(std::string(TRV_RUN_DIR) + "/" + GetParam(), dir.Path() / "TRV.F00");
     OpenSettings();
     LangSelect(0);
     ASSERT_TRUE(ArticlesLoaded);
@@ -90,55 +94,59 @@ TEST(ShippedArticles, EveryOpeningShowsTextAndAnAnchorAtTheTop) {
     test::CloseStrayModals();
 }
 
-// At every size a pupil can choose, every figure the source places is laid out
-// (an inline figure wider than the line would silently vanish) and no formula
-// or word is too wide for where it stands.
-TEST(ShippedArticles, EveryFigureShownAndNothingPastThePageEdge) {
+// At every size a pupil can choose, on the viewer's image of every screen, every
+// figure the source places is laid out (an inline figure wider than the line
+// would silently vanish) and no formula or word reaches past the page's edge,
+// where it would be cut off.
+TEST_P(ShippedArticles, EveryFigureShownAndNothingPastThePageEdge) {
     std::vector<ListSection> sections;
     std::string error;
-    ASSERT_TRUE(ReadListFile(std::string(TRV_RUN_DIR) + "/TRV.F00", sections, error)) << error;
+    ASSERT_TRUE(ReadListFile(std::string(TRV_RUN_DIR) + "/" + GetParam(), sections, error)) << error;
     ASSERT_TRUE(BuildList(sections, ArticleList, error)) << error;
     ArticlesLoaded = true;
-    constexpr int kPage = 960;  // the viewer's image on a 1280 x 1024 screen
-    QtCanvas canvas(kPage, 10);
-    canvas.SetFontName("Times New Roman");
     Canvas* const keep = CurCanvas;
-    CurCanvas = &canvas;
-    PageWidth = kPage;
-    for (const ListSection& s : sections) {
-        std::size_t placed = 0;
-        for (const ArticleToken& t : TokenizeArticle(s.number))
-            placed += t.text.size() > 2 && t.text[0] == '~' && (t.text[1] == 'f' || t.text[1] == 'F');
-        for (int size : {6, 11, 20, 32}) {
-            SCOPED_TRACE("article " + std::to_string(s.number) + ", size " + std::to_string(size));
-            ArticleView v;
-            v.article = s.number;
-            v.size = size;
-            LayoutArticle(v);
-            std::size_t figures = 0;
-            // The fit rules let the last element of a full line pass the edge by
-            // one pixel per element before it, and a formula by the gap before it
-            // as well; more than that is a formula or word too wide for its place.
-            for (const ObjectBox& o : v.objects) {
-                if (o.kind > 0) {
-                    ++figures;  // a figure's own width is the figure's business
-                    continue;
+    // The viewer's image is 3/4 of the screen's width: 1024, 1280 and 1920 pixels.
+    for (const int page : {768, 960, 1440}) {
+        QtCanvas canvas(page, 10);
+        canvas.SetFontName("Times New Roman");
+        CurCanvas = &canvas;
+        PageWidth = page;
+        for (const ListSection& s : sections) {
+            std::size_t placed = 0;
+            for (const ArticleToken& t : TokenizeArticle(s.number))
+                placed += t.text.size() > 2 && t.text[0] == '~' && (t.text[1] == 'f' || t.text[1] == 'F');
+            for (int size : {6, 11, 20, 32}) {
+                SCOPED_TRACE("page " + std::to_string(page) + ", article " + std::to_string(s.number) + ", size " +
+                             std::to_string(size));
+                ArticleView v;
+                v.article = s.number;
+                v.size = size;
+                LayoutArticle(v);
+                std::size_t figures = 0;
+                for (const ObjectBox& o : v.objects) {
+                    if (o.kind > 0) {
+                        ++figures;  // a figure's own width is the figure's business
+                        continue;
+                    }
+                    CurCanvas->SetFontStyle(o.style);  // as the page paints it
+                    const int width = o.kind == kObjFormula ? MeasureFormula(o.text, o.size).width
+                                                            : MeasureButtonLabel(o.text, o.size).width;
+                    EXPECT_LE(o.x + width, page) << "\"" << o.text.str() << "\"";
                 }
-                const int width = o.kind == kObjFormula ? MeasureFormula(o.text, o.size).width
-                                                        : MeasureButtonLabel(o.text, o.size).width;
-                EXPECT_LE(o.x + width, kPage + DigitW + o.index) << "\"" << o.text.str() << "\"";
-            }
-            EXPECT_EQ(figures, placed);
-            for (const WordBox& w : v.words) {
-                CurCanvas->SetFontStyle(w.style);
-                std::string word = w.text.str();
-                while (!word.empty() && word.back() == ' ') word.pop_back();
-                EXPECT_LE(w.x + TextW(w.size, ShortString(word)), kPage + w.index) << "\"" << word << "\"";
+                EXPECT_EQ(figures, placed);
+                for (const WordBox& w : v.words) {
+                    CurCanvas->SetFontStyle(w.style);
+                    std::string word = w.text.str();
+                    while (!word.empty() && word.back() == ' ') word.pop_back();
+                    EXPECT_LE(w.x + TextW(w.size, ShortString(word)), page) << "\"" << word << "\"";
+                }
             }
         }
     }
     CurCanvas = keep;
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, ShippedArticles, ::testing::Values("TRV.F00", "TRV.F01"));
 
 }  // namespace
 }  // namespace trv

@@ -80,7 +80,7 @@ TEST_F(TopicMenuTest, PowersAndAlgebraShareOneSavedSize) {
 
 TEST_F(TopicMenuTest, CaptionsComeFromTheLanguageFile) {
     test::WriteListSource("TRK.L01",
-                          "## 1\nEnglish\n"
+                          "## 1\nEnglish\n## 6\n-\n-\n-\n-\n-\n-\nsize\n"
                           "## 13\nTopics\nmenu-2\nmenu-3\nmenu-4\nmenu-5\nmenu-6\nmenu-7\nExit\n"
                           "## 18\n-\npowers-2\n## 19\n-\narithmetic-2\n## 20\n-\nalgebra-2\n## 21\n-\ntrig-2\n");
     LangSelect(1);
@@ -95,19 +95,20 @@ TEST_F(TopicMenuTest, CaptionsComeFromTheLanguageFile) {
         {[] { return std::make_unique<TFmenuH>(); }, [](TopicMenu& m) { return static_cast<TFmenuH&>(m).Baritm; },
          "menu-2", "font"},
         {[] { return std::make_unique<TFpotenM>(); }, [](TopicMenu& m) { return static_cast<TFpotenM&>(m).Bmain; },
-         "powers-2", "фонт"_cp},
+         "powers-2", "size"},
         {[] { return std::make_unique<TFaritmM>(); }, [](TopicMenu& m) { return static_cast<TFaritmM&>(m).Bnatur; },
          "arithmetic-2", "font"},
         {[] { return std::make_unique<TFalgM>(); }, [](TopicMenu& m) { return static_cast<TFalgM&>(m).Bbase; },
-         "algebra-2", "фонт"_cp},
+         "algebra-2", "size"},
         {[] { return std::make_unique<TFtrigM>(); }, [](TopicMenu& m) { return static_cast<TFtrigM&>(m).B1; },
-         "trig-2", "фонт"_cp},
+         "trig-2", "size"},
     };
     for (const Case& c : cases) {
         auto m = c.make();
         InModal([&] {
             EXPECT_EQ(c.first(*m)->text(), QString::fromLatin1(c.caption));
-            EXPECT_EQ(m->ST1->text(), ToQt(c.font));  // never translated
+            // The plain "font" is never translated; the Russian "фонт" is (6, 7).
+            EXPECT_EQ(m->ST1->text(), ToQt(c.font));
             m->close();
         });
         m->ShowModal();

@@ -23,6 +23,7 @@
 #include "foundation/settings.h"
 #include "platform/qt/image_box.h"
 #include "support/list_fixture.h"
+#include "support/ui_helpers.h"
 #include "support/ui_modal.h"
 
 namespace trv {
@@ -264,15 +265,48 @@ TEST_F(ViewerTest, WheelMovesTheHiddenBarWithoutMovingTheShortPage) {
     });
     ShowArticle(6, 0);
 
-    // On a long page the wheel moves the page by the bar's steps.
+    // On a long page a notch moves the page three text lines.
     InModal([&] {
         ASSERT_FALSE(viewer->SB1->isHidden());
         viewer->FormMouseWheelDown();
-        EXPECT_EQ(viewer->SB1->value(), 1);
-        EXPECT_LT(viewer->ScrollOffset(), 0);
+        EXPECT_NEAR(viewer->ScrollOffset(), -3 * DigitH, 1);
+        viewer->FormMouseWheelUp();
+        EXPECT_EQ(viewer->ScrollOffset(), 0);
         viewer->BexClick();
     });
     ShowArticle(5, 0);
+}
+
+// Reading by the keyboard, whatever has the focus but the size spin's arrows:
+// a page less a line, a line, the ends; a click on the track turns a page;
+// Escape leaves as "выход" does.
+TEST_F(ViewerTest, ReadingKeysTrackClicksAndEscape) {
+    InModal([&] {
+        ASSERT_FALSE(viewer->SB1->isHidden());
+        EXPECT_EQ(viewer->focusWidget(), viewer->Image1);
+        const int line = DigitH, page = viewer->Image1->height() - DigitH;
+        const int end = viewer->Image1->height() / 4 - DocHeight;
+        for (QWidget* at : {static_cast<QWidget*>(viewer->Image1), static_cast<QWidget*>(viewer->Bex)})
+            for (const test::ReadingStep& s : test::ReadingSteps(page, line, end)) {
+                QTest::keyClick(at, s.key);
+                EXPECT_NEAR(viewer->ScrollOffset(), s.offset, 2) << s.key;
+            }
+        // In the size spin the arrows are the spin's; Page Down is still the page's.
+        const int size = viewer->SE1->value();
+        QTest::keyClick(viewer->SE1, Qt::Key_PageDown);
+        EXPECT_EQ(viewer->SE1->value(), size);
+        EXPECT_NEAR(viewer->ScrollOffset(), -page, 2);
+        QTest::keyClick(viewer->SE1, Qt::Key_Home);
+        test::ClickTrackBelowThumb(viewer->SB1);
+        EXPECT_NEAR(viewer->ScrollOffset(), -page, 2);
+        viewer->SE1->setValue(size + 1);
+        QTest::keyClick(viewer->Image1, Qt::Key_Escape);
+        EXPECT_FALSE(viewer->isVisible());
+    });
+    ShowArticle(5, 0);
+    int saved = 0;
+    LoadFontSize("Uask", saved);
+    EXPECT_EQ(saved, viewer->SE1->value());
 }
 
 TEST_F(ViewerTest, HoveredLinkLightsUpAndLeavingItClearsTheTarget) {

@@ -11,12 +11,16 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QApplication>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <gtest/gtest.h>
 
 #include "drawing/forms/UadpFrm.h"
 #include "drawing/forms/place.h"
 #include "platform/qt/cp1251.h"
 #include "platform/qt/form.h"
+#include "platform/qt/qt_canvas.h"
 
 namespace trv {
 namespace {
@@ -95,6 +99,80 @@ TEST_F(Window, BoxesGridsRadiosAndCheckBoxes) {
     EXPECT_EQ(cb->text(), QStringLiteral("tabl"));
     EXPECT_EQ(ControlFontName(cb), "Times New Roman");
     EXPECT_EQ(cb->width(), W(cb, "ФЫtabl"_cp));
+}
+
+// The program's look: at the ordinary sizes a spin edit's arrows and a radio
+// button's indicator are the toolkit's own; at the large ones they grow with
+// the text, the arrows into a button wide enough to hit beside whole digits.
+TEST_F(Window, SpinArrowsAndRadioIndicatorsGrowWithTheirText) {
+    QStyle* own = QApplication::style();
+    auto* s = new QSpinBox(&form);
+    s->setRange(6, 32);
+    auto* r = new QRadioButton(&form);
+    for (int size : {6, 11, 24, 32}) {
+        PlaceSpinAt(s, size, 0.1, 0.1);
+        EXPECT_EQ(s->style(), ControlStyle());
+        QStyleOptionSpinBox opt;
+        opt.initFrom(s);
+        opt.rect = s->rect();
+        opt.subControls = QStyle::SC_All;
+        opt.frame = true;
+        const int arrows = s->style()->subControlRect(QStyle::CC_SpinBox, &opt, QStyle::SC_SpinBoxUp, s).width();
+        const int toolkit = own->subControlRect(QStyle::CC_SpinBox, &opt, QStyle::SC_SpinBoxUp, s).width();
+        const QRect digits = s->style()->subControlRect(QStyle::CC_SpinBox, &opt, QStyle::SC_SpinBoxEditField, s);
+        if (size <= 11) {
+            EXPECT_EQ(arrows, toolkit) << size;
+        } else {
+            EXPECT_GE(arrows, s->height() / 3) << size;
+        }
+        EXPECT_EQ(s->width(), W(s, "22222") + arrows) << size;
+        EXPECT_GE(digits.width() + 6, W(s, "22222")) << size;  // the frame, as the toolkit has it
+
+        PlaceRadio(r, "", size, 0.5, 0.5);
+        const int indicator = r->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, r);
+        const int toolkitIndicator = own->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, r);
+        if (size <= 11) {
+            EXPECT_EQ(indicator, toolkitIndicator) << size;
+        } else {
+            EXPECT_GE(indicator, H(r) / 2) << size;
+        }
+        EXPECT_LE(indicator, std::max(toolkitIndicator, r->height() - 4)) << size;
+    }
+    // In a narrow box the indicator keeps inside it.
+    r->resize(20, r->height());
+    EXPECT_LE(r->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, r), 16);
+}
+
+// Where a window's fractions do not hold its controls at a large size, it takes
+// the largest size at which they lie inside it and apart.
+TEST_F(Window, PlaceFittingTakesTheLargestSizeThatFits) {
+    auto* a = new QPushButton(QStringLiteral("Операции с дробными числами"), &form);
+    auto* b = new QPushButton(QStringLiteral("Действия с процентами"), &form);
+    const auto place = [&](int size) {
+        PlaceButtonCentred(a, size, 0.5, 0.1);
+        PlaceButtonCentred(b, size, 0.5, 0.15);  // 49 pixels below
+        return std::vector<QWidget*>{a, b};
+    };
+    EXPECT_EQ(PlaceFitting(&form, 11, place), 11);
+    const int fitted = PlaceFitting(&form, 32, place);
+    EXPECT_LT(fitted, 32);
+    EXPECT_GT(fitted, 11);
+    EXPECT_EQ(a->font().pixelSize(), MapFont("MS Sans Serif", fitted, fsNone).pixelSize());
+    EXPECT_TRUE(ControlsApart(a, b));
+    place(fitted + 1);
+    EXPECT_FALSE(ControlsApart(a, b));
+    // Buttons keep a gap; labels over a spin edit may touch.
+    a->setGeometry(0, 0, 100, 30);
+    b->setGeometry(0, 30, 100, 30);
+    EXPECT_FALSE(ControlsApart(a, b));
+    auto* l = new QLabel(QStringLiteral("font"), &form);
+    auto* s = new QSpinBox(&form);
+    PlaceStaticAt(l, 32, 0.03, 0.8);
+    PlaceSpinAt(s, 32, 0.03, 0.84);
+    EXPECT_FALSE(ControlsApart(l, s));
+    KeepBelow(s, l);
+    EXPECT_EQ(s->y(), l->y() + l->height());
+    EXPECT_TRUE(ControlsApart(l, s));
 }
 
 TEST(AdaptationForm, CoversTheScreenAndMeasuresTheCoreControlsInRealFonts) {

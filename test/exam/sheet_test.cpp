@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "drawing/draw_state.h"
+#include "drawing/placement.h"
 #include "platform/fake_canvas.h"
 #include "platform/system.h"
 #include "support/fake_control.h"
@@ -79,25 +80,92 @@ protected:
     TestSheet sheet;
 };
 
+// How tall the fake maker's controls are on the FakeCanvas at size 10 ("2" is
+// 10 x 20): an edit 20 * 4 / 3, a static text round(1.5 * 20).
+int Tall(const EntryItem* e) { return e->Kind == ekEdit ? 26 : e->Kind == ekStatic ? 30 : e->H; }
+
 TEST_F(SheetTest, QuestionsFollowOneAnotherWithControlsInTheirRows) {
-    // FakeCanvas: "2" is 10 x 20 at size 10.
     EXPECT_EQ(sheet.SheetGap, 40);
     EXPECT_EQ(QuestionLeft, 50);  // " 24. " in 5 characters
-    int areaTop = 40;
+    int rowTop = 40;
     for (int i = 0; i < kTestQuestions; ++i) {
         const SheetItem& it = sheet.Items[static_cast<std::size_t>(i)];
-        EXPECT_EQ(it.Y - it.Top, areaTop) << i;
-        // Every control lies within its question's row (the gap below included).
+        EXPECT_EQ(it.Y - it.Top - it.Above, rowTop) << i;
+        EXPECT_EQ(it.Size, 10) << i;
+        // Every control lies within its question's row, which is as tall as the
+        // question or as its answer fields, whichever reach further down.
+        int bottom = it.Y - it.Top + it.Height;
         for (EntryItem* e = sheet.Entries[static_cast<std::size_t>(i)]; e; e = e->Next) {
-            EXPECT_GE(e->Top, areaTop - it.Top) << i;
-            EXPECT_LT(e->Top, areaTop + it.Height + sheet.SheetGap) << i;
+            if (!e->Control) continue;
+            EXPECT_GE(e->Top, rowTop) << i;
+            bottom = std::max(bottom, e->Top + Tall(e));
         }
-        areaTop += it.Height + sheet.SheetGap;
+        rowTop = bottom + sheet.SheetGap;
+        if (i + 1 < kTestQuestions) {
+            const SheetItem& next = sheet.Items[static_cast<std::size_t>(i) + 1];
+            EXPECT_EQ(next.Y - next.Top - next.Above, rowTop) << i;
+        }
     }
-    EXPECT_EQ(sheet.SheetHeight, areaTop - sheet.SheetGap + sheet.Items[19].Top);
+    EXPECT_EQ(sheet.SheetHeight, rowTop - sheet.SheetGap + sheet.Items[19].Top);
     // Type 2 lists hide their fields until a box is chosen.
     EXPECT_FALSE(Edit(1)->Control->Visible());
     EXPECT_TRUE(Edit(0)->Control->Visible());
+}
+
+// A question too wide for the image at the sheet's size, or whose answer fields
+// would reach the window's own controls, is drawn smaller: the largest size at
+// which it fits, its number and its answer fields with it.
+TEST_F(SheetTest, WhatDoesNotFitIsDrawnAtTheLargestSizeThatFits) {
+    // Twenty characters of the question after " 24. " at 24 (120 pixels) in 576:
+    // 22 is the largest size that fits.
+    sheet.Build(true, 24, 576, kW, kH, maker);
+    for (const SheetItem& it : sheet.Items) EXPECT_EQ(it.Size, 22);
+    canvas.ClearRecords();
+    sheet.Paint(0, 100, kH);
+    for (const FakeCanvas::Record& r : canvas.Records())
+        if (r.op == FakeCanvas::Op::Text) {
+            EXPECT_EQ(r.size, 22) << r.text.str();
+        }
+    // Every fake answer line reaches 8 characters right of the image: with room
+    // for 64 pixels its question takes size 8.
+    sheet.Build(true, 10, 576, kW, kH, maker, 576 + 64);
+    for (const SheetItem& it : sheet.Items) EXPECT_EQ(it.Size, 8);
+    EXPECT_EQ(sheet.SheetGap, 40);  // the sheet keeps its size
+}
+
+// Real fraction answers: the numerator field stands above the question's line,
+// the denominator below it; both stay off the bands between the rows.
+TEST(SheetRows, FractionFieldsStayInTheirRows) {
+    FakeCanvas canvas{576, 1024};
+    CurCanvas = &canvas;
+    for (int i = 0; i < kTestQuestions; ++i) ComposedTest[static_cast<std::size_t>(i)] = {6, 1, 1 + i};
+    FakeMaker maker;
+    TestSheet sheet;
+    for (int size : {10, 24}) {
+        sheet.Build(false, size, 576, kW, kH, maker);
+        const int digitH = 2 * size;  // "2" on the FakeCanvas
+        const int band = sheet.SheetGap - digitH;
+        for (int i = 0; i < kTestQuestions; ++i) {
+            const SheetItem& it = sheet.Items[static_cast<std::size_t>(i)];
+            // The band above row i, as the sheet paints it.
+            const int bandBottom = digitH / 5 + it.Y - it.Top - it.Above - sheet.SheetGap / 2 + band - band / 2;
+            for (EntryItem* e = sheet.Entries[static_cast<std::size_t>(i)]; e; e = e->Next)
+                if (e->Control) {
+                    EXPECT_GE(e->Top, bandBottom) << size << " " << i;
+                }
+            if (i == 0) continue;
+            const SheetItem& prev = sheet.Items[static_cast<std::size_t>(i) - 1];
+            for (EntryItem* e = sheet.Entries[static_cast<std::size_t>(i) - 1]; e; e = e->Next)
+                if (e->Kind == ekEdit) {
+                    EXPECT_LE(e->Top + EditSize(*AdpFrm().Owner.canvas, size, fsBold, e->W).Height,
+                              bandBottom - band)
+                        << size << " " << i << " " << prev.Y;
+                }
+        }
+        EXPECT_GT(sheet.Items[0].Above, 0) << "the numerator stands above the question";
+    }
+    sheet.FreeAll();
+    CurCanvas = nullptr;
 }
 
 TEST_F(SheetTest, ScrollingMovesControlsWithTheSheetAndPaintsOnlyWhatShows) {

@@ -22,6 +22,7 @@
 #include "foundation/dialogs.h"
 #include "foundation/settings.h"
 #include "platform/qt/cp1251.h"
+#include "platform/qt/qt_canvas.h"
 #include "platform/qt/image_box.h"
 #include "platform/system.h"
 #include "shell/forms/Umain.h"
@@ -91,7 +92,9 @@ TEST_F(TestWindow, SheetLaysOutTwentyQuestionsWithTheirControlsBeside) {
     TFtestMan w;
     test::RunModal(w, [&] {
         EXPECT_EQ(w.geometry(), QRect(0, 0, 1280, 973));
-        EXPECT_EQ(w.Image1->geometry(), QRect(0, 0, 576, 1024));
+        // The sheet is screen-high; the control ends with the window.
+        EXPECT_EQ(w.Image1->geometry(), QRect(0, 0, 576, 973));
+        EXPECT_EQ(w.Image1->Canvas().Height(), 1024);
         EXPECT_EQ(w.SpinEdit1->minimum(), 6);
         EXPECT_EQ(w.SpinEdit1->maximum(), 24);
         EXPECT_EQ(w.FontSize, 10);
@@ -163,13 +166,19 @@ TEST_F(TestWindow, AnswersSurviveFontChangesScrollingAndTheFillingList) {
             check();
             EXPECT_EQ(w.focusWidget(), Edits(w, typedQ)[0]);
         }
-        // The wheel moves one step a notch, and stops at the ends.
+        // The wheel moves three lines a notch, and stops at the ends.
         const int before = Edits(w, longQ)[0]->y();
-        Wheel(w.Image1, -3);
-        EXPECT_EQ(w.ScrollBar1->value(), 3);
+        QtCanvas ruler(1, 1);
+        ruler.SetFontName("Times New Roman");
+        ruler.SetFontSize(w.FontSize);
+        const int line = ruler.TextHeight("2");
+        Wheel(w.Image1, -1);
+        EXPECT_NEAR(w.Sheet.SheetOffset, -3 * line, 1);
+        Wheel(w.Image1, -2);
+        EXPECT_NEAR(w.Sheet.SheetOffset, -9 * line, 2);
         EXPECT_EQ(Edits(w, longQ)[0]->y(), before + w.Sheet.SheetOffset);
         Wheel(&w, -500);
-        EXPECT_EQ(w.ScrollBar1->value(), 100);
+        EXPECT_EQ(w.ScrollBar1->value(), w.ScrollBar1->maximum());
         Wheel(w.ScrollBar1, 700);
         EXPECT_EQ(w.ScrollBar1->value(), 0);
         EXPECT_EQ(Edits(w, longQ)[0]->y(), before);
@@ -271,6 +280,8 @@ TEST_F(TestWindow, GradingColoursScoreAndTheAnalysisLocksAViewedAnswer) {
             TFanalize& a = *Fanalize;
             EXPECT_EQ(a.Score, 32);
             EXPECT_EQ(FromQt(a.Edit2->text()), "16");
+            EXPECT_EQ(FromQt(a.ST4->text()), " из 20"_cp);  // R out of the most a test gives
+            EXPECT_EQ(a.ST4->x(), a.Edit2->x() + a.Edit2->width());
             EXPECT_EQ(a.Grades[static_cast<std::size_t>(typed[0])], kGradeHalf);
             EXPECT_EQ(FromQt(a.Q[static_cast<std::size_t>(typed[0])]->text()), IntToStr(typed[0] + 1) + " +/-");
             EXPECT_EQ(FromQt(a.Q[static_cast<std::size_t>(typed[2])]->text()), IntToStr(typed[2] + 1) + " -");
@@ -287,7 +298,8 @@ TEST_F(TestWindow, GradingColoursScoreAndTheAnalysisLocksAViewedAnswer) {
             EXPECT_EQ(a.Shown, typed[0]);
             EXPECT_GT(test::CountPixels(a.Image1->Canvas(), 0xFFFF99), 1000);
             a.SpinEdit1->setValue(15);
-            a.Button1Click();
+            QTest::keyClick(a.Q[0], Qt::Key_Escape);  // as "выход"
+            EXPECT_FALSE(a.isVisible());
         });
         w.B2->click();
         int saved = 0;
@@ -330,7 +342,17 @@ TEST_F(TestWindow, TimedTestIsHandedInAfter1200Seconds) {
         EXPECT_EQ(w.E2->text(), QStringLiteral("20:00"));
         EXPECT_TRUE(w.Timer1->isActive());
         Answer(w, 0);
-        for (int t = 0; t < 1200; ++t) w.Timer1Timer();
+        // The remaining time turns red for the last minute.
+        const auto red = [&] { return w.E2->palette().color(QPalette::Text) == QColor(Qt::red); };
+        for (int t = 0; t < 1139; ++t) w.Timer1Timer();
+        EXPECT_EQ(w.E2->text(), QStringLiteral("01:01"));
+        EXPECT_FALSE(red());
+        w.Timer1Timer();
+        EXPECT_TRUE(red());
+        // Escape does nothing here: handing in is the only way out.
+        QTest::keyClick(w.Image1, Qt::Key_Escape);
+        EXPECT_TRUE(w.isVisible());
+        for (int t = 1140; t < 1200; ++t) w.Timer1Timer();
         EXPECT_TRUE(w.isVisible());
         EXPECT_EQ(w.E1->text(), QStringLiteral("20:00"));
         EXPECT_EQ(w.E2->text(), QStringLiteral("00:00"));
@@ -354,6 +376,78 @@ TEST_F(TestWindow, TimedTestIsHandedInAfter1200Seconds) {
         w.B2Click();
     });
     EXPECT_TRUE(analysisShown);
+}
+
+// The sheet read by the keyboard (from an answer field as from a button), a
+// click on the scroll bar's track, and Escape, which asks as "выход" does.
+TEST_F(TestWindow, ReadingKeysTrackClicksAndEscapeAsks) {
+    TFtestMan w;
+    int asked = 0;
+    bool answer = false;
+    const YesNoHandler previous = SetYesNoHandler([&](const ShortString&) {
+        ++asked;
+        return answer;
+    });
+    test::RunModal(w, [&] {
+        w.SpinEdit1->setValue(24);  // a sheet of several pages
+        QtCanvas ruler(1, 1);
+        ruler.SetFontName("Times New Roman");
+        ruler.SetFontSize(w.FontSize);
+        const int line = ruler.TextHeight("2");
+        const int page = w.height() - 2 * line;
+        const int end = RoundHalfEven(0.8 * w.height()) - w.Sheet.SheetHeight;
+        ASSERT_LT(end, -page - line) << "a sheet longer than a page";
+        QWidget* field = Edits(w, 0)[0];
+        for (QWidget* at : {field, static_cast<QWidget*>(w.B3)})
+            for (const test::ReadingStep& s : test::ReadingSteps(page, line, end)) {
+                // Home and End stay the field's own (the cursor in the answer).
+                if (at == field && (s.key == Qt::Key_Home || s.key == Qt::Key_End)) {
+                    w.ScrollBar1->setValue(s.key == Qt::Key_Home ? 0 : w.ScrollBar1->maximum());
+                    continue;
+                }
+                QTest::keyClick(at, s.key);
+                EXPECT_NEAR(w.Sheet.SheetOffset, s.offset, 2) << s.key;
+            }
+        test::ClickTrackBelowThumb(w.ScrollBar1);
+        EXPECT_NEAR(w.Sheet.SheetOffset, -page, 2);
+        QTest::keyClick(field, Qt::Key_Escape);
+        EXPECT_EQ(asked, 1);
+        EXPECT_TRUE(w.isVisible());  // "no": the test goes on
+        answer = true;
+        QTest::keyClick(field, Qt::Key_Escape);
+        EXPECT_EQ(asked, 2);
+        EXPECT_FALSE(w.isVisible());
+    });
+    SetYesNoHandler(previous);
+}
+
+// Where the question buttons do not fit their panel, the wheel over the scroll
+// bar and a click on its track move them.
+TEST_F(TestWindow, AnalysisButtonsScrollByTheWheelAndTheTrack) {
+    SetScreenSize(1024, 768);
+    TFtestMan w;
+    test::RunModal(w, [&] {
+        test::InModal([&] {
+            ASSERT_TRUE(Fanalize);
+            TFanalize& a = *Fanalize;
+            a.SpinEdit1->setValue(32);
+            ASSERT_TRUE(a.ScrollBar1->isVisible());
+            const int top = a.Q[0]->y();
+            Wheel(a.ScrollBar1, -1);
+            const int notch = top - a.Q[0]->y();
+            // Three lines of a button's height, as near as the bar's hundred positions go.
+            EXPECT_GT(notch, 2 * a.Q[0]->height());
+            EXPECT_LT(notch, 4 * a.Q[0]->height());
+            Wheel(a.ScrollBar1, 1);
+            EXPECT_EQ(a.Q[0]->y(), top);
+            test::ClickTrackBelowThumb(a.ScrollBar1);
+            EXPECT_GT(top - a.Q[0]->y(), notch);
+            a.Button1Click();
+        });
+        w.B2->click();
+        w.done(mrCancel);
+    });
+    SetScreenSize(1280, 1024);
 }
 
 TEST_F(TestWindow, TimedHandInByButtonClosesTheWindow) {

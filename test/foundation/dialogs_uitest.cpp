@@ -60,6 +60,27 @@ TEST(StopWindow, TheCoreReachesItAndContinueReturns) {
     SetStopHandler(previous);  // other tests must not meet a modal window
 }
 
+// A fault of a file names the file below the message (a long path loses its
+// middle); a fault of no file leaves that line empty.
+TEST(StopWindow, AFaultOfAFileNamesTheFile) {
+    const StopHandler previous = SetStopHandler(nullptr);
+    InstallStopWindow();
+    const std::string longPath = "/home/" + std::string(200, 'x') + "/TRV.F00";
+    for (const std::string& file : {std::string("TRV.F00"), longPath}) {
+        QTimer::singleShot(0, FormTroubles, [] { FormTroubles->Button2->click(); });
+        ShowStopFor(file, "Дефект файла!"_cp);
+        const QString shown = FormTroubles->Label2->text();
+        EXPECT_TRUE(shown.endsWith(QStringLiteral("TRV.F00"))) << shown.toStdString();
+        EXPECT_LE(FormTroubles->Label2->width(), 600);
+        EXPECT_LE(FormTroubles->Label2->y() + FormTroubles->Label2->height(), FormTroubles->Button1->y());
+    }
+    EXPECT_TRUE(StopFileName().empty());
+    QTimer::singleShot(0, FormTroubles, [] { FormTroubles->Button2->click(); });
+    ShowStop("Объект типа STAR не инициализирован!"_cp);
+    EXPECT_TRUE(FormTroubles->Label2->text().isEmpty());
+    SetStopHandler(previous);
+}
+
 TEST(StopWindowDeathTest, StopEndsTheProcessNormally) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
@@ -72,7 +93,7 @@ TEST(StopWindowDeathTest, StopEndsTheProcessNormally) {
         ::testing::ExitedWithCode(0), "");
 }
 
-TEST(QuestionWindow, NoByMouseIsFalseAndEnterIsTrue) {
+TEST(QuestionWindow, NoByMouseIsFalseEnterIsTrueAndEscapeIsNo) {
     TxtYes = "Да"_cp;
     TxtNo = "Нет"_cp;
     TFYN w;
@@ -86,6 +107,9 @@ TEST(QuestionWindow, NoByMouseIsFalseAndEnterIsTrue) {
 
     QTimer::singleShot(0, &w, [&] { QTest::mouseClick(w.Button1, Qt::LeftButton); });
     EXPECT_TRUE(w.AskYesNo("?"));
+
+    QTimer::singleShot(0, &w, [&] { QTest::keyClick(&w, Qt::Key_Escape); });
+    EXPECT_FALSE(w.AskYesNo("Закончить работу с тестом?"_cp));
 }
 
 TEST(QuestionWindow, CentredOnTheScreenWithTheSharedCaptions) {

@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <iterator>
+#include <string>
 
 #include "foundation/dialogs.h"
 #include "foundation/lang.h"
@@ -112,7 +114,8 @@ TEST_F(Hostile, PlantedTemporaryLinkIsNotFollowed) {
     SaveFontSize(14, "Umain");
     EXPECT_EQ(ReadBytes("victim"), "precious");
     EXPECT_TRUE(StarFileValid("ZR.PRM"));
-    EXPECT_FALSE(fs::exists(fs::symlink_status("ZR.PRM.tmp")));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status("ZR.PRM.tmp")));  // neither used nor removed
+    EXPECT_EQ(std::distance(fs::directory_iterator("."), {}), 3) << "no temporary file is left";
     EXPECT_TRUE(ioErrors_.empty());
 }
 
@@ -121,6 +124,7 @@ TEST_F(Hostile, LockedSettingsStayAsTheTeacherLeftThem) {
         SCOPED_TRACE(mode);
         ForgetReportedFiles();
         ioErrors_.clear();
+        StarFree(SettingsList);
         fs::remove("ZR.PRM");
         test::WriteList("ZR.PRM", SettingsSections());
         ASSERT_EQ(::chmod("ZR.PRM", mode), 0);
@@ -132,25 +136,87 @@ TEST_F(Hostile, LockedSettingsStayAsTheTeacherLeftThem) {
         EXPECT_EQ(Load("Umain"), 20);  // the session keeps its sizes
         EXPECT_EQ(ReadBytes("ZR.PRM"), before);
         EXPECT_EQ((fs::status("ZR.PRM").permissions() & fs::perms::all), fs::perms(mode));
-        EXPECT_EQ(ioErrors_.size(), 1u);
-        OpenSettings();  // the main menu reopens it: no second message
-        EXPECT_EQ(ioErrors_.size(), 1u);
+        OpenSettings();  // the main menu reopens it: the sizes last until the program ends
+        EXPECT_EQ(Load("Umain"), 20);
+        EXPECT_EQ(Load("Uask"), 21);
+        EXPECT_TRUE(ioErrors_.empty()) << "a teacher's lock is no error";
+        EXPECT_TRUE(stops_.Messages().empty());
+        StarFree(SettingsList);  // a new start reads the file again
+        OpenSettings();
+        EXPECT_EQ(Load("Umain"), 10);
         ::chmod("ZR.PRM", 0644);
     }
 }
 
-TEST_F(Hostile, LinkedSettingsAreSavedThroughTheLink) {
+// A shared portable folder: the group keeps its write access after a save.
+TEST_F(Hostile, LinkedSettingsAreSavedThroughTheLinkKeepingModeAndGroup) {
     fs::create_directory("real");
     test::WriteList("real/settings.prm", SettingsSections());
-    ::chmod("real/settings.prm", 0600);
+    ASSERT_EQ(::chmod("real/settings.prm", 0660), 0);
+    ASSERT_EQ(::chown("real/settings.prm", static_cast<uid_t>(-1), 4321), 0);
     fs::create_symlink("real/settings.prm", "ZR.PRM");
     OpenSettings();
     SaveFontSize(18, "Umain");
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status("ZR.PRM")));
-    EXPECT_EQ((fs::status("real/settings.prm").permissions() & fs::perms::all), fs::perms(0600));
+    struct stat st {};
+    ASSERT_EQ(::stat("real/settings.prm", &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0660u);
+    EXPECT_EQ(st.st_gid, 4321u);
     OpenSettings();
     EXPECT_EQ(Load("Umain"), 18);
     EXPECT_TRUE(ioErrors_.empty());
+}
+
+// A link to anything but a sound settings list (a pupil's notes, an empty file,
+// a damaged list, nothing at all) is never written through, and that is said once.
+TEST_F(Hostile, LinkToSomethingElseIsNeverWrittenThrough) {
+    struct Case {
+        const char* name;
+        bool exists;  // false: the link leads nowhere
+        std::string content;
+    };
+    const Case cases[] = {{"notes", true, "my notes"},
+                          {"empty", true, ""},
+                          {"damaged", true, std::string("\x10\x00\x01\x00garbage", 11)},
+                          {"nothing", false, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ForgetReportedFiles();
+        ioErrors_.clear();
+        stops_.Clear();
+        StarFree(SettingsList);
+        fs::remove("ZR.PRM");
+        fs::remove(c.name);
+        if (c.exists) WriteBytes(c.name, c.content);
+        fs::create_symlink(c.name, "ZR.PRM");
+        OpenSettings();
+        EXPECT_FALSE(SettingsWritable);
+        SaveFontSize(15, "Umain");
+        OpenSettings();
+        SaveFontSize(16, "Umain");
+        EXPECT_EQ(Load("Umain"), 16);  // kept for the session
+        EXPECT_EQ(fs::exists(c.name), c.exists);
+        if (c.exists) {
+            EXPECT_EQ(ReadBytes(c.name), c.content);
+        }
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status("ZR.PRM")));
+        EXPECT_EQ(ioErrors_.size(), 1u);
+        EXPECT_TRUE(stops_.Messages().empty());
+    }
+}
+
+// The link was sound when read, and re-pointed at a pupil's notes before the save.
+TEST_F(Hostile, LinkRepointedAfterReadingIsNotFollowed) {
+    test::WriteList("settings.prm", SettingsSections());
+    WriteBytes("notes", "my notes");
+    fs::create_symlink("settings.prm", "ZR.PRM");
+    OpenSettings();
+    SaveFontSize(14, "Umain");
+    fs::remove("ZR.PRM");
+    fs::create_symlink("notes", "ZR.PRM");
+    SaveFontSize(15, "Umain");
+    EXPECT_EQ(ReadBytes("notes"), "my notes");
+    EXPECT_EQ(ioErrors_.size(), 1u);
 }
 
 TEST_F(Hostile, DamagedSettingsAreReportedOnceAndReplacedBySoundOnes) {
@@ -187,8 +253,10 @@ TEST_F(Hostile, SlotsBeyondTheDataAreDamageNotAPhantomSection) {
 
 TEST_F(Hostile, UnwritableFolderIsReportedOnce) {
     OpenSettings();
-    fs::create_directory("ZR.PRM.tmp");  // neither removable nor creatable as a file
-    for (int k = 0; k < 5; ++k) SaveFontSize(12 + k, "Umain");
+    {
+        const test::FileSizeLimit full(16);
+        for (int k = 0; k < 5; ++k) SaveFontSize(12 + k, "Umain");
+    }
     EXPECT_EQ(ioErrors_.size(), 1u);
     EXPECT_EQ(Load("Umain"), 16);
 }
@@ -197,7 +265,7 @@ TEST_F(Hostile, DamagedLanguageFileRaisesOneWindowForManyLookups) {
     WriteListWithSlots("TRK.L01", {{1, {"English", "a", "b"}}, {5, {"x", "y"}}}, {1, 0, 0, 0, 3});
     ASSERT_EQ(LangCount(), 1);
     LangSelect(1);
-    for (int k = 0; k < 30; ++k) LangText("d", 1, 3);
+    for (int k = 0; k < 30; ++k) LangLookup("d", 1, 3);
     EXPECT_EQ(stops_.Messages(), std::vector<ShortString>{"Дефект списка!"_cp});
     LangSelect(0);
 }

@@ -35,7 +35,7 @@ const std::string kEnglish =
     "## 1\nEnglish\nmain two\nmain three\n"
     "## 2\n@ 1 3\n@ 13\n@  1   3\n@ x 3\n@ 2 6\n@ 2 5\n@ 2 7\n@ 0000012 3\n@ 1 3 more words\n"
     "## 6\nyes-6-1\nCompute:  \nwhole\nno plus\nYes\nNo\n"
-    "## 5\n" + std::string(8, '\n') + "Find real\nroots of\n" + ChainSection();
+    "## 5\n\n\n@ 5 3\n" + std::string(5, '\n') + "Find real\nroots of\n" + ChainSection();
 
 TEST_F(Lang, WithoutLanguageFilesEverythingIsBuiltIn) {
     EXPECT_EQ(LangCount(), 0);
@@ -44,7 +44,7 @@ TEST_F(Lang, WithoutLanguageFilesEverythingIsBuiltIn) {
     LangSelect(0);
     EXPECT_FALSE(LangActive);
     EXPECT_FALSE(ArticlesLoaded);
-    EXPECT_EQ(LangText("выход"_cp, 1, 5), "выход"_cp);
+    EXPECT_EQ(LangLookup("выход"_cp, 1, 5), "выход"_cp);
     RefillSharedTexts();
     EXPECT_EQ(TxtYes, "Да"_cp);
     EXPECT_EQ(TxtNo, "Нет"_cp);
@@ -85,11 +85,11 @@ TEST_F(Lang, UnusableFilesAreSkippedByEveryWalk) {
     EXPECT_TRUE(LangActive);
     ASSERT_TRUE(ArticlesLoaded);
     EXPECT_EQ(StarGetItem(ArticleList, 1, 1), "Artikel");
-    EXPECT_EQ(LangText("x", 1, 1), "Deutsch");
+    EXPECT_EQ(LangLookup("x", 1, 1), "Deutsch");
     LangSelect(3);
     EXPECT_FALSE(ArticlesLoaded);
     EXPECT_EQ(ArticleList.State, 0);
-    EXPECT_EQ(LangText("x", 1, 1), "English");
+    EXPECT_EQ(LangLookup("x", 1, 1), "English");
     EXPECT_TRUE(stops_.Messages().empty());
 }
 
@@ -107,6 +107,7 @@ TEST_F(Lang, LookupAndRedirections) {
         {2, 4, ""},            // not a number: section 65535
         {2, 5, ""},            // (2,6) leads back to (2,5)
         {2, 7, ""},            // redirects to itself
+        {5, 3, ""},            // "@ 5 3" at (5,3)
         {2, 8, "main three"},  // words cut to six characters: "000001"
         {2, 9, "main three"},
         {1, 9, ""},            // a pair the file lacks: not the default
@@ -117,7 +118,7 @@ TEST_F(Lang, LookupAndRedirections) {
         {70000, 1, ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(LangText("default", c.section, c.item).str(), c.text) << c.section << "," << c.item;
+        EXPECT_EQ(LangLookup("default", c.section, c.item).str(), c.text) << c.section << "," << c.item;
 
     RefillSharedTexts();
     EXPECT_EQ(TxtYes, "Yes");
@@ -130,22 +131,25 @@ TEST_F(Lang, LookupAndRedirections) {
     LangSelect(0);
     EXPECT_FALSE(LangActive);
     EXPECT_EQ(LangList.State, 0);
-    EXPECT_EQ(LangText("default", 1, 3), "default");
+    EXPECT_EQ(LangLookup("default", 1, 3), "default");
 }
 
+// A file gone since the combo was filled says so once and leaves the built-in
+// texts and articles, rather than a stop window for every text fetched.
 TEST_F(Lang, LanguageFileGoneBeforeSelection) {
     WriteListSource("TRK.L01", kEnglish);
     WriteListSource("TRV.F00", "## 3\nstatya\n");
-    LangSelect(0);
-    EXPECT_TRUE(ArticlesLoaded);
-    EXPECT_EQ(StarItemCount(ArticleList, 3), 1);
+    WriteListSource("TRV.F01", "## 3\narticle\n");
+    ASSERT_EQ(LangCount(), 1);
     std::filesystem::remove("TRK.L01");
-    std::filesystem::remove("TRV.F00");
     LangSelect(1);
-    EXPECT_TRUE(LangActive);
-    EXPECT_FALSE(ArticlesLoaded);
-    EXPECT_EQ(LangText("default", 1, 1), "");
-    EXPECT_EQ(stops_.Messages(), std::vector<ShortString>{"Объект типа STAR не инициализирован!"_cp});
+    EXPECT_FALSE(LangActive);
+    ASSERT_TRUE(ArticlesLoaded);
+    EXPECT_EQ(StarGetItem(ArticleList, 3, 1), "statya");
+    RefillSharedTexts();
+    EXPECT_EQ(LangLookup("default", 1, 1), "default");
+    EXPECT_EQ(LangText(Txt::MainExit), "выход"_cp);
+    EXPECT_EQ(stops_.Messages(), std::vector<ShortString>{"Файл не найден!"_cp});
 }
 
 }  // namespace

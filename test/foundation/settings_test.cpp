@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/dialogs.h"
+#include "foundation/places.h"
 #include "platform/system.h"
 #include "support/list_fixture.h"
 
@@ -118,14 +119,83 @@ TEST_F(Settings, FailedSaveKeepsTheOldFileAndTheSizesInMemory) {
     Open(1024, 768);
     SaveFontSize(14, "Umain");
     const std::string before = ReadBytes("ZR.PRM");
-    std::filesystem::create_directory("ZR.PRM.tmp");  // blocks the temporary file
-    SaveFontSize(22, "Umain");
+    {
+        const test::FileSizeLimit full(16);  // the disk is full
+        SaveFontSize(22, "Umain");
+    }
     EXPECT_EQ(ioErrors_.size(), 1u);
     EXPECT_EQ(ReadBytes("ZR.PRM"), before);
     EXPECT_EQ(Load("Umain"), 22);
-    std::filesystem::remove("ZR.PRM.tmp");
     Open(1024, 768);
     EXPECT_EQ(Load("Umain"), 14);
+}
+
+// A teacher's defaults for all pupils: read when the pupil has none, never
+// written; the pupil's own file is made from them by the first save.
+TEST_F(Settings, SystemDefaultsStartAPupilWithoutSettings) {
+    std::filesystem::create_directories("xdg1/torvinka");
+    std::filesystem::create_directories("xdg2/torvinka");
+    Open(1024, 768);
+    SaveFontSize(17, "Umain");
+    std::filesystem::rename("ZR.PRM", "xdg2/torvinka/ZR.PRM");
+    const std::string system = ReadBytes("xdg2/torvinka/ZR.PRM");
+    FilePlaces places;
+    places.settingsFile = std::filesystem::current_path() / "pupil/ZR.PRM";
+    places.startingSettings = {"xdg1/torvinka/ZR.PRM", "xdg2/torvinka/ZR.PRM"};  // the first that exists
+    SetPlaces(places);
+
+    Open(1024, 768);
+    EXPECT_EQ(Load("Umain"), 17);
+    EXPECT_FALSE(std::filesystem::exists("pupil/ZR.PRM"));
+    SaveFontSize(19, "Uask");
+    Open(1024, 768);
+    EXPECT_EQ(Load("Umain"), 17);
+    EXPECT_EQ(Load("Uask"), 19);
+    EXPECT_TRUE(StarFileValid("pupil/ZR.PRM"));
+    EXPECT_EQ(ReadBytes("xdg2/torvinka/ZR.PRM"), system);
+    EXPECT_TRUE(ioErrors_.empty());
+
+    // A damaged system file: one clear message, the built-in sizes, no stop window.
+    std::filesystem::remove("pupil/ZR.PRM");
+    WriteBytes("xdg2/torvinka/ZR.PRM", std::string("\x10\x00\x01\x00garbage", 11));
+    for (int k = 0; k < 3; ++k) Open(1024, 768);
+    EXPECT_EQ(Load("Umain"), 10);
+    EXPECT_EQ(ioErrors_.size(), 1u);
+    EXPECT_NE(ioErrors_[0].find("xdg2/torvinka/ZR.PRM"), std::string::npos);
+    EXPECT_TRUE(stops_.Messages().empty());
+    SetPlaces({});
+}
+
+// HOME unset: no configuration folder; said once, sizes kept until the end.
+TEST_F(Settings, NoSettingsFolderKeepsSizesInMemory) {
+    FilePlaces places;
+    places.installed = true;
+    places.settingsInMemory = true;
+    SetPlaces(places);
+    Open(1024, 768);
+    SaveFontSize(18, "Umain");
+    Open(1024, 768);
+    EXPECT_EQ(Load("Umain"), 18);
+    EXPECT_TRUE(SettingsPath.empty());
+    EXPECT_TRUE(std::filesystem::is_empty(std::filesystem::current_path()));
+    EXPECT_EQ(ioErrors_.size(), 1u);
+    EXPECT_TRUE(ResultsFilePath().empty());
+    SetPlaces({});
+}
+
+// The configuration folder cannot be made: the message names that, with its cause.
+TEST_F(Settings, FolderThatCannotBeMadeIsReportedWithItsCause) {
+    std::filesystem::create_symlink("nowhere", "config");  // in the way, and leads nowhere
+    FilePlaces places;
+    places.settingsFile = std::filesystem::current_path() / "config/torvinka/ZR.PRM";
+    SetPlaces(places);
+    Open(1024, 768);
+    SaveFontSize(18, "Umain");
+    SaveFontSize(19, "Umain");
+    ASSERT_EQ(ioErrors_.size(), 1u);
+    EXPECT_NE(ioErrors_[0].find("cannot create the folder"), std::string::npos) << ioErrors_[0];
+    EXPECT_EQ(ioErrors_[0].find("No such file"), std::string::npos) << ioErrors_[0];
+    SetPlaces({});
 }
 
 }  // namespace

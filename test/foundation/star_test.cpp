@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iterator>
 #include <map>
 
 #include "foundation/dialogs.h"
@@ -227,6 +229,7 @@ TEST(Star, FileSizeRule) {
         EXPECT_EQ(b.Top, 0);  // no sections
         EXPECT_EQ(StarItemCount(b, 3), 0);
         EXPECT_EQ(stops.Messages(), (std::vector<ShortString>{kBadFile, kBadFile}));
+        EXPECT_EQ(stops.Files(), (std::vector<std::string>{"B", "B"}));  // the window names the file
     }
 
     stops.Clear();
@@ -234,6 +237,7 @@ TEST(Star, FileSizeRule) {
     STAR a;
     StarLoadFromFile(a, "missing");
     EXPECT_EQ(stops.Messages(), std::vector<ShortString>{kNotFound});
+    EXPECT_EQ(stops.Files(), std::vector<std::string>{"missing"});
 
     WriteBytes("Z", std::string(4, '\0'));
     stops.Clear();
@@ -325,9 +329,12 @@ TEST(Star, SaveFailureKeepsTheListAndTheOldFile) {
     EXPECT_FALSE(StarSaveToFile(l, "no/such/dir/L"));
     ASSERT_TRUE(StarSaveToFile(l, "L"));
     const std::string saved = ReadBytes("L");
-    std::filesystem::create_directory("L.tmp");  // the temporary file cannot be created
     StarAppendItem(l, 1, "two");
-    EXPECT_FALSE(StarSaveToFile(l, "L"));
+    {
+        const test::FileSizeLimit full(8);  // the temporary file cannot be written whole
+        EXPECT_FALSE(StarSaveToFile(l, "L"));
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 1) << "no temporary file is left";
     SetIoErrorHandler(std::move(old));
     EXPECT_EQ(errors.size(), 2u);
     EXPECT_EQ(ReadBytes("L"), saved);

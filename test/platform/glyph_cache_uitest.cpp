@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <malloc.h>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -190,6 +191,30 @@ TEST(GlyphCache, StaysWithinItsMemoryBound) {
     canvas.TextOut(0, 0, "2");
     ClearTextCaches();
     EXPECT_EQ(GlyphRunBytes(), 0u);
+}
+
+// The budget is only as good as the count: the heap the cached runs really take
+// (the map's node and buckets, the key, the run and its two arrays) must be what
+// the cache counts, or its 8 MiB turn into 11 MB.
+TEST(GlyphCache, CountsTheMemoryItReallyUses) {
+    ClearTextCaches();
+    QtCanvas canvas(200, 40);
+    canvas.SetFontName("Times New Roman");
+    canvas.SetFontSize(12);
+    canvas.TextOut(0, 0, "word0123456789x");  // the face and every glyph's raster made
+    for (const int length : {1, 6, 30}) {
+        SCOPED_TRACE(length);
+        const std::size_t heap0 = mallinfo2().uordblks, counted0 = GlyphRunBytes();
+        for (int i = 0; i < 4000; ++i) {
+            canvas.TextOut(0, 0, ShortString(std::to_string(i) + std::string(static_cast<std::size_t>(length), 'x')));
+        }
+        const double heap = static_cast<double>(mallinfo2().uordblks - heap0);
+        const double counted = static_cast<double>(GlyphRunBytes() - counted0);
+        ASSERT_GT(counted, 0);
+        EXPECT_GT(counted, 0.85 * heap) << heap << " bytes on the heap, " << counted << " counted";
+        EXPECT_LT(counted, 1.25 * heap) << heap << " bytes on the heap, " << counted << " counted";
+    }
+    ClearTextCaches();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
@@ -63,6 +64,13 @@ TEST_F(AboutWindow, GreenWithSevenBoldButtonsAndAWhiteFontCaption) {
         EXPECT_TRUE(ControlFontStyle(w.ST1) & fsBold);
         EXPECT_EQ(w.ST1->palette().color(QPalette::WindowText), QColor(Qt::white));
         EXPECT_EQ(w.SpinEdit1->value(), 10) << "a fresh settings file starts every window at 10";
+        // The version the build gives, under "выход".
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^Торвинка, версия \\d+\\.\\d+\\.\\d+$"))
+                        .match(w.ST2->text())
+                        .hasMatch())
+            << w.ST2->text().toStdString();
+        EXPECT_GT(w.ST2->y(), w.B7->y() + w.B7->height());
+        EXPECT_TRUE(w.rect().contains(w.ST2->geometry()));
         w.B7Click();
     });
     w.ShowModal();

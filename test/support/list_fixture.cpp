@@ -7,6 +7,8 @@
 #include <atomic>
 #include <fstream>
 #include <iterator>
+#include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace trv::test {
@@ -35,6 +37,23 @@ void WriteList(const std::string& file, const std::vector<ListSection>& sections
 void WriteListSource(const std::string& file, const std::string& utf8Source) {
     std::string error;
     if (!PackListSource(utf8Source, file, file, error)) ADD_FAILURE() << "cannot pack " << file << ": " << error;
+}
+
+FileSizeLimit::FileSizeLimit(unsigned long bytes) {
+    oldSignal_ = ::signal(SIGXFSZ, SIG_IGN);  // the write fails instead of killing the test
+    rlimit r {};
+    ::getrlimit(RLIMIT_FSIZE, &r);
+    oldSoft_ = r.rlim_cur;
+    r.rlim_cur = bytes;
+    if (::setrlimit(RLIMIT_FSIZE, &r) != 0) ADD_FAILURE() << "cannot limit the file size";
+}
+
+FileSizeLimit::~FileSizeLimit() {
+    rlimit r {};
+    ::getrlimit(RLIMIT_FSIZE, &r);
+    r.rlim_cur = oldSoft_;
+    ::setrlimit(RLIMIT_FSIZE, &r);
+    ::signal(SIGXFSZ, oldSignal_);
 }
 
 void WriteBytes(const std::string& file, const std::string& bytes) {

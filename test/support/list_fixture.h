@@ -31,6 +31,20 @@ void WriteList(const std::string& file, const std::vector<ListSection>& sections
 // Packs a UTF-8 source text into a list file; a test failure when refused.
 void WriteListSource(const std::string& file, const std::string& utf8Source);
 
+// While alive, a write past this many bytes into any file fails (EFBIG), even for
+// root, whom no permission stops: a save that cannot be completed.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(unsigned long bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    unsigned long oldSoft_ = 0;
+    void (*oldSignal_)(int) = nullptr;
+};
+
 void WriteBytes(const std::string& file, const std::string& bytes);
 std::string ReadBytes(const std::string& file);
 

@@ -12,10 +12,13 @@ ScratchRun::ScratchRun() {
     // developer's own ~/.config or ~/.local/share.
     const auto config = dir_.Path() / ".scratch-config";
     const auto data = dir_.Path() / ".scratch-data";
+    const auto system = dir_.Path() / ".scratch-system-config";  // no teacher's defaults
     std::filesystem::create_directories(config);
     std::filesystem::create_directories(data);
+    std::filesystem::create_directories(system);
     ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
     ::setenv("XDG_DATA_HOME", data.c_str(), 1);
+    ::setenv("XDG_CONFIG_DIRS", system.c_str(), 1);
 }
 
 }  // namespace trv::test

@@ -5,9 +5,14 @@
 #pragma once
 
 #include <QImage>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "drawing/draw_state.h"
 #include "platform/qt/form.h"
@@ -99,6 +104,34 @@ inline bool QuestionOutsideItsBox(QtCanvas& c, int trainer, int t, int v, int si
     DrawQuestion(trainer, x, y + top, size, t, v);
     return InkIn(c, 0, 0, c.Width(), y) || InkIn(c, 0, y + h, c.Width(), c.Height()) || InkIn(c, 0, y, x, y + h) ||
            InkIn(c, x + w, y, c.Width(), y + h);
+}
+
+// The reading keys and where each leaves a page that scrolls from offset 0 to
+// end (negative): a page, a line, back, the ends.
+struct ReadingStep {
+    Qt::Key key;
+    int offset;
+};
+inline std::vector<ReadingStep> ReadingSteps(int page, int line, int end) {
+    return {{Qt::Key_PageDown, -page}, {Qt::Key_Down, -page - line}, {Qt::Key_Up, -page},
+            {Qt::Key_PageUp, 0},       {Qt::Key_End, end},           {Qt::Key_Home, 0}};
+}
+
+// A click with the left button on a vertical scroll bar's track just below its
+// thumb (where a click moves the page down a page).
+inline void ClickTrackBelowThumb(QScrollBar* bar) {
+    QStyleOptionSlider opt;
+    opt.initFrom(bar);
+    opt.orientation = bar->orientation();
+    opt.minimum = bar->minimum();
+    opt.maximum = bar->maximum();
+    opt.sliderPosition = bar->sliderPosition();
+    opt.sliderValue = bar->value();
+    opt.singleStep = bar->singleStep();
+    opt.pageStep = bar->pageStep();
+    opt.subControls = QStyle::SC_All;
+    const QRect page = bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarAddPage, bar);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(page.center().x(), page.top() + 2));
 }
 
 }  // namespace trv::test

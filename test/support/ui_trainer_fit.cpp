@@ -205,9 +205,9 @@ std::vector<std::string> TrainerTypeProblems(TrainerFrame& w, int type, int exam
     return out;
 }
 
-FitTally TrainerFitTally(FitScreen screen, int examples, const std::function<std::unique_ptr<TrainerFrame>()>& make,
+TrainerTally TrainerFitTally(FitScreen screen, int examples, const std::function<std::unique_ptr<TrainerFrame>()>& make,
                          const std::function<void(TrainerFrame&)>& typeWrong) {
-    FitTally tally;
+    TrainerTally tally;
     SetScreenSize(screen.width, screen.height);
     {
         std::unique_ptr<TrainerFrame> w = make();
@@ -238,7 +238,7 @@ void ExpectPictureWhole(ImageBox& image, int windowSize, const std::string& what
 
 void ExpectWholeOnEveryScreen(const TrainerCase& trainer, int examples) {
     for (const FitScreen screen : kFitScreens) {
-        const FitTally t = TrainerFitTally(screen, examples, trainer.make, trainer.typeWrong);
+        const TrainerTally t = TrainerFitTally(screen, examples, trainer.make, trainer.typeWrong);
         std::ostringstream problems;
         for (std::size_t i = 0; i < t.problems.size() && i < 40; ++i) problems << "\n  " << t.problems[i];
         EXPECT_EQ(t.whole, t.cases) << trainer.name << " on " << screen.width << " x " << screen.height << ": "

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "support/ui_window_fit.h"  // the screens (FitScreen, kFitScreens)
+
 class QWidget;
 
 namespace trv {
@@ -22,11 +24,6 @@ class TrainerFrame;
 
 namespace test {
 
-// The screens a pupil's school may have.
-struct FitScreen {
-    int width, height;
-};
-inline constexpr FitScreen kFitScreens[] = {{1024, 768}, {1280, 1024}, {1920, 1080}};
 
 // Controls of the window (its visible direct children) outside it, on each
 // other (beyond touching by two pixels, where line boxes meet) or with their
@@ -48,7 +45,7 @@ std::vector<std::string> TrainerTypeProblems(TrainerFrame& w, int type, int exam
                                              const std::function<void()>& typeWrong = {});
 
 // Counts of (type, size) cases whole on one screen, and the first problems.
-struct FitTally {
+struct TrainerTally {
     int cases = 0;
     int whole = 0;
     std::vector<std::string> problems;  // "size 32 type 2: ...", at most a few per case
@@ -58,7 +55,7 @@ struct FitTally {
 // TrainerTypeProblems for every type at every size 6..32, stepping the font
 // spin as a pupil does; the window is closed and the screen set back to
 // 1280 x 1024 afterwards. typeWrong(w) types a wrong answer into w's fields.
-FitTally TrainerFitTally(FitScreen screen, int examples, const std::function<std::unique_ptr<TrainerFrame>()>& make,
+TrainerTally TrainerFitTally(FitScreen screen, int examples, const std::function<std::unique_ptr<TrainerFrame>()>& make,
                          const std::function<void(TrainerFrame&)>& typeWrong = {});
 
 // Expects PictureProblems to find nothing (a gtest failure naming each).

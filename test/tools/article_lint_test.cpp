@@ -104,5 +104,19 @@ TEST(ArticleLint, WholeFileRules) {
               std::string::npos);
 }
 
+// Another language's articles keep the Russian articles and anchors, so every
+// link and every "?" lands where it does in Russian; notes are not articles.
+TEST(ArticleLint, ATranslationHasTheArticlesAndAnchorsOfTheReference) {
+    const std::string russian = Sound() + "## 60\nЛишняя статья.\n";
+    EXPECT_EQ(Join(CompareArticles("#| a translator's note\n" + russian, "F01", russian, "F00")), "");
+    std::string english = Sound("~M7 extra ~h", "");  // article 3: anchor 5 gone, 7 added
+    english += "## 61\nAn article of its own.\n";
+    const std::string out = Join(CompareArticles(english, "F01", russian, "F00"));
+    EXPECT_NE(out.find("F01:88: article 3: anchors missing that F00 has: 5\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("F01:88: article 3: anchors that F00 lacks: 7\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("F01: article 60 is missing (F00 has it)\n"), std::string::npos) << out;
+    EXPECT_NE(out.find(": article 61: F00 has no such article\n"), std::string::npos) << out;
+}
+
 }  // namespace
 }  // namespace trv

@@ -103,7 +103,7 @@ TEST_F(TrainerUiTest, CheckSolutionAndVerdicts) {
 }
 
 // The keyboard as a pupil uses it: the answer field has the focus, Enter in it
-// checks (and keeps the example), Tab goes on to "Проверить ответ", "Дать
+// checks (and keeps the example; an edited answer is checked again), Tab goes on to "Проверить ответ", "Дать
 // правильное решение", "Следующий пример", and Enter presses the focused one.
 TEST_F(TrainerUiTest, KeyboardChecksAndTabsThroughTheButtons) {
     TFaritmInt w;
@@ -138,8 +138,9 @@ TEST_F(TrainerUiTest, KeyboardChecksAndTabsThroughTheButtons) {
         EXPECT_FALSE(w.CurType == type && w.CurVariant == variant);
         EXPECT_TRUE(w.Edit1->text().isEmpty());
         EXPECT_EQ(w.focusWidget(), w.Edit1);
+        // Escape leaves as "Выход" does.
         QTest::keyClick(w.Edit1, Qt::Key_Escape);
-        EXPECT_TRUE(w.isVisible());
+        EXPECT_FALSE(w.isVisible());
     });
 }
 

@@ -109,7 +109,7 @@ TEST_F(EquationsUiTest, LinearVerdictsLinkAndSolution) {
         EXPECT_EQ(VerdictText, MsgRight);
         EXPECT_EQ(answer.Pixel(1, 1), clWhite);
         TypeAndEnter(w.E1, w.E2, w.E3, {"-", "16", "10"});
-        EXPECT_EQ(VerdictText, LangText("Ответ не сокращен !"_cp, 7, 12));
+        EXPECT_EQ(VerdictText, LangText(Txt::CheckNotReduced));
         EXPECT_EQ(answer.Pixel(1, 1), clFuchsia);
         TypeAndEnter(w.E1, w.E2, w.E3, {"-1", "2", "5"});
         EXPECT_EQ(VerdictText, MsgWrong);
@@ -123,7 +123,7 @@ TEST_F(EquationsUiTest, LinearVerdictsLinkAndSolution) {
         // A badly written mixed number: yellow, and the link to article 3, anchor 5,
         // in sight at the bottom of the answer image.
         TypeAndEnter(w.E1, w.E2, w.E3, {"1", "8", "5"});
-        EXPECT_EQ(VerdictText, LangText("Неверно записана смешанная дробь!"_cp, 7, 11));
+        EXPECT_EQ(VerdictText, LangText(Txt::CheckBadMixed));
         EXPECT_EQ(answer.Pixel(1, 1), clYellow);
         ASSERT_EQ(RefArticle, 3);
         EXPECT_LT(RefLinkY, w.Image2->height());
@@ -204,14 +204,25 @@ TEST_F(EquationsUiTest, QuadraticCountChoiceAndChecks) {
         EXPECT_EQ(VisibleGroups(w), 0);  // nothing shown before a count is chosen
         QtCanvas& answer = w.Image2->Canvas();
         w.Button2Click();
-        EXPECT_EQ(VerdictText, MsgEnterAnswer);
+        EXPECT_EQ(VerdictText, QuadrChooseCountFirst());
 
         ClickCount(w, 0);
         EXPECT_EQ(w.ChosenCount(), 0);
+        // The chosen box is framed in blue, as on the test sheet; choosing another moves the frame.
+        auto framed = [&](int count) {
+            for (const EntryItem* e = w.Entries(); e; e = e->Next)
+                if (e->Kind == ekChoice && e->Group == (1 << count))
+                    return w.Image1->Canvas().Pixel(e->X - 1, (e->Y + e->H) / 2) == clBlue;
+            return false;
+        };
+        EXPECT_TRUE(framed(0));
+        EXPECT_FALSE(framed(1));
         EXPECT_EQ(VisibleGroups(w), 1);
         w.Button2Click();
         EXPECT_EQ(answer.Pixel(1, 1), clRed);
         ClickCount(w, 1);
+        EXPECT_TRUE(framed(1));
+        EXPECT_FALSE(framed(0));
         EXPECT_EQ(VisibleGroups(w), 2);
         ClickCount(w, 2);
         EXPECT_EQ(VisibleGroups(w), 2 | 4);

@@ -16,6 +16,7 @@
 #include "trainers/choice.h"
 #include "trainers/geom.h"
 #include "trainers/task_family.h"
+#include "support/list_fixture.h"
 
 namespace trv {
 namespace {
@@ -129,6 +130,19 @@ TEST_F(GeomTest, CircleBoxOrderIsTheCandidateOfEachBox) {
     EXPECT_NE(texts.find(std::string(1, right) + "|25|p|"), std::string::npos) << texts;
 }
 
+// The circle's statement keeps every word of a language whose statement is
+// longer than the six words of the Russian one.
+TEST_F(GeomTest, CircleStatementKeepsEveryWordOfItsLanguage) {
+    test::TempDir dir;
+    test::WriteListSource("TRK.L01", "## 1\nEnglish\n## 9\n" + std::string(30, '\n') +
+                                         "Find the area of a circle with diameter \n");
+    LangSelect(1);
+    DrawQuestion(kGeomTrainer, 11, 0, 11, 6, 2);
+    LangSelect(0);
+    const std::string texts = canvas.TextsJoined();
+    EXPECT_NE(texts.find("Find|the|area|of|a|circle|with|diameter|10|"), std::string::npos) << texts;
+}
+
 TEST_F(GeomTest, AnswerLineBoxesAndClicks) {
     EntryItem* l = Typed(4, 1, "");
     ASSERT_EQ(l->Kind, ekEdit);
@@ -188,16 +202,42 @@ TEST_F(GeomTest, ReadingAndGradingTypedAnswers) {
     FreeEntries(bare);
 }
 
-TEST_F(GeomTest, WindowCheckTakesTheTextAsTyped) {
-    const GeomExample e = GeomExampleOf(6, 12);  // right letter B
-    EXPECT_EQ(GeomCheck("B", e), GeomVerdict::Right);
-    EXPECT_EQ(GeomCheck(" B ", e), GeomVerdict::Right);
-    EXPECT_EQ(GeomCheck("В"_cp, e), GeomVerdict::Wrong);  // Cyrillic
-    EXPECT_EQ(GeomCheck("C", e), GeomVerdict::Wrong);
-    EXPECT_EQ(GeomCheck("  ", e), GeomVerdict::Empty);
-    const GeomExample n = GeomExampleOf(1, 39);
-    EXPECT_EQ(GeomCheck("13", n), GeomVerdict::Right);
-    EXPECT_EQ(GeomCheck("+13", n), GeomVerdict::Wrong);
+// The window's own check reads a letter as the test does (a Russian keyboard
+// types the Cyrillic look-alikes) and a number by its value; what is no answer
+// at all is an input error, never "wrong".
+TEST_F(GeomTest, WindowCheckReadsLettersAndNumbersAsTheTestDoes) {
+    const GeomExample letterB = GeomExampleOf(6, 12);  // right letter B
+    const GeomExample number13 = GeomExampleOf(1, 39);
+    struct Case {
+        const GeomExample& e;
+        ShortString text;
+        GeomVerdict verdict;
+    };
+    const Case cases[] = {
+        {letterB, "B", GeomVerdict::Right},
+        {letterB, " b ", GeomVerdict::Right},
+        {letterB, "В"_cp, GeomVerdict::Right},  // Cyrillic
+        {letterB, "в"_cp, GeomVerdict::Right},
+        {letterB, "C", GeomVerdict::Wrong},
+        {letterB, "С"_cp, GeomVerdict::Wrong},  // Cyrillic, another box
+        {letterB, "  ", GeomVerdict::Empty},
+        {letterB, "F", GeomVerdict::InputError},
+        {letterB, "7", GeomVerdict::InputError},
+        {number13, "13", GeomVerdict::Right},
+        {number13, "013", GeomVerdict::Right},
+        {number13, "+13", GeomVerdict::Plus},
+        {number13, "12", GeomVerdict::Wrong},
+        {number13, "13 см"_cp, GeomVerdict::InputError},
+        {number13, "13.0", GeomVerdict::InputError},
+        {number13, "1,3", GeomVerdict::InputError},
+    };
+    for (const Case& c : cases) EXPECT_EQ(GeomCheck(c.text, c.e), c.verdict) << c.text.str();
+    // Each letter: Cyrillic А, В, С, Е stand for the Latin box letters.
+    const ShortString cyrillic[] = {"А"_cp, "В"_cp, "С"_cp, "D", "Е"_cp};
+    for (int v = 1; v <= 20; ++v) {
+        const GeomExample e = GeomExampleOf(6, v);
+        EXPECT_EQ(GeomCheck(cyrillic[e.letter - 'A'], e), GeomVerdict::Right) << v;
+    }
 }
 
 TEST_F(GeomTest, SolutionsEndWithTheAnswer) {

@@ -180,7 +180,8 @@ TEST_F(GeoSicoUiTest, GeometryNumberAnswerAndBoxClicks) {
             w.Edit1->setText(QStringLiteral("Q"));
             QTest::mouseClick(w.Image1, Qt::LeftButton, {}, QPoint(1, 1));
             EXPECT_EQ(w.Edit1->text(), QStringLiteral("Q"));
-            // Typed in lower case it shows in upper case; the Cyrillic look-alike is wrong here.
+            // Typed in lower case it shows in upper case; the Cyrillic look-alike
+            // (a Russian keyboard layout) is the letter too.
             w.Edit1->clear();
             QTest::keyClicks(w.Edit1, ToQt(ShortString(1, right)).toLower());
             EXPECT_EQ(w.Edit1->text(), ToQt(ShortString(1, right)));
@@ -190,7 +191,8 @@ TEST_F(GeoSicoUiTest, GeometryNumberAnswerAndBoxClicks) {
                 const QChar cyr[] = {QChar(0x0410), QChar(0x0412), QChar(0x0421), QChar(0), QChar(0x0415)};
                 w.Edit1->setText(QString(cyr[right - 'A']));
                 w.BtestClick();
-                EXPECT_TRUE(Red(w.Image2));
+                EXPECT_FALSE(Red(w.Image2));
+                EXPECT_EQ(VerdictText, MsgRight);
             }
         }
         w.BresClick();

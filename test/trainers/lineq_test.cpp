@@ -90,7 +90,7 @@ TEST_F(LineqTest, QuestionsAndTheLineBreak) {
         {6, 7, "9|5h + 9|  =  9"},
         {6, 3, "- |5|6z + 5|  =  5"},  // C negative: "- " before the fraction
     };
-    const std::string statement = LangText("Решить уравнение"_cp, 11, 3).str() + "|";
+    const std::string statement = LangText(Txt::LineqSolve).str() + "|";
     for (const Case& c : cases) {
         canvas.ClearRecords();
         LineqDrawQuestion(0, 0, 11, c.t, c.v);
@@ -135,7 +135,7 @@ TEST_F(LineqTest, WorkedSolutions) {
         int t, v;
         const char* text;
     };
-    const std::string orText = LangText("или"_cp, 11, 4).str();
+    const std::string orText = LangText(Txt::LineqOr).str();
     const Case cases[] = {
         // The raw fraction, then the reduced one.
         {1, 1, "m = |2|-4| = |- |1|2"},

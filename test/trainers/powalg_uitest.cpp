@@ -101,13 +101,21 @@ void UseLikeAPupil(W& w, const ChoiceList& list, char right) {
     QTest::keyClick(w.Edit1, Qt::Key_Return);
     EXPECT_EQ(img.Pixel(img.Width() - 1, img.Height() - 1), clWhite);
 
-    // Wrong, two letters, a bad letter and 300 characters: red with MsgWrong.
+    // Another box's letter, and what sorts among the letters (two letters, 300
+    // characters): red with MsgWrong. A letter of no box is no answer at all:
+    // the input error, not red.
     const QString wrong = QString(QLatin1Char(right == 'A' ? 'B' : 'A'));
-    for (const QString& t : {wrong, QStringLiteral("AB"), QStringLiteral("E"),
-                             QString::fromUtf8("Д"), QString(300, QLatin1Char('A'))}) {
+    for (const QString& t : {wrong, QStringLiteral("AB"), QString(300, QLatin1Char('A'))}) {
         w.Edit1->setText(t);
         w.BtestClick();
         EXPECT_EQ(img.Pixel(img.Width() - 1, img.Height() - 1), clRed) << t.left(5).toStdString();
+        EXPECT_EQ(VerdictText, MsgWrong);
+    }
+    for (const QString& t : {QStringLiteral("E"), QString::fromUtf8("Д")}) {
+        w.Edit1->setText(t);
+        w.BtestClick();
+        EXPECT_EQ(img.Pixel(img.Width() - 1, img.Height() - 1), clWhite) << t.left(5).toStdString();
+        EXPECT_EQ(VerdictText, "Ошибка ввода!"_cp);
     }
     // Nothing typed: "Введите ответ!" on white.
     w.Edit1->setText(QStringLiteral("   "));

@@ -76,7 +76,7 @@ TEST_F(ProcentTest, ExamplesAndSentencesOfEntryOne) {
     const TrainerInfo* info = FindTrainer(kProcentTrainer);
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->TypeCount(), kProcentTypes);
-    EXPECT_EQ(info->anyCaption, "Произвольный тип задания"_cp);
+    EXPECT_EQ(info->anyCaption, Txt::PctAnyType);
     EXPECT_TRUE(info->captionedRadios);
     EXPECT_TRUE(info->keepsSelectedType);
 }
@@ -163,10 +163,11 @@ TEST_F(ProcentTest, CheckOfTypedAnswers) {
         FakeCanvas image(300, 100);
         CurCanvas = &image;
         ClearCanvas();
-        EXPECT_EQ(ProcentCheck(c.text, 15, 20, 10), c.right) << c.text;
+        EXPECT_EQ(ProcentCheck(c.text, 15, 20, 10) == CheckOutcome::Right, c.right) << c.text;
         EXPECT_EQ(VerdictText, c.verdict) << c.text;
         EXPECT_EQ(image.Pixel(299, 99), c.colour) << c.text;
-        ASSERT_EQ(image.Texts().size(), 1u);
+        // An input error has its hint on a line below.
+        ASSERT_EQ(image.Texts().size(), c.verdict == inputError ? 2u : 1u);
         EXPECT_EQ(image.Texts()[0].x1, 15);
         EXPECT_EQ(image.Texts()[0].y1, 20);
     }

@@ -110,7 +110,7 @@ TEST_F(QuadrTest, QuestionWithItsChoiceBoxes) {
     const EntryItem* none = list;
     EXPECT_EQ(none->Kind, ekStatic);
     EXPECT_EQ(none->Group, kNoRootsMask);
-    EXPECT_EQ(none->Text, LangText("нет корней"_cp, 5, 6));
+    EXPECT_EQ(none->Text, LangText(Txt::QuadrNoRoots));
     const int kinds[] = {ekBar, ekEdit, ekEdit, ekEdit, ekStatic, ekStatic, ekStatic};
     const EntryItem* e = none->Next;
     for (int group : {kTwoRootsMask, kOneRootMask | kTwoRootsMask}) {
@@ -257,8 +257,8 @@ TEST_F(QuadrTest, NotReducedRootsEarnHalfEverywhere) {
 
 TEST_F(QuadrTest, WindowCheckVerdicts) {
     const std::string right = MsgRight.str(), wrong = MsgWrong.str();
-    const std::string two = LangText("Уравнение имеет 2 корня!"_cp, 5, 8).str();
-    const std::string one = LangText("Уравнение имеет 1 корень!"_cp, 5, 7).str();
+    const std::string two = LangText(Txt::QuadrHasTwoRoots).str();
+    const std::string one = LangText(Txt::QuadrHasOneRoot).str();
     int oneRoot = 1;
     while (QuadrExampleOf(3, oneRoot).n != 1) ++oneRoot;
     const FracFields r = TypedForm(QuadrExampleOf(3, oneRoot).root1);
@@ -270,11 +270,11 @@ TEST_F(QuadrTest, WindowCheckVerdicts) {
         Color paint;       // the canvas colour at the origin
     };
     const std::string x1 = "x|1|:| | |", x2 = "x|2|:| | |";
-    const std::string notReduced = LangText("Ответ не сокращен !"_cp, 7, 12).str();
-    const std::string badMixed = LangText("Неверно записана смешанная дробь!"_cp, 7, 11).str() + "|" +
+    const std::string notReduced = LangText(Txt::CheckNotReduced).str();
+    const std::string badMixed = LangText(Txt::CheckBadMixed).str() + "|" +
                                  ShortString("Cмотри \"Справочные материалы\""_cp).str();
     const Case cases[] = {
-        {4, 1, -1, {}, {}, MsgEnterAnswer.str(), clWhite},
+        {4, 1, -1, {}, {}, QuadrChooseCountFirst().str(), clWhite},
         {4, 1, 0, {}, {}, wrong, clRed},
         {3, 253, 0, {}, {}, right, clWhite},
         {3, 253, 1, {"2", "", ""}, {}, wrong, clRed},
@@ -283,7 +283,8 @@ TEST_F(QuadrTest, WindowCheckVerdicts) {
         {4, 1, 2, {"2", "", ""}, {"7", "", ""}, x1 + right + "|" + x2 + wrong, clWhite},
         {4, 1, 2, {"2", "", ""}, {"", "8", "6"}, x1 + right + "|" + x2 + notReduced, clWhite},
         {4, 1, 1, {"1", "1", "3"}, {}, x1 + right + "|" + two, clWhite},  // the second root is right too
-        {4, 1, 1, {"5", "", ""}, {}, wrong, clWhite},
+        {4, 1, 1, {"5", "", ""}, {}, wrong, clRed},  // a wrong answer looks as in every trainer
+        {4, 1, 2, {"5", "", ""}, {"7", "", ""}, wrong, clRed},
         {4, 1, 1, {"", "", ""}, {}, MsgEnterAnswer.str(), clWhite},
         // Badly written roots get the reading verdicts, line by line.
         {4, 1, 1, {"+2", "", ""}, {}, MsgNoPlus.str(), clWhite},
@@ -307,7 +308,7 @@ TEST_F(QuadrTest, WindowCheckVerdicts) {
 }
 
 TEST_F(QuadrTest, WorkedSolutions) {
-    const std::string none = LangText("нет корней"_cp, 5, 6).str();
+    const std::string none = LangText(Txt::QuadrNoRoots).str();
     struct Case {
         int t, v;
         const char* text;
@@ -340,7 +341,7 @@ namespace trv {
 namespace {
 
 TEST_F(QuadrTest, GivenAnswerByTheChosenBox) {
-    const std::string none = LangText("нет корней"_cp, 5, 6).str();
+    const std::string none = LangText(Txt::QuadrNoRoots).str();
     struct Case {
         const char* chosen;
         const char* text;

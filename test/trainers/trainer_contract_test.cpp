@@ -8,7 +8,10 @@
 // bench/trainer_bench measures that share on QtCanvas.)
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "answers/entry_item.h"
 #include "drawing/draw_state.h"
@@ -100,6 +103,52 @@ TEST(TrainerContract, EveryRegisteredTrainerTypeAndVariant) {
                     FreeEntries(line);
                 }
             }
+        }
+    }
+    CurCanvas = nullptr;
+}
+
+// A caller may pass any int: outside its types and variants a trainer measures,
+// draws and builds nothing and grades -1, with no undefined behaviour on the way
+// (the fraction trainer divided by zero at negative variants; geometry, powers
+// and algebra overflowed at INT_MAX).
+TEST(TrainerContract, ExamplesOutsideTheRangeAreNothing) {
+    FakeCanvas canvas(2000, 1000);
+    CurCanvas = &canvas;
+    RightEdge = 1500;
+    const int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    for (const TrainerInfo* info : AllTrainers()) {
+        const int trainer = info->number;
+        const int n = info->TypeCount();
+        std::vector<std::pair<int, int>> pairs;
+        for (int t : {0, -1, -9, n + 1, kMax, kMin})
+            for (int v : {1, 0, -1, -9, kMax}) pairs.push_back({t, v});
+        for (int t = 1; t <= n; ++t) {
+            for (int v : {0, -1, -7, -9, kMax, kMin}) pairs.push_back({t, v});
+            pairs.push_back({t, TaskVariants(trainer, t) + 1});
+        }
+        for (const auto& [t, v] : pairs) {
+            SCOPED_TRACE(testing::Message() << "trainer " << trainer << " type " << t << " variant " << v);
+            TaskVariants(trainer, t);
+            int h = -5, w = -5, top = -5;
+            MeasureQuestion(trainer, t, v, 11, h, w, top);
+            MeasureAnswer(trainer, t, v, 11, h, w, top);
+            EXPECT_EQ(h, -5);
+            EXPECT_EQ(w, -5);
+            EXPECT_EQ(top, -5);
+            canvas.ClearRecords();
+            DrawQuestion(trainer, 20, 20, 11, t, v);
+            DrawSolution(trainer, 20, 20, 11, t, v);
+            EntryItem* line = nullptr;
+            BuildAnswerEntry(trainer, 20, 20, 11, t, v, line);
+            EXPECT_EQ(line, nullptr);
+            EXPECT_TRUE(canvas.Records().empty());
+            // An answer line of a real example does not make the pair gradable.
+            BuildAnswerEntry(trainer, 20, 20, 11, 1, 1, line);
+            ASSERT_NE(line, nullptr);
+            test::FillAnswer(line, test::FindTrainerAnswers(trainer)->right(1, 1));
+            EXPECT_EQ(GradeAnswer(trainer, t, v, line), -1);
+            FreeEntries(line);
         }
     }
     CurCanvas = nullptr;

@@ -45,6 +45,16 @@ class Linter {
 public:
     Linter(const std::string& name, std::size_t budget) : name_(name), budget_(budget) {}
 
+    // Each article's "## N" line and anchors, once Run has read the source.
+    std::map<int, std::pair<int, std::set<int>>> Outline() const {
+        std::map<int, std::pair<int, std::set<int>>> o;
+        for (const auto& [n, a] : articles_) {
+            o[n].first = a.line;
+            for (const auto& [anchor, line] : a.anchors) o[n].second.insert(anchor);
+        }
+        return o;
+    }
+
     std::vector<std::string> Run(std::string_view src) {
         std::size_t start = 0;
         int lineNo = 0;
@@ -75,6 +85,7 @@ private:
     }
 
     void Line(std::string_view utf8, int lineNo) {
+        if (IsSourceNote(utf8)) return;
         if (utf8.substr(0, 3) == "## ") {
             int n = 0;
             const std::string num(utf8.substr(3));
@@ -312,6 +323,41 @@ private:
 std::vector<std::string> LintArticles(std::string_view utf8Source, const std::string& sourceName,
                                       std::size_t itemBudget) {
     return Linter(sourceName, itemBudget).Run(utf8Source);
+}
+
+std::vector<std::string> CompareArticles(std::string_view utf8Source, const std::string& sourceName,
+                                         std::string_view utf8Reference, const std::string& referenceName) {
+    Linter source(sourceName, kArticleItemBudget), reference(referenceName, kArticleItemBudget);
+    source.Run(utf8Source);
+    reference.Run(utf8Reference);
+    const auto mine = source.Outline(), theirs = reference.Outline();
+    auto list = [](const std::set<int>& s) {
+        std::string r;
+        for (int n : s) r += (r.empty() ? "" : ", ") + std::to_string(n);
+        return r;
+    };
+    std::vector<std::string> out;
+    for (const auto& [n, a] : theirs) {
+        const auto it = mine.find(n);
+        if (it == mine.end()) {
+            out.push_back(sourceName + ": article " + std::to_string(n) + " is missing (" + referenceName +
+                          " has it)");
+            continue;
+        }
+        std::set<int> lacking, extra;
+        for (int k : a.second)
+            if (!it->second.second.count(k)) lacking.insert(k);
+        for (int k : it->second.second)
+            if (!a.second.count(k)) extra.insert(k);
+        const std::string at = sourceName + ":" + std::to_string(it->second.first) + ": article " + std::to_string(n);
+        if (!lacking.empty()) out.push_back(at + ": anchors missing that " + referenceName + " has: " + list(lacking));
+        if (!extra.empty()) out.push_back(at + ": anchors that " + referenceName + " lacks: " + list(extra));
+    }
+    for (const auto& [n, a] : mine)
+        if (!theirs.count(n))
+            out.push_back(sourceName + ":" + std::to_string(a.first) + ": article " + std::to_string(n) +
+                          ": " + referenceName + " has no such article");
+    return out;
 }
 
 ArticleTotals CountArticles(std::string_view utf8Source) {

@@ -13,13 +13,19 @@
 
 namespace trv {
 
-// The list file holds at most 65535 bytes of items; the articles keep 5 KB free.
-inline constexpr std::size_t kArticleItemBudget = 60000;
+// The list file holds at most 65535 bytes of items; the articles keep 1.5 KB free.
+inline constexpr std::size_t kArticleItemBudget = 64000;
 
 // One message per problem: "NAME:LINE: article N: problem" (without LINE for a
 // problem of the whole file). An empty result means the source is sound.
 std::vector<std::string> LintArticles(std::string_view utf8Source, const std::string& sourceName,
                                       std::size_t itemBudget = kArticleItemBudget);
+
+// A translation against the reference source (the Russian TRV.F00): the same
+// articles, each with the same anchors, so that every link and every "?" of the
+// program lands where it does in Russian. One message per difference.
+std::vector<std::string> CompareArticles(std::string_view utf8Source, const std::string& sourceName,
+                                         std::string_view utf8Reference, const std::string& referenceName);
 
 // Totals of a sound source, for trvtool's summary.
 struct ArticleTotals {

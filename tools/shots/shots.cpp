@@ -16,13 +16,36 @@
 #include <filesystem>
 #include <string>
 
+#include "foundation/lang.h"
 #include "foundation/list_source.h"
+#include "foundation/settings.h"
 #include "trainers/sico.h"
 #include "platform/qt/cp1251.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/system.h"
 
 namespace trv::shots {
+
+namespace {
+std::string& LanguageFile() {
+    static std::string file;
+    return file;
+}
+}  // namespace
+
+const std::string& Language() { return LanguageFile(); }
+
+void SelectLanguage() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (Language().empty()) {
+        LangSelect(0);
+    } else {
+        if (!fs::exists("TRV.F01", ec) && fs::exists("TRV.F00", ec)) fs::copy_file("TRV.F00", "TRV.F01", ec);
+        LangSelect(1);
+    }
+    RefillSharedTexts();
+}
 
 std::vector<Scene>& Scenes() {
     static std::vector<Scene> s;
@@ -60,6 +83,13 @@ WorkDir::WorkDir() {
         path_ = p;
         fs::current_path(path_);
     }
+    if (!Language().empty()) {
+        std::error_code ec;
+        fs::copy_file(Language(), "TRK.L01", ec);
+        OpenSettings();
+        SaveLanguageChoice("TRK.L01");
+    }
+    SelectLanguage();
 }
 
 WorkDir::~WorkDir() {
@@ -83,8 +113,21 @@ void OnModal(std::function<void()> fn) { QTimer::singleShot(0, std::move(fn)); }
 }  // namespace trv::shots
 
 int main(int argc, char** argv) {
+    std::vector<char*> args(argv, argv + argc);
+    for (std::size_t i = 1; i + 1 < args.size(); ++i)
+        if (std::string(args[i]) == "--language") {
+            trv::shots::LanguageFile() = std::filesystem::absolute(args[i + 1]).string();
+            args.erase(args.begin() + static_cast<std::ptrdiff_t>(i), args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+            break;
+        }
+    argc = static_cast<int>(args.size());
+    argv = args.data();
     if (argc < 2) {
-        std::fprintf(stderr, "usage: shots OUTDIR [NAME-FILTER]\n");
+        std::fprintf(stderr, "usage: shots [--language FILE] OUTDIR [NAME-FILTER]\n");
+        return 2;
+    }
+    if (!trv::shots::Language().empty() && !std::filesystem::exists(trv::shots::Language())) {
+        std::fprintf(stderr, "shots: %s: no such language file\n", trv::shots::Language().c_str());
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -11,8 +11,11 @@
 //         trv::shots::SavePng(ctx, &w, "main_menu_1280");
 //     }
 //
-// `shots OUTDIR [NAME-FILTER]` runs every scene whose name contains the filter,
-// under QT_QPA_PLATFORM=offscreen, and writes OUTDIR/<name>.png files.
+// `shots [--language FILE] OUTDIR [NAME-FILTER]` runs every scene whose name
+// contains the filter, under QT_QPA_PLATFORM=offscreen, and writes
+// OUTDIR/<name>.png files. With --language (a packed language file such as
+// build/run/TRK.L01) every scene runs in that language: each WorkDir holds it as
+// TRK.L01 with the choice in ZR.PRM, so the main menu starts in it too.
 // Modal windows: open them with Form::show() instead of exec() (FormActivate runs
 // on show), or exec() from OnModal (a zero-time timer) and close from inside.
 #pragma once
@@ -58,8 +61,16 @@ void Settle();
 bool SavePng(Context& ctx, QWidget* w, const std::string& name);
 bool SaveImage(Context& ctx, const QImage& img, const std::string& name);
 
+// The language file the shots run in; "" for the built-in language.
+const std::string& Language();
+// Selects the shots' language in the current directory and refills the shared
+// texts (scenes call it where the program would select a language). Until a
+// language has articles of its own, the Russian ones stand in for them.
+void SelectLanguage();
+
 // A fresh temporary directory that is the current directory while this lives;
-// the previous one comes back and the directory is removed afterwards.
+// the previous one comes back and the directory is removed afterwards. It holds
+// the shots' language, selected.
 class WorkDir {
 public:
     WorkDir();

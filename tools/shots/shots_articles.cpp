@@ -60,7 +60,7 @@ void WithViewer(trv::shots::Context& ctx, int anchor, const std::function<void(t
     const std::string src = SampleSource();
     if (!trv::shots::PackList("TRV.F00", src)) return;
     trv::OpenSettings();
-    trv::LangSelect(0);
+    trv::shots::SelectLanguage();
     int article = 1, mark = 0;
     SampleTarget(src, article, mark);
     trv::TFask* v = trv::EnsureArticleViewer();
@@ -117,7 +117,7 @@ void MenuShot(trv::shots::Context& ctx, const std::string& name) {
     trv::shots::WorkDir dir;
     trv::shots::SetScreen(1280, 1024);
     trv::OpenSettings();
-    trv::LangSelect(0);
+    trv::shots::SelectLanguage();
     M m;
     trv::shots::OnModal([&] {
         trv::shots::SavePng(ctx, &m, name);

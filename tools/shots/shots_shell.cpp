@@ -8,6 +8,7 @@
 #include <string>
 
 #include "foundation/forms/KdYesNo.h"
+#include "foundation/dialogs.h"
 #include "foundation/forms/Troubles.h"
 #include "foundation/lang.h"
 #include "shell/forms/Uabout.h"
@@ -18,41 +19,23 @@ using namespace trv;  // the _cp literals
 
 namespace {
 
-// A small English language file: the main menu's captions and the shared texts.
-const char* const kEnglish =
-    "## 1\nEnglish\n Torvinka \nreference materials\npractice of separate tasks\n"
-    "test without a time limit\ntest with a time limit\nexit\n"
-    "Learn to solve every example without a calculator !\nabout the program\n"
-    "## 5\n-\n-\n-\n-\n-\n-\n-\n-\nFind the real\nroots of the equation\n"
-    "## 6\n-\nCompute:  \nThe whole part is wrong!\nNumbers are written without \"+\"!\nYes\nNo\n"
-    "## 7\n-\n  Wrong !\nEnter the answer!\nR i g h t\nany\n"
-    "## 8\n-\n-\n-\n-\n-\n-\nAnswer: \n";
-
-void MainMenu(trv::shots::Context& ctx, int w, int h, int size, bool english) {
+// The main menu in the shots' language (shots --language).
+void MainMenu(trv::shots::Context& ctx, int w, int h, int size) {
     trv::shots::WorkDir dir;
     trv::shots::SetScreen(w, h);
-    if (english && !trv::shots::PackList("TRK.L01", kEnglish)) return;
     trv::TFZR menu;
     menu.show();
-    trv::shots::Settle();
-    if (english) menu.CMB->setCurrentIndex(1);
     menu.SpinEdit1->setValue(size);
-    std::string name = "main_menu_" + std::to_string(w) + "x" + std::to_string(h) + "_font" + std::to_string(size);
-    if (english) name += "_english";
-    trv::shots::SavePng(ctx, &menu, name);
+    trv::shots::SavePng(ctx, &menu, "main_menu_" + std::to_string(w) + "x" + std::to_string(h) + "_font" +
+                                        std::to_string(size));
     menu.hide();
-    // Leave the built-in language selected for the next scene.
-    trv::LangSelect(0);
-    trv::LangActive = false;
-    trv::RefillSharedTexts();  // the shared texts too, or later scenes show English
 }
 
 }  // namespace
 
 SHOT_SCENE(main_menu) {
     for (auto [w, h] : {std::pair{1280, 1024}, std::pair{1920, 1080}})
-        for (int size : {6, 11, 32})
-            for (bool english : {false, true}) MainMenu(ctx, w, h, size, english);
+        for (int size : {6, 11, 32}) MainMenu(ctx, w, h, size);
 }
 
 SHOT_SCENE(stop_window) {
@@ -60,13 +43,17 @@ SHOT_SCENE(stop_window) {
     trv::TFormTroubles w;
     const trv::ShortString messages[] = {"Дефект файла!"_cp, "Объект типа STAR не инициализирован!"_cp};
     const char* names[] = {"stop_window", "stop_window_long"};
+    // The first as a damaged file reports it: with the file's name.
+    const trv::StopHandler previous = trv::SetStopHandler([&](const trv::ShortString& m) { w.ShowStop(m); });
     for (int i = 0; i < 2; ++i) {
         trv::shots::OnModal([&, i] {
             trv::shots::SavePng(ctx, &w, names[i]);
             w.Button2->click();
         });
-        w.ShowStop(messages[i]);
+        if (i == 0) trv::ShowStopFor("/home/pupil/.local/share/torvinka/TRV.F00", messages[i]);
+        else trv::ShowStop(messages[i]);
     }
+    trv::SetStopHandler(previous);
 }
 
 SHOT_SCENE(question_window) {

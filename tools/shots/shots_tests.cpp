@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "foundation/places.h"
 #include "foundation/settings.h"
+#include "exam/results_file.h"
 #include "platform/qt/cp1251.h"
 #include "platform/system.h"
 #include "shots.h"
@@ -86,9 +88,9 @@ void Sheet(shots::Context& ctx, int width, int height, int size, bool timed) {
     const std::string base = std::string("test_sheet_") + (timed ? "timed_" : "") + std::to_string(width) + "_" +
                              std::to_string(size);
     shots::SavePng(ctx, &w, base + "_top");
-    w.ScrollBar1->setValue(50);
+    w.ScrollBar1->setValue(w.ScrollBar1->maximum() / 2);
     shots::SavePng(ctx, &w, base + "_middle");
-    w.ScrollBar1->setValue(100);
+    w.ScrollBar1->setValue(w.ScrollBar1->maximum());
     shots::SavePng(ctx, &w, base + "_bottom");
     w.done(mrCancel);
     TimeLimited = false;
@@ -156,5 +158,27 @@ SHOT_SCENE(test_analysis) {
     shots::SavePng(ctx, &a, "test_analysis_answered");
     a.SpinEdit1->setValue(20);
     shots::SavePng(ctx, &a, "test_analysis_size20");
+    a.done(mrCancel);
+}
+
+// The analysis as a pupil who has handed in tests before sees it: the earlier
+// results, newest first, this one leading in bold; at 10 and at 24.
+SHOT_SCENE(test_analysis_history) {
+    FilledTest test(23);
+    TFanalize a(test.w.Sheet);
+    TestRecord earlier = a.Record;
+    const int scores[] = {19, 24, 27, 31};
+    for (int k = 0; k < 4; ++k) {
+        earlier.When = a.Record.When - (4 - k) * 86400 * 3;
+        earlier.Timed = k % 2 == 1;
+        earlier.HalfPoints = scores[k];
+        std::string why;
+        AppendTestRecord(ResultsFilePath(), earlier, why);
+    }
+    a.RecordHandIn(false, 2, 845);
+    a.show();
+    shots::SavePng(ctx, &a, "test_analysis_history");
+    a.SpinEdit1->setValue(24);
+    shots::SavePng(ctx, &a, "test_analysis_history_24");
     a.done(mrCancel);
 }

@@ -9,12 +9,12 @@
 namespace trv {
 
 // The key "UpotenM" is the powers sub-menu's: the two share one saved size.
-TFalgM::TFalgM(QWidget* parent) : TopicMenu(parent, "UpotenM", 20, "фонт"_cp) {
-    Bbase = AddButton("Основные алгебраические формулы"_cp, 2, 0.2, [this] { BbaseClick(); });
-    Bprop = AddButton("Свойства уравнений"_cp, 3, 0.35, [this] { BpropClick(); });
-    Blin = AddButton("Решение линейных уравнений"_cp, 4, 0.5, [this] { BlinClick(); });
-    Bsqu = AddButton("Решение квадратных уравнений"_cp, 5, 0.65, [this] { BsquClick(); });
-    AddExit("Выход"_cp, 6, 0.8);
+TFalgM::TFalgM(QWidget* parent) : TopicMenu(parent, "UpotenM", Txt::SharedFontWord) {
+    Bbase = AddButton(Txt::AlgMFormulas, 0.2, [this] { BbaseClick(); });
+    Bprop = AddButton(Txt::AlgMProperties, 0.35, [this] { BpropClick(); });
+    Blin = AddButton(Txt::AlgMLinear, 0.5, [this] { BlinClick(); });
+    Bsqu = AddButton(Txt::AlgMQuadratic, 0.65, [this] { BsquClick(); });
+    AddExit(Txt::AlgMExit, 0.8);
 }
 
 void TFalgM::BbaseClick() { ShowArticle(12, 0); }

@@ -8,14 +8,14 @@
 
 namespace trv {
 
-TFaritmM::TFaritmM(QWidget* parent) : TopicMenu(parent, "UaritmM", 19, "font"_cp) {
-    Bnatur = AddButton("Натуральные числа"_cp, 2, 0.1, [this] { BnaturClick(); });
-    Bint = AddButton("Действия с целыми числами"_cp, 3, 0.22, [this] { BintClick(); });
-    BrecF = AddButton("Запись обыкновенной дроби"_cp, 4, 0.34, [this] { BrecFClick(); });
-    Bsum = AddButton("Сложение и вычитание обыкновенных дробей"_cp, 5, 0.46, [this] { BsumClick(); });
-    Bmult = AddButton("Умножение и деление обыкновенных дробей"_cp, 6, 0.58, [this] { BmultClick(); });
-    Bbrack = AddButton("Приоритеты арифметических операций. Скобки"_cp, 7, 0.7, [this] { BbrackClick(); });
-    AddExit("Выход"_cp, 8, 0.82);
+TFaritmM::TFaritmM(QWidget* parent) : TopicMenu(parent, "UaritmM") {
+    Bnatur = AddButton(Txt::AritmMNatural, 0.1, [this] { BnaturClick(); });
+    Bint = AddButton(Txt::AritmMIntegers, 0.22, [this] { BintClick(); });
+    BrecF = AddButton(Txt::AritmMWriting, 0.34, [this] { BrecFClick(); });
+    Bsum = AddButton(Txt::AritmMAddition, 0.46, [this] { BsumClick(); });
+    Bmult = AddButton(Txt::AritmMMultiplication, 0.58, [this] { BmultClick(); });
+    Bbrack = AddButton(Txt::AritmMBrackets, 0.7, [this] { BbrackClick(); });
+    AddExit(Txt::AritmMExit, 0.82);
 }
 
 void TFaritmM::BnaturClick() { ShowArticle(1, 0); }

@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QKeyEvent>
 #include <QWheelEvent>
 
 #include "articles/figures.h"
@@ -38,7 +39,9 @@ int HoverAnchor = 0;
 
 namespace {
 
-constexpr int kBarMax = 100;  // the scroll bar's range is 0..100
+// The scroll bar's range: fine enough that a wheel notch moves three lines
+// and an arrow key one, however long the article.
+constexpr int kBarMax = 10000;
 
 int HoveredLink = 0;  // link number lit red, 0 for none
 
@@ -85,15 +88,19 @@ QPushButton* MakeButton(QWidget* parent, const ShortString& caption, bool bold) 
 TFask::TFask(QWidget* parent) : Form(parent) {
     SetColor(clLime);
     Image1 = new ImageBox(this);
+    // The page takes the focus, so the reading keys reach the window.
+    Image1->setFocusPolicy(Qt::StrongFocus);
     Bprev = MakeButton(this, " < ", true);
     Bnext = MakeButton(this, " > ", true);
     Bex = MakeButton(this, "ex", true);
+    SetEscapeButton(Bex);
     Bcls = MakeButton(this, "X", true);
     SB1 = new QScrollBar(Qt::Vertical, this);
     SB1->setRange(0, kBarMax);
-    // The smallest thumb; a click beside it moves one step, as the wheel does.
+    // The smallest thumb; a click beside it moves a page.
     SB1->setSingleStep(1);
     SB1->setPageStep(1);
+    PageOnTrackClick(SB1, [this] { return ScrollGeometryNow(); });
     ST1 = new QLabel(ToQt(ShortString("font ")), this);
     SetControlFont(ST1, kPlaceFontName, 11, fsBold);
     SE1 = new QSpinBox(this);
@@ -130,6 +137,8 @@ TFask::TFask(QWidget* parent) : Form(parent) {
     SE1->installEventFilter(this);
     SE2->installEventFilter(this);
     ST1->installEventFilter(this);
+    // A button takes Up and Down for itself; on this window they read the page.
+    for (QPushButton* b : {Bprev, Bnext, Bex, Bcls}) b->installEventFilter(this);
 
     FormCreate();
 }
@@ -196,6 +205,7 @@ void TFask::FormActivate() {
     RightEdge = Image1->width();
 
     SE1Change();
+    Image1->setFocus(Qt::OtherFocusReason);
 
     if (!CurrentView) return;
     CurrentView->scroll = AnchorToPosition();
@@ -207,37 +217,48 @@ void TFask::PlaceViewerControls() {
     const int W = width();
     const int H = height();
     Image1->move(RoundHalfEven(0.01 * W), RoundHalfEven(0.01 * H));
-
-    PlaceStaticAt(ST1, ViewerSize, 0.8, 0.03);
-    PlaceSpinAt(SE1, ViewerSize, 0.8, 0.03);
-    SE1->move(ST1->x() + ST1->width(), SE1->y());
-
-    PlaceButtonAt(Bcls, ViewerSize, 0.85, 0.13);
-    PlaceButtonAt(Bprev, ViewerSize, 0.8, 0.2);
-    PlaceButtonAt(Bnext, ViewerSize, 0.8, 0.2);
-    Bnext->move(RoundHalfEven(Bprev->width() * 1.2) + Bprev->x(), Bnext->y());
-    // X stands centred over the two arrows.
-    Bcls->move((Bnext->x() + Bnext->width() + Bprev->x() - Bcls->width()) / 2, Bcls->y());
-
-    Bex->setText(ToQt(LangText("выход"_cp, 1, 7)));
-    PlaceButtonAt(Bex, ViewerSize, 0.82, 0.27);
-
-    // At the largest sizes the arrows would run past the right edge of the screen
-    // and "выход" would touch them: keep the group inside the window and below it.
-    const int overflow = Bnext->x() + Bnext->width() - (W - 2);
-    if (overflow > 0)
-        for (QWidget* b : {static_cast<QWidget*>(Bprev), static_cast<QWidget*>(Bnext), static_cast<QWidget*>(Bcls)})
-            b->move(b->x() - overflow, b->y());
-    const int underX = Bcls->y() + Bcls->height() + Bcls->height() / 10;
-    if (Bprev->y() < underX) {
-        Bprev->move(Bprev->x(), underX);
-        Bnext->move(Bnext->x(), underX);
-    }
-    const int below = Bprev->y() + Bprev->height() + Bprev->height() / 5;
-    if (Bex->y() < below) Bex->move(Bex->x(), below);
-    if (Bex->x() + Bex->width() > W - 2) Bex->move(std::max(0, W - 2 - Bex->width()), Bex->y());
-
+    Bex->setText(ToQt(LangText(Txt::MainExit)));
     Canvas& c = Image1->Canvas();
+    // The article is read at the pupil's size; the controls beside it take the
+    // largest size at which they fit in the strip right of the page.
+    PlaceFitting(this, ViewerSize, [&](int size) {
+        PlaceStaticAt(ST1, size, 0.8, 0.03);
+        PlaceSpinAt(SE1, size, 0.8, 0.03);
+        SE1->move(ST1->x() + ST1->width(), SE1->y());
+
+        PlaceButtonAt(Bcls, size, 0.85, 0.13);
+        PlaceButtonAt(Bprev, size, 0.8, 0.2);
+        PlaceButtonAt(Bnext, size, 0.8, 0.2);
+        Bnext->move(RoundHalfEven(Bprev->width() * 1.2) + Bprev->x(), Bnext->y());
+        // X stands centred over the two arrows.
+        Bcls->move((Bnext->x() + Bnext->width() + Bprev->x() - Bcls->width()) / 2, Bcls->y());
+        PlaceButtonAt(Bex, size, 0.82, 0.27);
+
+        // At the larger sizes the arrows would run past the right edge of the screen
+        // and "выход" would touch them: keep the group inside the window and below it.
+        const int overflow = Bnext->x() + Bnext->width() - (W - 2);
+        if (overflow > 0)
+            for (QWidget* b : {static_cast<QWidget*>(Bprev), static_cast<QWidget*>(Bnext), static_cast<QWidget*>(Bcls)})
+                b->move(b->x() - overflow, b->y());
+        const int underX = Bcls->y() + Bcls->height() + Bcls->height() / 10;
+        if (Bprev->y() < underX) {
+            Bprev->move(Bprev->x(), underX);
+            Bnext->move(Bnext->x(), underX);
+        }
+        const int below = Bprev->y() + Bprev->height() + Bprev->height() / 5;
+        if (Bex->y() < below) Bex->move(Bex->x(), below);
+        if (Bex->x() + Bex->width() > W - 2) Bex->move(std::max(0, W - 2 - Bex->width()), Bex->y());
+
+        c.SetFontSize(size);
+        c.SetFontStyle(fsNone);
+        // A wide bar keeps left of the controls' column, as far as the page allows.
+        const int barWidth = c.TextWidth("22");
+        const int barLeft = std::max(Image1->x() + Image1->width() + 1,
+                                     std::min(RoundHalfEven(0.78 * W), RoundHalfEven(0.8 * W) - barWidth - 2));
+        SB1->setGeometry(barLeft, RoundHalfEven(0.35 * H), barWidth, RoundHalfEven(0.5 * H));
+        // The bar counts even while the page is short enough to hide it.
+        return std::vector<QWidget*>{Image1, ST1, SE1, Bcls, Bprev, Bnext, Bex, SB1};
+    });
     c.SetFontSize(ViewerSize);
     c.SetFontStyle(fsNone);
     {
@@ -246,10 +267,8 @@ void TFask::PlaceViewerControls() {
         const QSignalBlocker block(SB1);
         SB1->setValue(0);
     }
-    SB1->setGeometry(RoundHalfEven(0.78 * W), RoundHalfEven(0.35 * H), c.TextWidth("22"),
-                     RoundHalfEven(0.5 * H));
 
-    Bcls->setToolTip(ToQt(LangText("Закрыть эту статью"_cp, 24, 2)));
+    Bcls->setToolTip(ToQt(LangText(Txt::ViewerCloseHint)));
 
     PlaceSpinAt(SE2, ViewerSize, 0.85, 0.53);
     PlaceButtonAt(Button1, ViewerSize, 0.85, 0.6);
@@ -301,19 +320,31 @@ void TFask::ST1DblClick() {
 
 void TFask::SB1Change() { RepaintArticle(); }
 
-void TFask::FormMouseWheelDown() {
-    if (SB1->value() < kBarMax) SB1->setValue(SB1->value() + 1);
+ScrollGeometry TFask::ScrollGeometryNow() const {
+    ScrollGeometry g;
+    const int h = Image1->height();
+    if (!SB1->isHidden() && h < DocHeight) g.span = DocHeight - h / 4;
+    // A text line of the article at the viewer's size; a page less one line.
+    g.line = TextLineOn(Image1->Canvas(), ViewerSize);
+    g.page = std::max(g.line, h - g.line);
+    return g;
 }
 
-void TFask::FormMouseWheelUp() {
-    if (SB1->value() > 0) SB1->setValue(SB1->value() - 1);
-}
+void TFask::FormMouseWheelDown() { ApplyWheel(SB1, -120, ScrollGeometryNow()); }
+
+void TFask::FormMouseWheelUp() { ApplyWheel(SB1, 120, ScrollGeometryNow()); }
 
 void TFask::wheelEvent(QWheelEvent* e) {
-    const int d = e->angleDelta().y();
-    if (d < 0) FormMouseWheelDown();
-    else if (d > 0) FormMouseWheelUp();
+    ApplyWheel(SB1, e->angleDelta().y(), ScrollGeometryNow());
     e->accept();
+}
+
+void TFask::keyPressEvent(QKeyEvent* e) {
+    if (ApplyScrollMove(SB1, ScrollMoveOf(e), ScrollGeometryNow())) {
+        e->accept();
+        return;
+    }
+    Form::keyPressEvent(e);
 }
 
 bool TFask::eventFilter(QObject* watched, QEvent* e) {
@@ -322,6 +353,13 @@ bool TFask::eventFilter(QObject* watched, QEvent* e) {
     if ((watched == SB1 || watched == SE1 || watched == SE2) && e->type() == QEvent::Wheel) {
         wheelEvent(static_cast<QWheelEvent*>(e));
         return true;
+    }
+    // In the font spin the arrows change the size; the page keys still turn pages.
+    if (e->type() == QEvent::KeyPress && (watched == SE1 || qobject_cast<QPushButton*>(watched))) {
+        auto* key = static_cast<QKeyEvent*>(e);
+        const ScrollMove m = ScrollMoveOf(key);
+        const bool spinArrow = watched == SE1 && (m == ScrollMove::LineUp || m == ScrollMove::LineDown);
+        if (!spinArrow && ApplyScrollMove(SB1, m, ScrollGeometryNow())) return true;
     }
     if (watched == ST1 && e->type() == QEvent::MouseButtonDblClick) {
         ST1DblClick();
@@ -462,7 +500,7 @@ void TFask::Button2Click() {
     const int t = static_cast<int>(tokens.size());
     const int ih = Image1->height();
     int y = 0;
-    if (t * DigitH >= ih) y = RoundHalfEven((ih - 1.02 * t * DigitH) * SB1->value() / 100.0);
+    if (t * DigitH >= ih) y = RoundHalfEven((ih - 1.02 * t * DigitH) * SB1->value() / SB1->maximum());
     ClearCanvas();
     for (const ArticleToken& tok : tokens) {
         int x = DigitW;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "platform/qt/form.h"
+#include "platform/qt/scroll_keys.h"
 
 class QLabel;
 class QPushButton;
@@ -82,7 +83,12 @@ public:
 protected:
     void FormActivate() override;
     void wheelEvent(QWheelEvent* e) override;
+    // Up / Down a line, Page Up / Page Down a page, Home / End the ends.
+    void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    ScrollGeometry ScrollGeometryNow() const;
 };
 
 extern TFask* Fask;

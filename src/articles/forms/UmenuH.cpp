@@ -14,14 +14,14 @@
 
 namespace trv {
 
-TFmenuH::TFmenuH(QWidget* parent) : TopicMenu(parent, "UmenuH", 13, "font") {
-    Baritm = AddButton("Основы арифметики"_cp, 2, 0.1, [this] { BaritmClick(); });
-    Bproc = AddButton("Проценты"_cp, 3, 0.22, [this] { BprocClick(); });
-    Bpoten = AddButton("Действия со степенями"_cp, 4, 0.34, [this] { BpotenClick(); });
-    Balg = AddButton("Элементы алгебры"_cp, 5, 0.46, [this] { BalgClick(); });
-    Bgeom = AddButton("Элементы геометрии"_cp, 6, 0.58, [this] { BgeomClick(); });
-    Btrig = AddButton("Элементы тригонометрии"_cp, 7, 0.7, [this] { BtrigClick(); });
-    AddExit("Выход"_cp, 8, 0.82);
+TFmenuH::TFmenuH(QWidget* parent) : TopicMenu(parent, "UmenuH") {
+    Baritm = AddButton(Txt::RefArithmetic, 0.1, [this] { BaritmClick(); });
+    Bproc = AddButton(Txt::RefPercent, 0.22, [this] { BprocClick(); });
+    Bpoten = AddButton(Txt::RefPowers, 0.34, [this] { BpotenClick(); });
+    Balg = AddButton(Txt::RefAlgebra, 0.46, [this] { BalgClick(); });
+    Bgeom = AddButton(Txt::RefGeometry, 0.58, [this] { BgeomClick(); });
+    Btrig = AddButton(Txt::RefTrigonometry, 0.7, [this] { BtrigClick(); });
+    AddExit(Txt::RefExit, 0.82);
 }
 
 void TFmenuH::BaritmClick() { RunMenu<TFaritmM>(this); }

@@ -8,13 +8,13 @@
 
 namespace trv {
 
-TFpotenM::TFpotenM(QWidget* parent) : TopicMenu(parent, "UpotenM", 18, "фонт"_cp) {
-    Bmain = AddButton("Общие свойства степеней"_cp, 2, 0.15, [this] { BmainClick(); });
-    Bnatur = AddButton("Натуральная степень числа"_cp, 3, 0.27, [this] { BnaturClick(); });
-    Bnegat = AddButton("Отрицательная степень числа"_cp, 4, 0.39, [this] { BnegatClick(); });
-    Broot = AddButton("Корень из числа"_cp, 5, 0.51, [this] { BrootClick(); });
-    Bfrc = AddButton("Дробная степень числа"_cp, 6, 0.63, [this] { BfrcClick(); });
-    AddExit("Выход"_cp, 7, 0.75);
+TFpotenM::TFpotenM(QWidget* parent) : TopicMenu(parent, "UpotenM", Txt::SharedFontWord) {
+    Bmain = AddButton(Txt::PotenMGeneral, 0.15, [this] { BmainClick(); });
+    Bnatur = AddButton(Txt::PotenMNatural, 0.27, [this] { BnaturClick(); });
+    Bnegat = AddButton(Txt::PotenMNegative, 0.39, [this] { BnegatClick(); });
+    Broot = AddButton(Txt::PotenMRoot, 0.51, [this] { BrootClick(); });
+    Bfrc = AddButton(Txt::PotenMFractional, 0.63, [this] { BfrcClick(); });
+    AddExit(Txt::PotenMExit, 0.75);
 }
 
 void TFpotenM::BmainClick() { ShowArticle(4, 0); }

@@ -8,10 +8,10 @@
 
 namespace trv {
 
-TFtrigM::TFtrigM(QWidget* parent) : TopicMenu(parent, "UtrigM", 21, "фонт"_cp) {
-    B1 = AddButton("Тригонометрические функции острого угла"_cp, 2, 0.3, [this] { B1Click(); });
-    B2 = AddButton("Экстремальные значения тригонометрических функций"_cp, 3, 0.5, [this] { B2Click(); });
-    AddExit("Выход"_cp, 4, 0.7);
+TFtrigM::TFtrigM(QWidget* parent) : TopicMenu(parent, "UtrigM", Txt::SharedFontWord) {
+    B1 = AddButton(Txt::TrigMAcute, 0.3, [this] { B1Click(); });
+    B2 = AddButton(Txt::TrigMExtremes, 0.5, [this] { B2Click(); });
+    AddExit(Txt::TrigMExit, 0.7);
 }
 
 void TFtrigM::B1Click() { ShowArticle(24, 0); }

@@ -6,10 +6,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
+#include "foundation/texts.h"
 #include "platform/qt/form.h"
-#include "platform/short_string.h"
 
 class QLabel;
 class QPushButton;
@@ -20,9 +21,9 @@ namespace trv {
 class TopicMenu : public Form {
     Q_OBJECT
 public:
-    // key: the settings key; section: the language section of the captions;
-    // fontCaption: "font" or "фонт" (never translated).
-    TopicMenu(QWidget* parent, const char* key, int section, const ShortString& fontCaption);
+    // key: the settings key; fontWord: the size spin's caption when it is not
+    // the plain "font" (which no language translates).
+    TopicMenu(QWidget* parent, const char* key, std::optional<Txt> fontWord = std::nullopt);
 
     QLabel* ST1 = nullptr;
     QSpinBox* SpinEdit1 = nullptr;
@@ -35,23 +36,21 @@ public:
     void BexClick();
 
 protected:
-    // A button with its caption's default text and language item, centred at
-    // 0.5 W and fy H, calling onClick.
-    QPushButton* AddButton(const ShortString& defaultText, int item, double fy, std::function<void()> onClick);
-    void AddExit(const ShortString& defaultText, int item, double fy);
+    // A button with its caption's text, centred at 0.5 W and fy H, calling onClick.
+    QPushButton* AddButton(Txt caption, double fy, std::function<void()> onClick);
+    void AddExit(Txt caption, double fy);
     void FormActivate() override;
     void TextsAndLayout();
 
 private:
     struct Entry {
         QPushButton* button;
-        ShortString text;
-        int item;
+        Txt caption;
         double fy;
     };
     std::vector<Entry> entries_;
     const char* key_;
-    int section_;
+    std::optional<Txt> fontWord_;
     int size_ = 11;
     bool applying_ = false;
 };

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drawing/forms/place.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -15,9 +16,12 @@
 #include <QStyleOptionSpinBox>
 #include <QTableWidget>
 #include <QVariant>
+#include <algorithm>
 #include <vector>
 
+#include "foundation/forms/font_spin.h"
 #include "platform/qt/cp1251.h"
+#include "platform/qt/form.h"
 #include "platform/qt/qt_canvas.h"
 
 namespace trv {
@@ -26,13 +30,20 @@ namespace {
 const char* const kFontNameProp = "trvFontName";
 const char* const kFontSizeProp = "trvFontSize";
 const char* const kTagProp = "Tag";
+const char* const kAreaHeightProp = "trvPlacementHeight";
 
-QSize OwnerSize(const QWidget* w) {
-    const QWidget* win = w->window();
-    return win->size();
-}
+QSize OwnerSize(const QWidget* w) { return PlacementArea(w->window()); }
 
 void Apply(QWidget* w, const Bounds& b) { w->setGeometry(b.Left, b.Top, b.Width, b.Height); }
+
+// A radio button or check box as wide as its indicator and caption need, where
+// the prefix the placement measures ("ФЫЩМ", "ФЫ") is narrower than the
+// indicator and its spacing (a check box's caption at the small sizes).
+Bounds AtLeastItsNeed(QAbstractButton* b, Bounds sz) {
+    UseControlStyle(b);
+    if (!b->text().isEmpty()) sz.Width = std::max(sz.Width, b->sizeHint().width());
+    return sz;
+}
 
 // The common font step on the control: size, its style, "MS Sans Serif".
 int FontStep(QWidget* w, int size) {
@@ -41,6 +52,14 @@ int FontStep(QWidget* w, int size) {
     return style;
 }
 }  // namespace
+
+QSize PlacementArea(const QWidget* window) {
+    const QVariant h = window->property(kAreaHeightProp);
+    if (h.isValid() && h.toInt() > 0) return QSize(window->width(), std::min(h.toInt(), window->height()));
+    return window->size();
+}
+
+void SetPlacementHeight(QWidget* window, int height) { window->setProperty(kAreaHeightProp, height); }
 
 Canvas& PlaceCanvas() {
     static QtCanvas c(1, 1);
@@ -159,12 +178,48 @@ void PlaceStaticCentred(QLabel* t, int size, double fx, double fy) { PlaceLabelC
 void PlaceStaticAt(QLabel* t, int size, double fx, double fy) { PlaceLabelAt(t, size, fx, fy); }
 
 void PlaceSpinAt(QSpinBox* s, int size, double fx, double fy) {
+    UseControlStyle(s);
     const int style = FontStep(s, size);
     const QSize o = OwnerSize(s);
     Bounds b = AtCorner(SpinSize(PlaceCanvas(), size, style, s->minimum(), s->maximum()), o.width(), o.height(), fx, fy);
-    // As for the combo box: the arrow buttons come beside the digits' width.
+    // As for the combo box: the arrow buttons come beside the digits' width;
+    // they widen with the spin's height.
+    s->resize(s->width(), b.Height);
     b.Width += SpinButtonsWidth(s);
     Apply(s, b);
+}
+
+bool ControlsApart(const QWidget* a, const QWidget* b) {
+    // Two buttons that touch read as one: they keep a gap.
+    if (qobject_cast<const QPushButton*>(a) && qobject_cast<const QPushButton*>(b)) {
+        const int gap = std::max(2, std::min(a->height(), b->height()) / 12);
+        return !a->geometry().adjusted(-gap, -gap, gap, gap).intersects(b->geometry());
+    }
+    return !a->geometry().adjusted(1, 1, -1, -1).intersects(b->geometry().adjusted(1, 1, -1, -1));
+}
+
+namespace {
+
+// Inside `inside` and apart.
+bool Clean(const std::vector<QWidget*>& controls, const QRect& inside) {
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (!inside.contains(controls[i]->geometry())) return false;
+        for (std::size_t j = i + 1; j < controls.size(); ++j)
+            if (!ControlsApart(controls[i], controls[j])) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int PlaceFitting(const QWidget* window, int size, const std::function<std::vector<QWidget*>(int size)>& place) {
+    const QRect inside = window->rect();
+    for (int s = size;; --s)
+        if (Clean(place(s), inside) || s <= kFontMin) return s;
+}
+
+void KeepBelow(QWidget* lower, const QWidget* upper) {
+    if (!ControlsApart(lower, upper)) lower->move(lower->x(), upper->y() + upper->height());
 }
 
 void PlaceBox(QWidget* w, int size, double fx, double fy, double fw, double fh) {
@@ -189,7 +244,7 @@ void PlaceRadio(QRadioButton* r, const ShortString& caption, int size, double fx
     SetControlFont(r, kPlaceFontName, size, style);
     r->setText(ToQt(caption));
     const QSize o = OwnerSize(r);
-    Apply(r, AtCorner(sz, o.width(), o.height(), fx, fy));
+    Apply(r, AtCorner(AtLeastItsNeed(r, sz), o.width(), o.height(), fx, fy));
 }
 
 void PlaceCheckBox(QCheckBox* b, const ShortString& caption, int size, double fx, double fy) {
@@ -199,7 +254,7 @@ void PlaceCheckBox(QCheckBox* b, const ShortString& caption, int size, double fx
     SetControlFont(b, present, size, style);  // a check box keeps its font name
     b->setText(ToQt(caption));
     const QSize o = OwnerSize(b);
-    Apply(b, AtCorner(sz, o.width(), o.height(), fx, fy));
+    Apply(b, AtCorner(AtLeastItsNeed(b, sz), o.width(), o.height(), fx, fy));
 }
 
 }  // namespace trv

@@ -13,11 +13,14 @@
 // sets both that and the real font. Controls without it count as "MS Sans Serif".
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "drawing/placement.h"
 #include "platform/short_string.h"
 
+class QSize;
 class QWidget;
 class QPushButton;
 class QLineEdit;
@@ -50,6 +53,19 @@ void PlaceGrid(QTableWidget* grid, int size, double fx, double fy, double fw, do
 void PlaceRadio(QRadioButton* radio, const ShortString& caption, int size, double fx, double fy);
 void PlaceCheckBox(QCheckBox* box, const ShortString& caption, int size, double fx, double fy);
 
+// Where a window's fractions do not hold its controls at a large size on a small
+// screen: place(size) places them at that size and returns those that must lie
+// inside the window and apart (ControlsApart): the ones that may be shown.
+// Returns the largest size from `size` down (6 at the least) at which they do,
+// with the controls left placed at it.
+int PlaceFitting(const QWidget* window, int size, const std::function<std::vector<QWidget*>(int size)>& place);
+// Two controls clear of each other: their line boxes may touch by a pixel,
+// two buttons keep a gap of a twelfth of their height (2 px at the least).
+bool ControlsApart(const QWidget* a, const QWidget* b);
+// Moves `lower` down to the bottom of `upper` where it overlaps it (a "font"
+// caption over its spin edit, both at fractions of the height).
+void KeepBelow(QWidget* lower, const QWidget* upper);
+
 // The control's font: program font name, size in points, style bits (fsBold ...).
 void SetControlFont(QWidget* w, const std::string& name, int size, int style);
 std::string ControlFontName(const QWidget* w);
@@ -65,6 +81,12 @@ int Tag(const QWidget* w);
 // measures (a 96-dpi canvas with the mapped font).
 int PlaceTextWidth(const std::string& fontName, int size, int style, const ShortString& s);
 int PlaceTextHeight(const std::string& fontName, int size, int style);
+
+// The area of a window that placements take fractions of: the window's size,
+// or less high where the window keeps a line at its bottom for itself (the
+// trainers' tally line): SetPlacementHeight(window, h), 0 for the whole height.
+QSize PlacementArea(const QWidget* window);
+void SetPlacementHeight(QWidget* window, int height);
 
 // The canvas placement measures with (real fonts, 96 dpi).
 Canvas& PlaceCanvas();

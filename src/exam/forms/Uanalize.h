@@ -7,8 +7,11 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "platform/qt/form.h"
+#include "platform/qt/scroll_keys.h"
+#include "exam/results_file.h"
 #include "exam/sheet.h"
 
 class QFrame;
@@ -39,7 +42,9 @@ public:
     QFrame* P1;
     QLabel* ST3;
     QLineEdit* Edit2;  // R
+    QLabel* ST4;       // " из 20": R out of the most a test gives
     QLineEdit* Edit1;  // hidden
+    QPushButton* Button2;  // "в PDF": the analysis on paper
     std::array<QLineEdit*, kTestQuestions> Q{};  // the question buttons on P1
 
     std::array<int, kTestQuestions> Grades{};
@@ -53,15 +58,34 @@ public:
     void ScrollBar1Change();
     // sender: one of the question edits; anything else is ignored.
     void P1DblClick(QObject* sender);
+    void Button2Click();
+    // The hand-in: appends the test's record to the results file (a failure is
+    // reported once and the test goes on) and reads the earlier results.
+    void RecordHandIn(bool timed, int check, int seconds);
+    // The earlier results, newest first, on the image until a question is shown.
+    void DrawEarlierResults();
     void Arrange();
     // The instruction line of the memo.
     ShortString Instruction() const;
 
+    TestRecord Record;                  // this grading as the results file keeps it
+    std::vector<EarlierResult> Earlier;  // the results file, oldest first
+    ResultsState EarlierState = ResultsState::Missing;
+    bool Recorded = false;  // this grading is the file's last record
+
 protected:
     void FormActivate() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Over the question buttons and their scroll bar the wheel scrolls them.
+    void wheelEvent(QWheelEvent* e) override;
 
 private:
+    // The 20 question buttons on the panel at the size, and the panel's scroll bar.
+    void PlaceQuestionButtons(int size);
+    // The instruction whole in the memo at its present font, without scrolling.
+    bool MemoHoldsItsText() const;
+    ScrollGeometry ButtonsScroll() const;
+
     TestSheet& sheet_;
     std::array<int, kTestQuestions> tops_{};
 };

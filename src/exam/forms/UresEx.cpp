@@ -45,12 +45,13 @@ TFresEx::TFresEx(const std::vector<int>& unanswered, const std::vector<int>& bad
     : Form(parent), unanswered_(unanswered), bad_(badlyWritten) {
     setObjectName(QStringLiteral("FresEx"));
     SetColor(clAqua);
-    Label1 = MakeBoldLabel(this, "Все ответы приняты"_cp);
-    Label2 = MakeBoldLabel(this, "Не даны ответы:"_cp);
-    Label3 = MakeBoldLabel(this, "Ошибки ввода:"_cp);
+    Label1 = MakeBoldLabel(this, LangText(Txt::ResAllAccepted));
+    Label2 = MakeBoldLabel(this, LangText(Txt::ResNotAnswered));
+    Label3 = MakeBoldLabel(this, LangText(Txt::ResBadlyWritten));
     SG1 = MakeGrid(this);
     SG2 = MakeGrid(this);
-    Button1 = MakeBoldButton(this, "выход"_cp);
+    Button1 = MakeBoldButton(this, LangText(Txt::ResExit));
+    SetEscapeButton(Button1);
     ST1 = MakeBoldLabel(this, "font ");
     SpinEdit1 = MakeFontSpin(this, 6, 32, 10);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
@@ -63,10 +64,10 @@ TFresEx::~TFresEx() {
 }
 
 void TFresEx::FormActivate() {
-    Label1->setText(ToQt(LangText("Все ответы приняты"_cp, 2, 2)));
-    Label2->setText(ToQt(LangText("Не даны ответы:"_cp, 2, 3)));
-    Label3->setText(ToQt(LangText("Ошибки ввода:"_cp, 2, 4)));
-    Button1->setText(ToQt(LangText("выход"_cp, 2, 5)));
+    Label1->setText(ToQt(LangText(Txt::ResAllAccepted)));
+    Label2->setText(ToQt(LangText(Txt::ResNotAnswered)));
+    Label3->setText(ToQt(LangText(Txt::ResBadlyWritten)));
+    Button1->setText(ToQt(LangText(Txt::ResExit)));
     PlaceFullScreen();
     FontSize = 10;
     LoadFontSize("UresEx", FontSize);
@@ -82,17 +83,29 @@ void TFresEx::FormActivate() {
 }
 
 void TFresEx::Arrange() {
-    const int s = FontSize;
-    PlaceLabelCentred(Label1, s, 0.5, 0.5);
-    PlaceLabelAt(Label2, s, 0.1, 0.11);
-    PlaceLabelAt(Label3, s, 0.7, 0.11);
-    PlaceGrid(SG1, s, 0.1, 0.17, 0.2, 0.7);
-    PlaceGrid(SG2, s, 0.7, 0.17, 0.2, 0.7);
-    for (QTableWidget* g : {SG1, SG2}) g->setColumnWidth(0, RoundHalfEven(0.6 * g->width()));
-    PlaceButtonCentred(Button1, s, 0.5, 0.92);
-    PlaceStaticAt(ST1, s, 0.4, 0.7);
-    PlaceSpinAt(SpinEdit1, s, 0.4, 0.7);
-    SpinEdit1->move(ST1->x() + ST1->width(), SpinEdit1->y());
+    PlaceFitting(this, FontSize, [this](int s) {
+        PlaceLabelCentred(Label1, s, 0.5, 0.5);
+        PlaceLabelAt(Label2, s, 0.1, 0.11);
+        PlaceLabelAt(Label3, s, 0.7, 0.11);
+        KeepInsideWindow(Label3);
+        PlaceGrid(SG1, s, 0.1, 0.17, 0.2, 0.7);
+        PlaceGrid(SG2, s, 0.7, 0.17, 0.2, 0.7);
+        // A tall heading pushes the top of its list down; the list keeps its bottom.
+        for (auto [grid, heading] : {std::pair{SG1, Label2}, std::pair{SG2, Label3}}) {
+            const int top = heading->y() + heading->height();
+            const int bottom = grid->y() + grid->height();
+            if (grid->y() < top) grid->setGeometry(grid->x(), top, grid->width(), std::max(0, bottom - top));
+            grid->setColumnWidth(0, RoundHalfEven(0.6 * grid->width()));
+        }
+        PlaceButtonCentred(Button1, s, 0.5, 0.92);
+        PlaceStaticAt(ST1, s, 0.4, 0.7);
+        PlaceSpinAt(SpinEdit1, s, 0.4, 0.7);
+        SpinEdit1->move(ST1->x() + ST1->width(), SpinEdit1->y());
+        std::vector<QWidget*> placed{Button1, ST1, SpinEdit1};
+        for (QWidget* w : std::initializer_list<QWidget*>{Label1, Label2, Label3, SG1, SG2})
+            if (!w->isHidden()) placed.push_back(w);
+        return placed;
+    });
 }
 
 void TFresEx::SpinEdit1Change() {

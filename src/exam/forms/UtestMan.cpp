@@ -12,6 +12,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTimer>
+#include <QKeyEvent>
 #include <QWheelEvent>
 #include <algorithm>
 
@@ -23,9 +24,11 @@
 #include "foundation/settings.h"
 #include "platform/qt/cp1251.h"
 #include "platform/qt/image_box.h"
+#include "platform/qt/qt_canvas.h"
 #include "platform/system.h"
 #include "exam/forms/Uanalize.h"
 #include "exam/forms/UresEx.h"
+#include "exam/forms/test_pdf.h"
 #include "exam/forms/test_widgets.h"
 
 namespace trv {
@@ -122,17 +125,22 @@ TFtestMan::TFtestMan(QWidget* parent) : Form(parent) {
     SetColor(clLime);
     Image1 = new ImageBox(this);
     ScrollBar1 = new QScrollBar(Qt::Vertical, this);
-    ScrollBar1->setRange(0, 100);
+    // Fine enough that a wheel notch moves three lines and an arrow key one.
+    ScrollBar1->setRange(0, kSheetBarMax);
     ScrollBar1->setPageStep(0);
     ScrollBar1->setSingleStep(1);
-    B1 = MakeBoldButton(this, "выход"_cp);
-    B2 = MakeBoldButton(this, "проверка"_cp);
-    B3 = MakeBoldButton(this, "заполнение"_cp);
+    PageOnTrackClick(ScrollBar1, [this] { return SheetScroll(); });
+    B1 = MakeBoldButton(this, LangText(Txt::TestExit));
+    // Escape asks as "выход" does; a timed test hides it, so there Escape does nothing.
+    SetEscapeButton(B1);
+    B2 = MakeBoldButton(this, LangText(Txt::TestCheck));
+    B3 = MakeBoldButton(this, LangText(Txt::TestFill));
+    B4 = MakeBoldButton(this, LangText(Txt::TestWorksheetPdf));
     ST1 = MakeBoldLabel(this, "font ");
     SpinEdit1 = MakeFontSpin(this, 6, 24, 10);
-    ST2 = MakeBoldLabel(this, "время"_cp);
+    ST2 = MakeBoldLabel(this, LangText(Txt::TestTime));
     E1 = MakeBoldEdit(this);
-    ST3 = MakeBoldLabel(this, "осталось"_cp);
+    ST3 = MakeBoldLabel(this, LangText(Txt::TestLeft));
     E2 = MakeBoldEdit(this);
     // The clock is shown, not typed into.
     E1->setReadOnly(true);
@@ -144,10 +152,13 @@ TFtestMan::TFtestMan(QWidget* parent) : Form(parent) {
     Image1->OnClick = [this](int, int) { Image1Click(); };
     Image1->OnWheel = [this](int delta) { Wheel(delta); };
     ScrollBar1->installEventFilter(this);
+    // A button takes Up and Down for itself; on this window they move the sheet.
+    for (QPushButton* b : {B1, B2, B3}) b->installEventFilter(this);
     connect(ScrollBar1, &QScrollBar::valueChanged, this, [this](int) { ScrollBar1Change(); });
     connect(B1, &QPushButton::clicked, this, [this] { B1Click(); });
     connect(B2, &QPushButton::clicked, this, [this] { B2Click(); });
     connect(B3, &QPushButton::clicked, this, [this] { B3Click(); });
+    connect(B4, &QPushButton::clicked, this, [this] { B4Click(); });
     connect(SpinEdit1, &QSpinBox::valueChanged, this, [this](int) { SpinEdit1Change(); });
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
 
@@ -178,18 +189,24 @@ void TFtestMan::FormActivate() {
     FontSize = 10;
     LoadFontSize("UtestMan", FontSize);
     FontSize = ShownFontSize(SpinEdit1, FontSize);
+    // The sheet is screen-high; the window shows 0.95 of it.
+    Image1->resize(Image1->width(), std::min(Image1->height(), height()));
     RightEdge = Image1->width();
     Sheet.FreeAll();
     CurCanvas = &Image1->Canvas();
     ComposeTest();
-    BuildSheet(false);
+    // The controls first: the answer fields keep left of them.
     SetCaptions();
-    PlaceTestControls();
     E1->setVisible(TimeLimited);
     E2->setVisible(TimeLimited);
     ST2->setVisible(TimeLimited);
     ST3->setVisible(TimeLimited);
     B1->setVisible(!TimeLimited);
+    B4->setVisible(!TimeLimited);
+    PlaceTestControls();
+    BuildSheet(false);
+    PaintSheet();
+    started_ = std::chrono::steady_clock::now();
     Timer1->setInterval(1000);
     Elapsed = 0;
     Timer1->start();
@@ -201,11 +218,12 @@ void TFtestMan::FormActivate() {
 }
 
 void TFtestMan::SetCaptions() {
-    B2->setText(ToQt(TimeLimited ? LangText("сдача"_cp, 4, 4) : LangText("проверка"_cp, 4, 3)));
-    ST2->setText(ToQt(LangText("время:"_cp, 4, 5)));
-    ST3->setText(ToQt(LangText("осталось:"_cp, 4, 6)));
-    B3->setText(ToQt(LangText("заполнение"_cp, 4, 7)));
-    B1->setText(ToQt(LangText("выход"_cp, 4, 8)));
+    B2->setText(ToQt(TimeLimited ? LangText(Txt::TestHandIn) : LangText(Txt::TestCheck)));
+    ST2->setText(ToQt(LangText(Txt::TestTime)));
+    ST3->setText(ToQt(LangText(Txt::TestLeft)));
+    B3->setText(ToQt(LangText(Txt::TestFill)));
+    B1->setText(ToQt(LangText(Txt::TestExit)));
+    B4->setText(ToQt(LangText(Txt::TestWorksheetPdf)));
 }
 
 void TFtestMan::BuildSheet(bool rebuild) {
@@ -215,7 +233,12 @@ void TFtestMan::BuildSheet(bool rebuild) {
     const auto at = std::find(tabOrder_.begin(), tabOrder_.end(), focusWidget());
     const long focused = rebuild && at != tabOrder_.end() ? at - tabOrder_.begin() : -1;
     SheetWidgetMaker maker(this);
-    Sheet.Build(rebuild, FontSize, Image1->x() + Image1->width(), width(), height(), maker);
+    // The answer fields keep a blank's width left of the window's own controls.
+    int room = ScrollBar1->x();
+    for (QWidget* w : std::initializer_list<QWidget*>{ST1, SpinEdit1, ST2, E1, ST3, E2, B3, B4, B2, B1})
+        if (!w->isHidden()) room = std::min(room, w->x());
+    room -= PlaceTextWidth(kPlaceFontName, FontSize, fsBold, " ");
+    Sheet.Build(rebuild, FontSize, Image1->x() + Image1->width(), width(), height(), maker, room);
     OrderTabs();
     if (focused >= 0 && focused < static_cast<long>(tabOrder_.size()))
         tabOrder_[static_cast<std::size_t>(focused)]->setFocus();
@@ -237,7 +260,7 @@ void TFtestMan::OrderTabs() {
     }
     firstEdit_ = order.empty() ? nullptr : order.front();
     tabOrder_ = order;
-    order.insert(order.end(), {B3, B2, B1, SpinEdit1});
+    order.insert(order.end(), {B3, B4, B2, B1, SpinEdit1});
     for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
@@ -247,33 +270,47 @@ void TFtestMan::PaintSheet() {
 }
 
 void TFtestMan::PlaceTestControls() {
-    const int s = FontSize;
-    PlaceStaticAt(ST1, s, 0.8, 0.46);
-    PlaceSpinAt(SpinEdit1, s, 0.8, 0.46);
-    SpinEdit1->move(ST1->x() + ST1->width(), SpinEdit1->y());
-    PlaceStaticAt(ST2, s, 0.8, 0.52);
-    PlaceEditAt(E1, s, 7, 0.8, 0.57);
-    PlaceStaticAt(ST3, s, 0.8, 0.65);
-    PlaceEditAt(E2, s, 7, 0.8, 0.7);
-    PlaceButtonAt(B3, s, 0.8, 0.79);
-    PlaceButtonAt(B2, s, 0.8, 0.86);
-    PlaceButtonAt(B1, s, 0.8, 0.93);
-    for (QWidget* w : std::initializer_list<QWidget*>{ST1, SpinEdit1, ST2, E1, ST3, E2, B3, B2, B1}) KeepInsideWindow(w);
     const int W = width(), H = height();
-    // At the largest sizes on small screens the fractions put the buttons over
-    // one another and past the bottom edge: stack them up from the edge instead.
-    int limit = H - 2;
-    for (QPushButton* b : {B1, B2, B3}) {
-        if (b == B1 && TimeLimited) continue;  // a timed test has no "выход"
-        if (b->y() + b->height() > limit) b->move(b->x(), limit - b->height());
-        limit = b->y() - 2;
-    }
+    // The sheet is drawn at the pupil's size; the column of controls beside it
+    // takes the largest size at which its fractions hold it apart.
+    PlaceFitting(this, FontSize, [&](int s) {
+        PlaceStaticAt(ST1, s, 0.8, 0.46);
+        PlaceSpinAt(SpinEdit1, s, 0.8, 0.46);
+        SpinEdit1->move(ST1->x() + ST1->width(), SpinEdit1->y());
+        PlaceStaticAt(ST2, s, 0.8, 0.52);
+        PlaceEditAt(E1, s, 7, 0.8, 0.57);
+        PlaceStaticAt(ST3, s, 0.8, 0.65);
+        PlaceEditAt(E2, s, 7, 0.8, 0.7);
+        PlaceButtonAt(B3, s, 0.8, 0.79);
+        PlaceButtonAt(B2, s, 0.8, 0.86);
+        PlaceButtonAt(B1, s, 0.8, 0.93);
+        for (QWidget* w : std::initializer_list<QWidget*>{ST1, SpinEdit1, ST2, E1, ST3, E2, B3, B2, B1})
+            KeepInsideWindow(w);
+        // At the largest sizes on small screens the fractions put the buttons over
+        // one another and past the bottom edge: stack them up from the edge instead.
+        int limit = H - 2;
+        for (QPushButton* b : {B1, B2, B3}) {
+            if (b == B1 && TimeLimited) continue;  // a timed test has no "выход"
+            if (b->y() + b->height() > limit) b->move(b->x(), limit - b->height());
+            limit = b->y() - 2;
+        }
+        // Beside "заполнение" while the window is wide enough; else above it, where
+        // the clock of a timed test would be.
+        PlaceButtonAt(B4, s, 0.8, 0.79);
+        const int gap = RoundHalfEven(0.005 * W);
+        if (B3->x() + B3->width() + gap + B4->width() <= W - 2) B4->move(B3->x() + B3->width() + gap, B3->y());
+        else B4->move(B3->x(), B3->y() - B4->height() - gap);
+        ScrollBar1->setGeometry(RoundHalfEven(0.82 * W), RoundHalfEven(0.01 * H), RoundHalfEven(0.02 * W),
+                                RoundHalfEven(0.43 * H));
+        std::vector<QWidget*> placed{Image1, ScrollBar1};
+        for (QWidget* w : std::initializer_list<QWidget*>{ST1, SpinEdit1, ST2, E1, ST3, E2, B3, B4, B2, B1})
+            if (!w->isHidden()) placed.push_back(w);
+        return placed;
+    });
     {
         const QSignalBlocker block(ScrollBar1);
         ScrollBar1->setValue(0);
     }
-    ScrollBar1->setGeometry(RoundHalfEven(0.82 * W), RoundHalfEven(0.01 * H), RoundHalfEven(0.02 * W),
-                            RoundHalfEven(0.43 * H));
     PaintSheet();
 }
 
@@ -290,25 +327,32 @@ void TFtestMan::SpinEdit1Change() {
 
 void TFtestMan::ScrollBar1Change() { PaintSheet(); }
 
-void TFtestMan::Wheel(int delta) {
-    // One notch (120) moves the sheet one step; finer wheels add up to a notch.
-    wheelRest_ += delta;
-    while (wheelRest_ >= 120) {
-        wheelRest_ -= 120;
-        FormMouseWheelUp();
-    }
-    while (wheelRest_ <= -120) {
-        wheelRest_ += 120;
-        FormMouseWheelDown();
-    }
+ScrollGeometry TFtestMan::SheetScroll() const {
+    ScrollGeometry g;
+    // The sheet's end stops at 0.8 of the window's height (TestSheet::OffsetFor).
+    g.span = Sheet.SheetHeight - RoundHalfEven(0.8 * height());
+    g.line = TextLineOn(Image1->Canvas(), FontSize);
+    g.page = std::max(g.line, height() - 2 * g.line);
+    return g;
 }
 
-void TFtestMan::FormMouseWheelDown() {
-    if (ScrollBar1->value() < 100) ScrollBar1->setValue(ScrollBar1->value() + 1);
-}
+void TFtestMan::Wheel(int delta) { ApplyWheel(ScrollBar1, delta, SheetScroll()); }
 
-void TFtestMan::FormMouseWheelUp() {
-    if (ScrollBar1->value() > 0) ScrollBar1->setValue(ScrollBar1->value() - 1);
+void TFtestMan::FormMouseWheelDown() { Wheel(-120); }
+
+void TFtestMan::FormMouseWheelUp() { Wheel(120); }
+
+void TFtestMan::keyPressEvent(QKeyEvent* e) {
+    // In an answer field Home and End move the cursor; Up, Down and the page
+    // keys reach the window from there as from anywhere else.
+    const ScrollMove m = ScrollMoveOf(e);
+    const bool inField = qobject_cast<QLineEdit*>(focusWidget()) != nullptr;
+    if (!(inField && (m == ScrollMove::Top || m == ScrollMove::Bottom)) &&
+        ApplyScrollMove(ScrollBar1, m, SheetScroll())) {
+        e->accept();
+        return;
+    }
+    Form::keyPressEvent(e);
 }
 
 void TFtestMan::wheelEvent(QWheelEvent* e) {
@@ -322,6 +366,9 @@ bool TFtestMan::eventFilter(QObject* watched, QEvent* event) {
         Wheel(static_cast<QWheelEvent*>(event)->angleDelta().y());
         return true;
     }
+    if (event->type() == QEvent::KeyPress && qobject_cast<QPushButton*>(watched) &&
+        ApplyScrollMove(ScrollBar1, ScrollMoveOf(static_cast<QKeyEvent*>(event)), SheetScroll()))
+        return true;
     return Form::eventFilter(watched, event);
 }
 
@@ -350,10 +397,29 @@ void TFtestMan::B3Click() {
     }
 }
 
+void TFtestMan::B4Click() {
+    if (finished_) return;
+    const QString path = NewDocumentPath(QStringLiteral("torvinka-worksheet"));
+    const ComposedTestItems items = SheetTestItems(Sheet);
+    QString error;
+    if (WriteWorksheetPdf(path, items, WorksheetCode(items), error))
+        ShowPdfNotice(ToQt(LangText(Txt::SheetSaved)) + QStringLiteral("\n") + path,
+                      false);
+    else
+        ShowPdfNotice(ToQt(LangText(Txt::SheetNotSaved)) + QStringLiteral(" ") + path + QStringLiteral("\n") +
+                          error,
+                      true);
+    CurCanvas = &Image1->Canvas();
+}
+
 void TFtestMan::ShowAnalysis() {
     Timer1->stop();
     {
         TFanalize analysis(Sheet);
+        // Handed in: the record is written before the pupil sees the grades.
+        const auto used = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started_);
+        analysis.RecordHandIn(TimeLimited, ++checks_,
+                              TimeLimited ? std::min(Elapsed, kTestSeconds) : static_cast<int>(used.count()));
         subWindow_ = &analysis;
         analysis.ShowModal();
         subWindow_ = nullptr;
@@ -376,7 +442,7 @@ void TFtestMan::B2Click() {
 
 void TFtestMan::B1Click() {
     if (finished_) return;
-    if (!AskYesNo(LangText("Закончить работу с тестом?"_cp, 4, 2))) return;
+    if (!AskYesNo(LangText(Txt::TestQuitQuestion))) return;
     Finish();
 }
 
@@ -414,7 +480,11 @@ void TFtestMan::Timer1Timer() {
 
 void TFtestMan::ShowTimes() {
     E1->setText(ToQt(MinutesSeconds(std::min(Elapsed, kTestSeconds))));
-    E2->setText(ToQt(MinutesSeconds(kTestSeconds - std::min(Elapsed, kTestSeconds))));
+    const int left = kTestSeconds - std::min(Elapsed, kTestSeconds);
+    E2->setText(ToQt(MinutesSeconds(left)));
+    // The last minute shows in red.
+    const Color c = left <= kLastMinute ? clRed : clBlack;
+    if (E2->palette().color(QPalette::Text) != ToQColor(c)) SetWidgetFontColor(E2, c);
 }
 
 void TFtestMan::done(int r) {

@@ -6,9 +6,11 @@
 #pragma once
 
 #include <QPoint>
+#include <chrono>
 #include <vector>
 
 #include "platform/qt/form.h"
+#include "platform/qt/scroll_keys.h"
 #include "exam/sheet.h"
 
 class QLabel;
@@ -34,6 +36,7 @@ public:
     QPushButton* B1;  // "выход"
     QPushButton* B2;  // "проверка" / "сдача"
     QPushButton* B3;  // "заполнение"
+    QPushButton* B4;  // "бланк в PDF": the worksheet and its answer key (untimed test only)
     QLabel* ST1;
     QSpinBox* SpinEdit1;
     QLabel* ST2;
@@ -50,6 +53,7 @@ public:
     void B1Click();
     void B2Click();
     void B3Click();
+    void B4Click();
     void SpinEdit1Change();
     void ScrollBar1Change();
     // One second of the clock (the timer calls it; tests drive it directly).
@@ -67,13 +71,21 @@ public:
     // Closing, however it happens, stops the clock.
     void done(int r) override;
 
+    // The scroll bar's range.
+    static constexpr int kSheetBarMax = 10000;
+    // The remaining time shows red from here on (seconds).
+    static constexpr int kLastMinute = 60;
+
 protected:
     void FormActivate() override;
     void wheelEvent(QWheelEvent* e) override;
+    // Up / Down a line, Page Up / Page Down a page, Home / End the ends.
+    void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Wheel(int delta);
+    ScrollGeometry SheetScroll() const;
     void SetCaptions();
     void ShowAnalysis();
     void HandInAtTimeOut();
@@ -87,7 +99,8 @@ private:
     QPoint lastDown_;
     QWidget* firstEdit_ = nullptr;  // the first answer field in Tab order
     std::vector<QWidget*> tabOrder_;  // the answer fields in Tab order
-    int wheelRest_ = 0;
+    int checks_ = 0;  // gradings of this test so far
+    std::chrono::steady_clock::time_point started_;
 };
 
 extern TFtestMan* FtestMan;

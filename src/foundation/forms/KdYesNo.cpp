@@ -68,6 +68,8 @@ void TFYN::Button1Click(QPushButton* clicked) {
     SetModalResult(no ? mrCancel : mrOk);
 }
 
+void TFYN::EscapePressed() { Button1Click(Button2); }
+
 bool TFYN::AskYesNo(const ShortString& question) {
     PutCentredText(Label2, question);
     return ShowModal() == mrOk;

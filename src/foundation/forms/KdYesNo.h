@@ -31,6 +31,8 @@ public:
 
 protected:
     void FormActivate() override;
+    // Escape answers no.
+    void EscapePressed() override;
 };
 
 extern TFYN* FYN;

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "foundation/forms/Troubles.h"
 
+#include <QByteArray>
+#include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
@@ -56,9 +58,19 @@ void TFormTroubles::SetMessage(const ShortString& message) {
     Label1->setGeometry(left, 16, width, fm.height());
 }
 
+void TFormTroubles::SetFileName(const std::string& fileName) {
+    // The file the fault is in, so the pupil (or the teacher) knows which one to
+    // replace; a long path loses its middle.
+    const QFontMetrics fm(Label2->font());
+    const QString name = fm.elidedText(QFile::decodeName(QByteArray::fromStdString(fileName)), Qt::ElideMiddle, 600);
+    Label2->setText(name);
+    const int width = fm.horizontalAdvance(name);
+    Label2->setGeometry(width < 600 ? 305 - width / 2 : 16, 56, width, fm.height());
+}
+
 void TFormTroubles::ShowStop(const ShortString& message) {
     SetMessage(message);
-    Label2->setText(QString());
+    SetFileName(StopFileName());
     move(58, 337);
     ShowModal();
 }

@@ -4,6 +4,8 @@
 // once, CONTINUE lets the operation go on.
 #pragma once
 
+#include <string>
+
 #include "platform/qt/form.h"
 #include "platform/short_string.h"
 
@@ -32,6 +34,8 @@ private:
     // Sets the caption of Label1 and applies the placement rule (centre at x = 305
     // for messages narrower than 600 pixels, else the design position).
     void SetMessage(const ShortString& message);
+    // Label2: the file the fault is in, centred as the message; empty for none.
+    void SetFileName(const std::string& fileName);
 };
 
 extern TFormTroubles* FormTroubles;

@@ -13,6 +13,8 @@
 #include "platform/canvas.h"
 #include "platform/short_string.h"
 
+class QPushButton;
+class QStyle;
 class QWidget;
 
 namespace trv {
@@ -36,6 +38,10 @@ public:
     void SetColor(Color c);
     void SetCaption(const ShortString& s);
 
+    // Escape presses this button (the window's exit button) while it is shown
+    // and enabled; without one Escape does nothing.
+    void SetEscapeButton(QPushButton* b) { escapeButton_ = b; }
+
     // Text extent with this window's canvas in the given font (placement measures so).
     int TextWidthIn(const QFont& f, const ShortString& s) const;
     int TextHeightIn(const QFont& f, const ShortString& s) const;
@@ -43,9 +49,15 @@ public:
 protected:
     virtual void FormActivate() {}
     void showEvent(QShowEvent* e) override;
-    // Escape does nothing, and Enter only presses a focused button: every window
-    // is left through its own buttons, which save what they must.
+    // Escape presses the escape button, and Enter only presses a focused
+    // button: every window is left through its own buttons, which save what
+    // they must.
     void keyPressEvent(QKeyEvent* e) override;
+    // Escape where the window has no exit button of its own (the question window's "Нет").
+    virtual void EscapePressed();
+
+private:
+    QPushButton* escapeButton_ = nullptr;
 };
 
 // Sets a widget's background colour (labels, static texts, the form itself).
@@ -54,5 +66,11 @@ protected:
 // on lime, aqua, yellow or red.
 void SetWidgetColor(QWidget* w, Color c);
 void SetWidgetFontColor(QWidget* w, Color c);
+
+// The look every window gives its buttons, spin edits, radio buttons and check
+// boxes (form.cpp says how it differs from the toolkit's); a window's showing
+// and the placement operations give it to those controls.
+QStyle* ControlStyle();
+void UseControlStyle(QWidget* w);
 
 }  // namespace trv

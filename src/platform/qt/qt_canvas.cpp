@@ -60,7 +60,16 @@ QFont MapFont(const std::string& name, int pointSize, int style) {
 
 QtCanvas::QtCanvas(int width, int height) { Resize(width, height); }
 
+QtCanvas::QtCanvas(QPainter& target, int width, int height)
+    : target_(&target), targetWidth_(std::max(1, width)), targetHeight_(std::max(1, height)) {}
+
 QPainter& QtCanvas::Painter() {
+    if (target_) {
+        // Its owner may have painted with it since: set the text state again.
+        painterFace_ = nullptr;
+        textPen_ = false;
+        return *target_;
+    }
     if (!painter_) {
         painter_ = std::make_unique<QPainter>(&image_);
         painterFace_ = nullptr;
@@ -122,7 +131,10 @@ struct TextHash {
 // dropped and rebuilt as texts come back (a page holds a few thousand).
 std::size_t RunBytes = 0;
 
-std::size_t RunCost(std::size_t chars) { return 160 + 2 * chars + 20 * chars; }
+// What a cached run takes on the heap, as measured (test/platform): the map's node
+// and bucket, the run's shared data with its raw font, the key, and for each byte
+// a glyph index, a position and the key's character, with the allocator's headers.
+std::size_t RunCost(std::size_t chars) { return 288 + 22 * chars; }
 }  // namespace
 
 // A face in use, and what its texts measure and draw as. Every text is drawn one
@@ -457,7 +469,7 @@ void QtCanvas::LineTo(int x, int y) {
 }
 
 void QtCanvas::FillRect(int x1, int y1, int x2, int y2) {
-    if (std::min(x1, x2) <= 0 && std::min(y1, y2) <= 0 && std::max(x1, x2) >= width_ && std::max(y1, y2) >= height_)
+    if (std::min(x1, x2) <= 0 && std::min(y1, y2) <= 0 && std::max(x1, x2) >= Width() && std::max(y1, y2) >= Height())
         ForgetDrawn();
     else
         Reach(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1)));
@@ -557,6 +569,7 @@ void QtCanvas::Polygon(const std::vector<CanvasPoint>& pts) {
 }
 
 Color QtCanvas::Pixel(int x, int y) const {
+    if (target_) return clWhite;
     EndPainting();
     // The device pixel at the logical pixel's middle.
     const int dx = static_cast<int>((x + 0.5) * ratio_), dy = static_cast<int>((y + 0.5) * ratio_);
@@ -566,6 +579,10 @@ Color QtCanvas::Pixel(int x, int y) const {
 
 void QtCanvas::SetPixel(int x, int y, Color c) {
     Reach(QRect(x, y, 1, 1));
+    if (target_) {
+        target_->fillRect(x, y, 1, 1, ToQColor(c));
+        return;
+    }
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     if (ratio_ == 1) {
         EndPainting();

@@ -52,6 +52,10 @@ inline constexpr std::size_t kGlyphRunBudget = 8u << 20;
 class QtCanvas : public Canvas {
 public:
     QtCanvas(int width = 1, int height = 1);
+    // Paints through another painter instead of an image (a PDF page, whose
+    // painter maps these 96-dpi pixels to print resolution): a canvas of width x
+    // height pixels that reads every pixel as white.
+    QtCanvas(QPainter& target, int width, int height);
 
     ~QtCanvas() override;
     QtCanvas(const QtCanvas&) = delete;
@@ -79,8 +83,8 @@ public:
     void Polygon(const std::vector<CanvasPoint>& pts) override;
     Color Pixel(int x, int y) const override;
     void SetPixel(int x, int y, Color c) override;
-    int Width() const override { return width_; }
-    int Height() const override { return height_; }
+    int Width() const override { return target_ ? targetWidth_ : width_; }
+    int Height() const override { return target_ ? targetHeight_ : height_; }
 
     // Called after every painting operation (an ImageBox repaints itself).
     std::function<void()> OnChange;
@@ -130,6 +134,8 @@ private:
     QRect PenBox(int x1, int y1, int x2, int y2) const;
     int largestText_ = 0;
     QRect reach_;
+    QPainter* target_ = nullptr;
+    int targetWidth_ = 0, targetHeight_ = 0;
 };
 
 }  // namespace trv

@@ -16,24 +16,33 @@
 #include "platform/qt/cp1251.h"
 #include "shell/forms/menu_buttons.h"
 
+// The build names the version (CMakeLists.txt: the project's VERSION).
+#ifndef TRV_VERSION
+#define TRV_VERSION "?"
+#endif
+
 namespace trv {
 
 TFabout::TFabout(QWidget* parent) : Form(parent) {
     SetColor(clGreen);
     auto button = [this](const ShortString& caption) { return NewMenuButton(this, caption, FontSize); };
-    B1 = button("лицензия"_cp);
-    B2 = button("адаптация"_cp);
-    B3 = button("цели программы"_cp);
-    B4 = button("освоение теории"_cp);
-    B5 = button("тренировки"_cp);
-    B6 = button("проверки"_cp);
-    B7 = button("выход"_cp);
+    B1 = button(LangText(Txt::AboutLicence));
+    B2 = button(LangText(Txt::AboutAdaptation));
+    B3 = button(LangText(Txt::AboutAims));
+    B4 = button(LangText(Txt::AboutTheory));
+    B5 = button(LangText(Txt::AboutPractice));
+    B6 = button(LangText(Txt::AboutTests));
+    B7 = button(LangText(Txt::AboutExit));
+    SetEscapeButton(B7);
     ST1 = new QLabel(ToQt(ShortString("font")), this);
     SetControlFont(ST1, kPlaceFontName, FontSize, fsBold);
     SetWidgetFontColor(ST1, clWhite);
     SpinEdit1 = new QSpinBox(this);
     SetupFontSpin(SpinEdit1);
     SpinEdit1->setValue(10);
+    ST2 = new QLabel(this);
+    SetControlFont(ST2, kPlaceFontName, FontSize, fsBold);
+    SetWidgetFontColor(ST2, clWhite);
 
     connect(B1, &QPushButton::clicked, this, [this] { B1Click(); });
     connect(B2, &QPushButton::clicked, this, [this] { B2Click(); });
@@ -52,17 +61,22 @@ void TFabout::FormActivate() {
 }
 
 void TFabout::TextsAndLayout() {
-    PlaceStaticAt(ST1, FontSize, 0.03, 0.03);
-    PlaceSpinAt(SpinEdit1, FontSize, 0.03, 0.08);
-    PlaceMenuButtons({{B1, "лицензия"_cp, 2, 0.15},
-                      {B2, "адаптация"_cp, 3, 0.25},
-                      {B3, "цели программы"_cp, 4, 0.35},
-                      {B4, "освоение теории"_cp, 5, 0.45},
-                      {B5, "тренировки"_cp, 6, 0.55},
-                      {B6, "проверки"_cp, 7, 0.65},
-                      {B7, "выход"_cp, 8, 0.75}},
-                     12, FontSize);
+    ST2->setText(ToQt(ProgramVersionText()));
+    PlaceMenu(this,
+              {{B1, Txt::AboutLicence, 0.15},
+               {B2, Txt::AboutAdaptation, 0.25},
+               {B3, Txt::AboutAims, 0.35},
+               {B4, Txt::AboutTheory, 0.45},
+               {B5, Txt::AboutPractice, 0.55},
+               {B6, Txt::AboutTests, 0.65},
+               {B7, Txt::AboutExit, 0.75}},
+              FontSize, ST1, SpinEdit1, 0.03, 0.08, [this](int size) {
+                  PlaceStaticCentred(ST2, size, 0.5, 0.87);
+                  return std::vector<QWidget*>{ST2};
+              });
 }
+
+ShortString ProgramVersionText() { return LangText(Txt::AboutVersion) + TRV_VERSION; }
 
 void TFabout::SpinEdit1Change(int value) {
     FontSize = value;

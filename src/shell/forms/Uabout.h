@@ -13,6 +13,9 @@ class QSpinBox;
 
 namespace trv {
 
+// "Торвинка, версия 1.0.0": the version of this build.
+ShortString ProgramVersionText();
+
 class TFabout : public Form {
     Q_OBJECT
 public:
@@ -27,6 +30,7 @@ public:
     QPushButton* B7;  // выход
     QLabel* ST1;
     QSpinBox* SpinEdit1;
+    QLabel* ST2;  // the program's name and version, as the build gives it
 
     int FontSize = 11;
 

@@ -6,8 +6,10 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "platform/qt/form.h"
+#include "platform/short_string.h"
 
 class QComboBox;
 class QKeyEvent;
@@ -60,9 +62,15 @@ public:
 
     // The placement of every control at the current font size.
     void Arrange();
+    // Stores the combo's language in ZR.PRM (the pupil chose it).
+    void RememberLanguage();
 
 protected:
     void FormActivate() override;
+
+private:
+    std::vector<ShortString> languageFiles_;  // the file of each combo entry ("" = built-in)
+    bool choiceRestored_ = false;
     // Escape must not end the program: only "выход" (which saves) does.
 };
 

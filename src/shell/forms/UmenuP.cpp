@@ -31,16 +31,17 @@ TFmenuP* FmenuP = nullptr;
 TFmenuP::TFmenuP(QWidget* parent) : Form(parent) {
     SetColor(clLime);
     auto button = [this](const ShortString& caption) { return NewMenuButton(this, caption, MenuFontSize); };
-    Bint = button("Операции с целыми числами"_cp);
-    Bfrc = button("Операции с дробными числами"_cp);
-    Bproc = button("Действия с процентами"_cp);
-    Bpot = button("Действия со степенями чисел"_cp);
-    Blin = button("Линейные уравнения"_cp);
-    Bquadr = button("Квадратные уравнения"_cp);
-    Balg = button("Алгебраические преобразования"_cp);
-    Bgeom = button("Геометрические параметры фигур"_cp);
-    Btrig = button("Основные свойства функций sin x, cos x"_cp);
-    Bex = button("Выход"_cp);
+    Bint = button(LangText(Txt::TrainIntegers));
+    Bfrc = button(LangText(Txt::TrainFractions));
+    Bproc = button(LangText(Txt::TrainPercent));
+    Bpot = button(LangText(Txt::TrainPowers));
+    Blin = button(LangText(Txt::TrainLinear));
+    Bquadr = button(LangText(Txt::TrainQuadratic));
+    Balg = button(LangText(Txt::TrainAlgebra));
+    Bgeom = button(LangText(Txt::TrainGeometry));
+    Btrig = button(LangText(Txt::TrainSinCos));
+    Bex = button(LangText(Txt::TrainExit));
+    SetEscapeButton(Bex);
     ST1 = new QLabel(ToQt(ShortString("font")), this);
     SpinEdit1 = new QSpinBox(this);
     SetupFontSpin(SpinEdit1);
@@ -65,19 +66,18 @@ void TFmenuP::FormActivate() {
 }
 
 void TFmenuP::TextsAndLayout() {
-    PlaceMenuButtons({{Bint, "Операции с целыми числами"_cp, 2, 0.09},
-                      {Bfrc, "Операции с дробными числами"_cp, 3, 0.17},
-                      {Bproc, "Действия с процентами"_cp, 4, 0.25},
-                      {Bpot, "Действия со степенями чисел"_cp, 5, 0.33},
-                      {Blin, "Линейные уравнения"_cp, 6, 0.41},
-                      {Bquadr, "Квадратные уравнения"_cp, 7, 0.49},
-                      {Balg, "Алгебраические преобразования"_cp, 8, 0.57},
-                      {Bgeom, "Геометрические параметры фигур"_cp, 9, 0.65},
-                      {Btrig, "Основные свойства функций sin x, cos x"_cp, 10, 0.73},
-                      {Bex, "Выход"_cp, 11, 0.81}},
-                     14, MenuFontSize);
-    PlaceStaticAt(ST1, MenuFontSize, 0.03, 0.8);
-    PlaceSpinAt(SpinEdit1, MenuFontSize, 0.03, 0.86);
+    PlaceMenu(this,
+              {{Bint, Txt::TrainIntegers, 0.09},
+               {Bfrc, Txt::TrainFractions, 0.17},
+               {Bproc, Txt::TrainPercent, 0.25},
+               {Bpot, Txt::TrainPowers, 0.33},
+               {Blin, Txt::TrainLinear, 0.41},
+               {Bquadr, Txt::TrainQuadratic, 0.49},
+               {Balg, Txt::TrainAlgebra, 0.57},
+               {Bgeom, Txt::TrainGeometry, 0.65},
+               {Btrig, Txt::TrainSinCos, 0.73},
+               {Bex, Txt::TrainExit, 0.81}},
+              MenuFontSize, ST1, SpinEdit1, 0.8, 0.86);
 }
 
 void TFmenuP::SpinEdit1Change(int value) {

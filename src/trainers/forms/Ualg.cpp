@@ -16,7 +16,7 @@
 namespace trv {
 
 TFalg::TFalg(QWidget* parent)
-    : ChoiceTrainerFrame(AlgInfo(), {&AlgList, &AlgDrawQuestion, &AlgDrawSolution, &AlgWriteTypeLabel, false},
+    : ChoiceTrainerFrame(AlgInfo(), {&AlgList, &AlgDrawQuestion, &AlgDrawSolution, &AlgWriteTypeLabel, false, Txt::AlgInputError, Txt::AlgHint},
                          parent) {
     const int sw = ScreenWidth(), sh = ScreenHeight();
     SetupImages(sw / 2, sh / 3, sw * 4 / 5, sh * 3 / 4);
@@ -24,7 +24,7 @@ TFalg::TFalg(QWidget* parent)
 
 std::vector<QRect> TFalg::PlaceAt(int s) {
     const int W = width();
-    const int H = height();
+    const int H = LayoutHeight();
     const auto px = [](double f, int whole) { return RoundHalfEven(f * whole); };
 
     PlaceStaticCentred(ST1, s, 0.5, 0.05);

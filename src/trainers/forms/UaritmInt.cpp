@@ -36,7 +36,7 @@ TFaritmInt::TFaritmInt(QWidget* parent) : TrainerFrame(AritmIntInfo(), parent) {
 void TFaritmInt::PlaceControls() {
     const int s = WinFontSize;
     const int W = width();
-    const int H = height();
+    const int H = LayoutHeight();
 
     PlaceStaticCentred(ST1, s, 0.5, 0.06);
     PlaceButtonAt(B1, s, 0.05, 0.11);
@@ -67,6 +67,9 @@ void TFaritmInt::PlaceControls() {
     Edit1->move(ST3->x() + ST3->width(), rowY);
     if (checkBesideNext) Button2->move(B1->x() + B1->width() + B1->height() / 2, B1->y());
     else Button2->move(Edit1->x() + RoundHalfEven(1.1 * Edit1->width()), rowY);
+    // "?" above it, a gap clear, where it reaches under "?".
+    if (Button2->geometry().adjusted(0, -B1->height() / 4, 0, 0).intersects(Binf->geometry()))
+        Binf->move(Binf->x(), std::max(0, Button2->y() - Binf->height() - B1->height() / 4));
     Image2->setGeometry(Image1->x(), answerTop, RoundHalfEven(0.5 * W), Image1->height() * 5 / 2);
     PlaceButtonAt(Button3, s, 0, 0);
     Button3->move(Image2->x(), Image2->y() + Image2->height() + Button3->height() / 10);
@@ -86,6 +89,7 @@ void TFaritmInt::PlaceControls() {
         ST4->move(Button4->x() + Button4->width() + 2 * gap, y + (Button4->height() - ST4->height()) / 2);
         SpinEdit1->move(ST4->x() + ST4->width() + gap, y + (Button4->height() - SpinEdit1->height()) / 2);
     }
+    LiftAboveTally(Image2, {Button3, Button4, ST4, SpinEdit1});
 
     // The radio buttons, 0.06 of the height apart; closer (down to what one
     // sample needs) where the column would pass the window's bottom.
@@ -132,11 +136,10 @@ void TFaritmInt::DrawCurrentQuestion() {
     DrawFitting(*Image1, WinFontSize, [&](int size) { AritmIntDrawQuestion(x, y, size, CurType, CurVariant); });
 }
 
-void TFaritmInt::CheckAnswer(int size) {
+CheckOutcome TFaritmInt::CheckAnswer(int size) {
     // The module's current example: a task-family call may have made another
     // example current, and the check judges that one.
-    const IntVerdict v = CheckIntAnswer(FieldText(Edit1), AritmCur.R);
-    WriteIntVerdict(v, AritmIntInputError(), Image2->width() / 20, Image2->height() / 5, size);
+    return AritmIntCheck(FieldText(Edit1), Image2->width() / 20, Image2->height() / 5, size, Image2->width());
 }
 
 void TFaritmInt::WriteRightAnswer(int x, int y, int size) { WriteInt(x, y, size, AritmCur.R); }

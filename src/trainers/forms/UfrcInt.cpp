@@ -65,7 +65,7 @@ void TFfrcInt::PlaceControls() {
 
 std::vector<QRect> TFfrcInt::PlaceAt(int s) {
     const int W = width();
-    const int H = height();
+    const int H = LayoutHeight();
 
     PlaceStaticAt(ST1, s, 0.03, 0.01);
     PlaceStaticAt(ST3, s + 2, 0.1, 0.1);
@@ -145,9 +145,18 @@ std::vector<QRect> TFfrcInt::PlaceAt(int s) {
 
     PlaceStaticAt(ST5, s, 0.73, 0.13);
     const int w = PlaceTextWidth(kPlaceFontName, s, fsNone, "WW");
-    const int top3 = ST5->y() + ST5->height();
-    Image3->setGeometry(RB[0]->x() + w, top3, std::min(12 * w, W - RB[0]->x() - w),
-                        std::min(RoundHalfEven(0.79 * H), H - top3));
+    auto placeSamples = [&] {
+        const int top3 = ST5->y() + ST5->height();
+        Image3->setGeometry(RB[0]->x() + w, top3, std::min(12 * w, W - RB[0]->x() - w),
+                            std::min(RoundHalfEven(0.79 * H), H - top3));
+    };
+    placeSamples();
+    // The heading a little higher where the first sample reaches it (the tally line makes the layout shorter).
+    const QRect samples = SamplesBox(SamplesSize(s)).translated(Image3->pos());
+    if (ST5->y() + ST5->height() > samples.top()) {
+        ST5->move(ST5->x(), std::max(0, samples.top() - ST5->height()));
+        placeSamples();
+    }
 
     // Below the solution button when a grown answer image pushed it down; on a
     // screen with no room left for it at all the ways of writing are not shown.
@@ -227,12 +236,14 @@ int TFfrcInt::QuestionExtent() {
     return digit + w + digit;  // drawn one digit in
 }
 
-void TFfrcInt::CheckAnswer(int size) {
+CheckOutcome TFfrcInt::CheckAnswer(int size) {
     // The module's current example: a task-family call may have made another
     // example current, and the check judges that one.
     // At most the controls' size: the answer image is as wide as the longest
     // verdict and the link need at that size.
-    FrcIntCheck(FieldText(E1), FieldText(E2), FieldText(E3), x0_, y0_, std::min(size, LayoutSize));
+    CheckOutcome outcome = CheckOutcome::NotJudged;
+    FrcIntCheck(FieldText(E1), FieldText(E2), FieldText(E3), x0_, y0_, std::min(size, LayoutSize), &outcome);
+    return outcome;
 }
 
 void TFfrcInt::DrawCurrentSolution(int size) {

@@ -33,7 +33,7 @@ public:
 protected:
     void FormActivate() override;
     void PlaceControls() override;
-    void CheckAnswer(int size) override;
+    CheckOutcome CheckAnswer(int size) override;
     void DrawCurrentQuestion() override;
     void DrawCurrentSolution(int size) override;
     void DrawTypeSamples() override;

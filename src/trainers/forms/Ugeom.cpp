@@ -31,7 +31,7 @@ namespace trv {
 
 TFgeom::TFgeom(QWidget* parent) : TrainerFrame(GeomInfo(), parent) {
     EnsureAdpForm();
-    FontCaption->setText(ToQt("фонт"_cp));
+    FontCaption->setText(ToQt(LangText(Txt::SharedFontWord)));
     Image4 = new ImageBox(this);
     Image4->hide();
     CB = new QCheckBox(this);
@@ -57,7 +57,7 @@ TFgeom::TFgeom(QWidget* parent) : TrainerFrame(GeomInfo(), parent) {
         }
     });
     connect(CB, &QCheckBox::clicked, this, [this] { CBClick(); });
-    clicks_.Attach(Image1, Edit1, &GeomChoices, [this] { ClearImage(Image2); });
+    clicks_.Attach(Image1, Edit1, &GeomChoices, [this] { AnswerChange(); });
 }
 
 TFgeom::~TFgeom() {
@@ -87,13 +87,13 @@ void TFgeom::PlaceControls() {
 
 void TFgeom::PlaceAtFractions(int s) {
     const int W = width();
-    const int H = height();
+    const int H = LayoutHeight();
 
-    Label3->setText(ToQt(LangText("Типы заданий:"_cp, 7, 6)));
+    Label3->setText(ToQt(LangText(Txt::GeomTypes)));
     ST3->setText(ToQt(TxtAnswer));
-    ST4->setText(ToQt(LangText("(буква - A,B,C,D,E)"_cp, 9, 33)));
-    Label1->setText(ToQt(LangText("вместо ввода букв A,B,C,D,E можно"_cp, 9, 34)));
-    Label2->setText(ToQt(LangText("щелкнуть соответствующий прямоугольник"_cp, 8, 6)));
+    ST4->setText(ToQt(LangText(Txt::GeomLetters)));
+    Label1->setText(ToQt(LangText(Txt::GeomClickHint1)));
+    Label2->setText(ToQt(LangText(Txt::ChoiceClickHint2)));
 
     PlaceStaticCentred(ST1, s, 0.5, 0.05);
     Image1->setGeometry(RoundHalfEven(0.01 * W), RoundHalfEven(0.17 * H), RoundHalfEven(0.43 * W),
@@ -138,6 +138,7 @@ void TFgeom::PlaceAtFractions(int s) {
     PlaceButtonAt(Bres, s, 0.01, 0.475);
     PlaceButtonAt(Btest, s, 0.444, 0.12);
     PlaceButtonAt(Bexit, s, 0.5, 0.92);
+    LiftAboveTally(nullptr, {Bexit});
     PlaceButtonAt(Bask, s, 0.02, 0.01);
     PlaceStaticAt(ST3, s, 0.45, 0.22);
     PlaceEditAt(Edit1, s, 3, 0.1, 0.22);
@@ -207,7 +208,7 @@ bool TFgeom::FractionsHold(int s) {
 // fit left of the type column.
 bool TFgeom::PlaceFlowing(int s) {
     const int W = width();
-    const int H = height();
+    const int H = LayoutHeight();
     const int m = std::max(2, RoundHalfEven(0.01 * W));
     const int gap = std::max(2, Bnext->height() / 4);
     auto rowMiddle = [](QWidget* c, int top, int rowH) { c->move(c->x(), top + (rowH - c->height()) / 2); };
@@ -345,12 +346,12 @@ bool TFgeom::PlaceFlowing(int s) {
 }
 
 std::vector<ShortString> TFgeom::TypeNames() {
-    // Items 2..11 of the section: two lines for each of the first four types.
-    const ShortString defaults[10] = {"стандартный"_cp, "прямоугольник"_cp, "прямоугольник"_cp, "с вырезом"_cp,
-                                      "прямоугольный"_cp, "треугольник"_cp, "отношения"_cp, "сторон"_cp,
-                                      "трапеция"_cp, "круг"_cp};
+    // Two lines for each of the first four types, one for the last two.
+    static constexpr Txt kNames[] = {Txt::GeomType1a, Txt::GeomType1b, Txt::GeomType2a, Txt::GeomType2b,
+                                     Txt::GeomType3a, Txt::GeomType3b, Txt::GeomType4a, Txt::GeomType4b,
+                                     Txt::GeomType5,  Txt::GeomType6};
     std::vector<ShortString> names;
-    for (int i = 0; i < 10; ++i) names.push_back(LangText(defaults[i], 9, i + 2));
+    for (Txt t : kNames) names.push_back(LangText(t));
     return names;
 }
 
@@ -416,14 +417,9 @@ void TFgeom::DrawCurrentQuestion() {
     DrawFitting(*Image1, WinFontSize, [this](int s) { GeomDrawQuestion(x0_, y0_, s, CurType, CurVariant); });
 }
 
-void TFgeom::CheckAnswer(int size) {
+CheckOutcome TFgeom::CheckAnswer(int size) {
     // The module's current example: the one on display, as DrawQuestion made it.
-    const GeomVerdict v = GeomCheck(FieldText(Edit1), GeomCur);
-    CurCanvas->SetFontStyle(fsNone);
-    if (v == GeomVerdict::Empty) WriteText(x0_, y0_, size, MsgEnterAnswer);
-    else if (v == GeomVerdict::Right) WriteText(x0_, y0_, size, MsgRight);
-    else ShowWrong(x0_, y0_, size);
-    CurCanvas->SetFontColor(clBlack);
+    return GeomCheckAnswer(FieldText(Edit1), x0_, y0_, size, Image2->width());
 }
 
 void TFgeom::DrawCurrentSolution(int size) {

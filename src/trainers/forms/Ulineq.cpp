@@ -58,7 +58,7 @@ void TFlineq::PlaceST3() {
 void TFlineq::PlaceControls() {
     const int s = WinFontSize;
     const int W = width();
-    const int H = height();
+    const int H = LayoutHeight();
 
     PlaceStaticCentred(ST1, s + 2, 0.5, 0.04);
     PlaceButtonAt(Button1, s, 0.01, 0.03);
@@ -74,11 +74,33 @@ void TFlineq::PlaceControls() {
     if (ST1->x() < left + questionWidth) questionTop = std::max(questionTop, ST1->y() + ST1->height());
     Image1->setGeometry(left, questionTop, questionWidth, RoundHalfEven(0.18 * H));
     RightEdge = Image1->width();
+    {
+        // Tall enough for the question on display (the largest sizes on small screens).
+        int h = 0, w = 0, top = 0;
+        Canvas* old = CurCanvas;
+        CurCanvas = &Image1->Canvas();
+        LineqMeasureQuestion(CurVariant > 0 ? CurType : 1, CurVariant > 0 ? CurVariant : 1, s, h, w, top);
+        CurCanvas = old;
+        const int need = y0_ + h + h / 4;
+        if (need > Image1->height()) Image1->resize(Image1->width(), need);
+    }
 
     PlaceEditAt(E1, s, 2, 0.1, 0.1);
-    // The numerator field stays below the title.
+    // The numerator field stays below the title, and "x =" before it clear of the
+    // question (a short title leaves less than its width).
     const int raise = RoundHalfEven(0.65 * E1->height());
-    E1->move(Image1->x() + Image1->width() + ST1->width() / 4,
+    // Room for " =" after the widest of the examples' letters: the letter
+    // changes with the example, the placement only with the size.
+    const QString shown = ST3->text();
+    int letterRoom = 0;
+    for (int v = 0; v < 19; ++v) {
+        ST3->setText(ToQt(ShortString(1, EquationLetter(v)) + " ="));
+        PlaceStaticAt(ST3, s + 2, 0.1, 0.1);
+        letterRoom = std::max(letterRoom, ST3->width());
+    }
+    ST3->setText(shown);
+    PlaceStaticAt(ST3, s + 2, 0.1, 0.1);
+    E1->move(Image1->x() + Image1->width() + std::max(ST1->width() / 4, RoundHalfEven(1.1 * letterRoom) + 2),
              std::max(E1->y(), ST1->y() + ST1->height() + 2 + raise));
     PlaceEditAt(E2, s, 2, 0.1, 0.2);
     PlaceEditAt(E3, s, 2, 0.1, 0.2);
@@ -109,8 +131,7 @@ void TFlineq::PlaceControls() {
     const int fieldsRight = std::max(E2->x() + E2->width(), Button2->x() + Button2->width()) + gap;
     const bool rowBelow = fieldsRight + 4 * w33 > W || fieldsRight + w33 + samplesNeed + 2 * w33 > W;
     if (rowBelow) {
-        E1->move(Image1->x() + RoundHalfEven(1.1 * ST3->width()) + gap,
-                 Image1->y() + Image1->height() + gap + raise);
+        E1->move(Image1->x() + RoundHalfEven(1.1 * letterRoom) + gap, Image1->y() + Image1->height() + gap + raise);
         const int l = E1->x() + RoundHalfEven(1.1 * E1->width());
         E2->move(l, E1->y() - raise);
         E3->move(l, E1->y() + RoundHalfEven(0.72 * E1->height()));
@@ -139,14 +160,17 @@ void TFlineq::PlaceControls() {
         // Up to "?" and, where it hangs down beside the image, "Проверить ответ".
         const int top = Image1->y() + RoundHalfEven(1.04 * Image1->height());
         int limit = Button5->x() - gap - left;
-        if (Button2->y() + Button2->height() > top) limit = std::min(limit, Button2->x() - gap - left);
+        const bool besideCheck = Button2->y() + Button2->height() > top;
+        if (besideCheck) limit = std::min(limit, Button2->x() - gap - left);
         if (need > answerWidth) answerWidth = std::max(answerWidth, std::min(need, limit));
-        // Never under "Проверить ответ" where a large font widens it over the image's place.
-        if (Button2->y() + Button2->height() > top && Button2->x() - gap - left < answerWidth)
-            answerWidth = std::max(answerWidth / 2, Button2->x() - gap - left);
+        // Never under "Проверить ответ", whatever the question's height left it.
+        if (besideCheck) answerWidth = std::min(answerWidth, limit);
     }
-    const int answerTop = rowBelow ? std::max(E3->y() + E3->height(), Button2->y() + Button2->height()) + gap
-                                   : Image1->y() + RoundHalfEven(1.04 * Image1->height());
+    int answerTop = rowBelow ? std::max(E3->y() + E3->height(), Button2->y() + Button2->height()) + gap
+                             : Image1->y() + RoundHalfEven(1.04 * Image1->height());
+    // Below "Проверить ответ" where it hangs down over the image's left part.
+    if (Button2->x() < left + answerWidth && Button2->y() + Button2->height() > answerTop)
+        answerTop = Button2->y() + Button2->height() + gap / 2;
     // Under a row moved below the question, short enough for "Дать правильное
     // решение" and the font row below it.
     int answerHeight = RoundHalfEven(0.26 * H);
@@ -168,6 +192,7 @@ void TFlineq::PlaceControls() {
         ST4->move(Button4->x() + Button4->width() + 2 * gap, y + (Button4->height() - ST4->height()) / 2);
         SpinEdit1->move(ST4->x() + ST4->width(), y + (Button4->height() - SpinEdit1->height()) / 2);
     }
+    LiftAboveTally(Image2, {Button3, Button4, ST4, SpinEdit1});
 
     // The type column, right of the answer fields and "Проверить ответ" where
     // a large font makes them reach it.
@@ -229,7 +254,7 @@ void TFlineq::DrawTypeSamples() {
     }
     RestoreFont();
     CurCanvas = &Image4->Canvas();
-    const ShortString heading = LangText("Варианты записи ответа:"_cp, 11, 10);
+    const ShortString heading = LangText(Txt::LineqSamplesHeading);
     DrawAnswerSamples(heading, Image4->width(), Image4->height(),
                       AnswerSamplesSize(heading, Image4->width(), Image4->height(), WinFontSize));
     CurCanvas = old;
@@ -247,12 +272,9 @@ void TFlineq::DrawCurrentQuestion() {
     PlaceST3();
 }
 
-void TFlineq::CheckAnswer(int size) {
-    bool answered = false;
-    int status = -1;
+CheckOutcome TFlineq::CheckAnswer(int size) {
     // The module's current example: the check judges the one last made current.
-    CheckFracTexts(FieldText(E1), FieldText(E2), FieldText(E3), CurCanvas, LineqCur.X, x0_, y0_, size, true,
-                   answered, status);
+    return LineqCheck(FieldText(E1), FieldText(E2), FieldText(E3), CurCanvas, x0_, y0_, size);
 }
 
 void TFlineq::DrawCurrentSolution(int size) { LineqDrawSolution(x0_, y0_, size, CurType, CurVariant); }

@@ -32,7 +32,7 @@ public:
 protected:
     void Activated() override;
     void PlaceControls() override;
-    void CheckAnswer(int size) override;
+    CheckOutcome CheckAnswer(int size) override;
     void DrawCurrentQuestion() override;
     void DrawCurrentSolution(int size) override;
     void DrawTypeSamples() override;

@@ -23,7 +23,7 @@ namespace trv {
 
 TFpoten::TFpoten(QWidget* parent)
     : ChoiceTrainerFrame(PotenInfo(),
-                         {&PotenList, &PotenDrawQuestion, &PotenDrawSolution, &PotenWriteTypeLabel, true},
+                         {&PotenList, &PotenDrawQuestion, &PotenDrawSolution, &PotenWriteTypeLabel, true, Txt::PotenInputError, Txt::PotenHint},
                          parent) {
     Image4 = new ImageBox(this);
     Image5 = new ImageBox(this);
@@ -43,7 +43,7 @@ TFpoten::TFpoten(QWidget* parent)
 
 std::vector<QRect> TFpoten::PlaceAt(int s) {
     const int W = width();
-    const int H = height();
+    const int H = LayoutHeight();
     const auto px = [](double f, int whole) { return RoundHalfEven(f * whole); };
 
     PlaceStaticCentred(ST1, s, 0.5, 0.05);
@@ -82,7 +82,7 @@ std::vector<QRect> TFpoten::PlaceAt(int s) {
 void TFpoten::DrawBesideLabels() {
     CurCanvas = &Image5->Canvas();
     PaintCanvas(clAqua);
-    WriteText(0, 0, LayoutSize, LangText("типы заданий:"_cp, 17, 26));
+    WriteText(0, 0, LayoutSize, LangText(Txt::PctTypes));
     CurCanvas = &Image4->Canvas();
     ClearCanvas();
     // The narrow table column holds the whole table only up to about size 20.

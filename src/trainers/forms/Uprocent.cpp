@@ -12,6 +12,7 @@
 
 #include "drawing/draw_state.h"
 #include "drawing/forms/place.h"
+#include "foundation/lang.h"
 #include "platform/qt/cp1251.h"
 #include "platform/qt/image_box.h"
 #include "platform/system.h"
@@ -40,7 +41,7 @@ void TFprocent::PlaceControls() {
 
 std::vector<QRect> TFprocent::PlaceAt(int s) {
     const int W = width();
-    const int H = height();
+    const int H = LayoutHeight();
 
     PlaceStaticCentred(ST1, s, 0.5, 0.06);
     Image1->setGeometry(RoundHalfEven(0.01 * W), RoundHalfEven(0.21 * H), RoundHalfEven(0.45 * W),
@@ -53,7 +54,7 @@ std::vector<QRect> TFprocent::PlaceAt(int s) {
     Image1->resize(Image1->width(), std::max(Image1->height(), LongestQuestionHeight(s) * 20 / 19 + 2));
     const int digitH = PlaceTextHeight("Times New Roman", s, fsBold);
     // Wide enough for the result line of the largest numbers, up to half the window.
-    const int resultLine = PlaceTextWidth("Times New Roman", s, fsNone, "результат  =  888  +  888  =  888"_cp);
+    const int resultLine = PlaceTextWidth("Times New Roman", s, fsNone, LangText(Txt::PctResult) + "888  +  888  =  888");
     const int width2 = std::max(Image1->width(), std::min(resultLine + Image1->width() / 10, RoundHalfEven(0.5 * W)));
     Image2->setGeometry(Image1->x(), Image1->y() + Image1->height() * 7 / 6, width2,
                         std::max(Image1->height(), RoundHalfEven(7.2 * digitH)));
@@ -142,10 +143,10 @@ void TFprocent::DrawCurrentQuestion() {
     DrawFitting(*Image1, WinFontSize, draw);
 }
 
-void TFprocent::CheckAnswer(int size) {
+CheckOutcome TFprocent::CheckAnswer(int size) {
     // The module's current example: a task-family call may have made another
     // example current, and the check judges that one.
-    ProcentCheck(FieldText(Edit1), Image2->width() / 20, Image2->height() / 5, size);
+    return ProcentCheck(FieldText(Edit1), Image2->width() / 20, Image2->height() / 5, size, Image2->width());
 }
 
 void TFprocent::DrawCurrentSolution(int size) {

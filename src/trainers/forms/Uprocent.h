@@ -25,7 +25,7 @@ public:
 protected:
     void Activated() override;
     void PlaceControls() override;
-    void CheckAnswer(int size) override;
+    CheckOutcome CheckAnswer(int size) override;
     void DrawCurrentQuestion() override;
     void DrawCurrentSolution(int size) override;
     // The sentence wraps at the image's edge, so it never needs a wider image.

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -74,7 +75,7 @@ void TFquadr::Activated() {
 void TFquadr::PlaceControls() {
     const int s = WinFontSize;
     const int W = width();
-    const int H = height();
+    const int H = LayoutHeight();
 
     PlaceButtonAt(Button1, s, 0.01, 0.01);
     const int gap = Button1->height() / 4;
@@ -136,6 +137,7 @@ void TFquadr::PlaceControls() {
     if (below > 0)
         for (QWidget* c : std::initializer_list<QWidget*>{ST4, SpinEdit1, Button4}) c->move(c->x(), c->y() + below);
     SpinEdit1->move(ST4->x() + ST4->width(), SpinEdit1->y());
+    LiftAboveTally(Image2, {Button3, ST4, SpinEdit1, Button4});
     PlaceButtonAt(Button5, s - 2, 0.65, 0.25);
     PlaceTypeColumn(RoundHalfEven(0.35 * H));
     Image5->setGeometry(RoundHalfEven(0.85 * W), RoundHalfEven(0.07 * H), RoundHalfEven(0.14 * W),
@@ -149,7 +151,7 @@ void TFquadr::PlaceControls() {
 void TFquadr::PlaceTypeColumn(int top) {
     const int s = WinFontSize;
     const int W = width();
-    const int H = height();
+    const int H = LayoutHeight();
     const int gap = Button1->height() / 4;
     typesTop_ = top;
     // Right of "Дать правильное решение" where a large font widens it into the column.
@@ -161,18 +163,29 @@ void TFquadr::PlaceTypeColumn(int top) {
     int step = 0;
     for (std::size_t k = 0; k < RB.size(); ++k) {
         PlaceRadio(RB[k], ShortString(), s, fx, 0.41 + 0.05 * static_cast<double>(k));
-        RB[k]->resize(RoundHalfEven(0.02 * W), RB[k]->height());
+        // Wide enough for an indicator that grows with the size.
+        RB[k]->resize(std::max(RoundHalfEven(0.02 * W), RB[k]->fontMetrics().height() * 3 / 5 + 6), RB[k]->height());
         if (k == 1) step = RB[1]->y() - RB[0]->y();
     }
-    const int first = std::max(RB[0]->y() + below, ST5->y() + ST5->height());
-    const int indicator = RB[0]->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr, RB[0]);
-    // Closer together where the column would pass the window's bottom.
+    // A row holds an indicator of the style's own size and half the text's
+    // height at least (the style grows it with the text, within the button).
+    const int row = std::max(RB[0]->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight) + 2,
+                             RB[0]->fontMetrics().height() / 2 + 4);
     const int rows = static_cast<int>(RB.size());
-    step = std::max(indicator + 2, std::min(step, (H - first) / rows));
+    // Where even rows that close leave the column past the window's bottom
+    // (answer lines reaching down over it at the largest sizes), the heading
+    // takes a smaller size, down to the readable one.
+    for (int headingSize = s - 1; ST5->y() + ST5->height() + rows * row > H && headingSize >= ReadableSize(s);
+         --headingSize) {
+        PlaceStaticAt(ST5, headingSize, fx, 0.35);
+        ST5->move(ST5->x(), top);
+    }
+    const int first = std::max(RB[0]->y() + below, ST5->y() + ST5->height());
+    // Closer together where the column would pass the window's bottom.
+    step = std::max(row, std::min(step, (H - first) / rows));
     for (std::size_t k = 0; k < RB.size(); ++k) {
         QRadioButton* r = RB[k];
-        r->setGeometry(r->x(), first + static_cast<int>(k) * step, r->width(),
-                       std::max(indicator + 2, std::min(r->height(), step)));
+        r->setGeometry(r->x(), first + static_cast<int>(k) * step, r->width(), std::max(row, std::min(r->height(), step)));
     }
     const QRadioButton* last = RB.back();
     const int samplesTop = std::max(RoundHalfEven(0.7 * H), last->y() + last->height() + gap);
@@ -211,8 +224,8 @@ void TFquadr::ClearTheAnswerLines() {
         }
     }
     // Only where the lines reach over the column.
-    const int top = block.right() + gap > RB[0]->x() ? std::max(RoundHalfEven(0.35 * height()), block.bottom() + gap)
-                                                     : RoundHalfEven(0.35 * height());
+    const int top = block.right() + gap > RB[0]->x() ? std::max(RoundHalfEven(0.35 * LayoutHeight()), block.bottom() + gap)
+                                                     : RoundHalfEven(0.35 * LayoutHeight());
     if (top == typesTop_) return;
     PlaceTypeColumn(top);
     DrawTypeSamples();
@@ -226,7 +239,7 @@ void TFquadr::DrawTypeSamples() {
     SetBold();
     std::vector<ShortString> samples;
     for (int t = 1; t <= static_cast<int>(RB.size()); ++t)
-        samples.push_back(t <= TypeCount() ? Info().Type(t).sample : LangText("любой тип"_cp, 5, 4));
+        samples.push_back(t <= TypeCount() ? Info().Type(t).sample : LangText(Txt::QuadrAnyType));
     // A size at which every sample fits beside the radio buttons, and a drop
     // that keeps the first one's exponent inside the image.
     const int room = std::min(Image3->width(), width() - Image3->x());
@@ -239,20 +252,30 @@ void TFquadr::DrawTypeSamples() {
         }
         return w;
     };
+    const int first = RB[0]->y() - (Image3->y() - RB[0]->height() / 6);
+    auto dropAt = [&](int sz) {
+        PutMarkup(0, 0, sz, false, samples[0]);
+        return std::max(0, LastH - TextH(sz, "2") - first);
+    };
+    // The last one inside the image too (where the column's image ends at the
+    // ways of writing below it).
+    const QRadioButton* last = RB.back();
+    auto lastBottom = [&](int sz) {
+        return last->y() - (Image3->y() - last->height() / 6) + dropAt(sz) + TextH(sz, "2");
+    };
     // Where the radio buttons had to close up, the samples keep apart too.
     const int pitch = RB[1]->y() - RB[0]->y();
-    while (size > kFontMin && (widest(size) > room || TextH(size, "2") * 5 / 4 > pitch)) --size;
-    PutMarkup(0, 0, size, false, samples[0]);
-    const int rise = LastH - TextH(size, "2");
-    const int first = RB[0]->y() - (Image3->y() - RB[0]->height() / 6);
-    const int drop = std::max(0, rise - first);
+    while (size > kFontMin &&
+           (widest(size) > room || TextH(size, "2") * 5 / 4 > pitch || lastBottom(size) >= Image3->height()))
+        --size;
+    const int drop = dropAt(size);
     for (std::size_t k = 0; k < RB.size(); ++k) {
         const int y = RB[k]->y() - (Image3->y() - RB[k]->height() / 6) + drop;
         WriteMarkup(0, y, size, samples[k]);
     }
     RestoreFont();
     CurCanvas = &Image4->Canvas();
-    const ShortString heading = LangText("Варианты записи чисел:"_cp, 5, 2);
+    const ShortString heading = LangText(Txt::QuadrSamplesHeading);
     DrawAnswerSamples(heading, Image4->width(), Image4->height(),
                       AnswerSamplesSize(heading, Image4->width(), Image4->height(), WinFontSize));
     CurCanvas = &Image5->Canvas();
@@ -269,7 +292,7 @@ void TFquadr::DrawCurrentQuestion() {
     CurCanvas = &Image1->Canvas();
     const int s = WinFontSize;
     QuadrBuildAnswerEntry(Image1->width() / 20, TextH(s, "2") / 5, s, CurType, CurVariant, entries_);
-    const double W = width(), H = height();
+    const double W = width(), H = LayoutHeight();
     // Beside the question image, also when a wide question has widened it.
     const double base = std::max(0.45, (Image1->x() + Image1->width()) / W);
     for (EntryItem* e = entries_; e; e = e->Next) {
@@ -375,28 +398,62 @@ void TFquadr::Image1MouseDown(int x, int y) {
 }
 
 void TFquadr::Image1Click() {
-    ClearImage(Image2);
+    AnswerChange();
     for (EntryItem* e = entries_; e; e = e->Next) {
         if (e->Kind != ekChoice) continue;
         if (downX_ < e->X || downX_ > e->W || downY_ < e->Y || downY_ > e->H) continue;
-        for (const AnswerWidget& w : widgets_) w.widget->setVisible((w.entry->Group & e->Group) != 0);
-        for (EntryItem* b = entries_; b; b = b->Next)
-            if (b->Kind == ekChoice) b->Selected = b == e;
-        chosen_ = e->Group / 2;
-        // The first field of the chosen count takes the typing.
-        for (auto it = widgets_.rbegin(); it != widgets_.rend(); ++it)
-            if (it->widget->isVisible() && qobject_cast<QLineEdit*>(it->widget)) {
-                it->widget->setFocus();
-                break;
-            }
+        Choose(e);
         return;
     }
 }
 
-void TFquadr::CheckAnswer(int size) {
+void TFquadr::keyPressEvent(QKeyEvent* k) {
+    // Outside the answer fields the digits 0, 1, 2 choose the count, as a click on its box.
+    const int count = k->key() - Qt::Key_0;
+    if (k->modifiers() == Qt::NoModifier && count >= 0 && count <= 2 && !qobject_cast<QLineEdit*>(focusWidget()))
+        for (EntryItem* e = entries_; e; e = e->Next)
+            if (e->Kind == ekChoice && e->Group == (1 << count)) {
+                AnswerChange();
+                Choose(e);
+                k->accept();
+                return;
+            }
+    TrainerFrame::keyPressEvent(k);
+}
+
+void TFquadr::Choose(EntryItem* e) {
+    for (const AnswerWidget& w : widgets_) w.widget->setVisible((w.entry->Group & e->Group) != 0);
+    for (EntryItem* b = entries_; b; b = b->Next)
+        if (b->Kind == ekChoice) b->Selected = b == e;
+    chosen_ = e->Group / 2;
+    FrameChosenCount();
+    // The first field of the chosen count takes the typing.
+    for (auto it = widgets_.rbegin(); it != widgets_.rend(); ++it)
+        if (it->widget->isVisible() && qobject_cast<QLineEdit*>(it->widget)) {
+            it->widget->setFocus();
+            break;
+        }
+}
+
+void TFquadr::FrameChosenCount() {
+    Canvas* old = CurCanvas;
+    CurCanvas = &Image1->Canvas();
+    for (const EntryItem* e = entries_; e; e = e->Next) {
+        if (e->Kind != ekChoice) continue;
+        // A frame two pixels wide just outside the box; white takes an old one away.
+        const Color c = e->Selected ? clBlue : clWhite;
+        FillBox(e->X - 2, e->Y - 2, e->W + 3, e->Y, c);
+        FillBox(e->X - 2, e->H + 1, e->W + 3, e->H + 3, c);
+        FillBox(e->X - 2, e->Y, e->X, e->H + 1, c);
+        FillBox(e->W + 1, e->Y, e->W + 3, e->H + 1, c);
+    }
+    CurCanvas = old;
+}
+
+CheckOutcome TFquadr::CheckAnswer(int size) {
     for (const AnswerWidget& w : widgets_)
         if (auto* edit = qobject_cast<QLineEdit*>(w.widget)) w.entry->Text = FieldText(edit);
-    QuadrCheck(chosen_, entries_, CurCanvas, x0_, y0_, size);
+    return QuadrCheck(chosen_, entries_, CurCanvas, x0_, y0_, size);
 }
 
 void TFquadr::DrawCurrentSolution(int size) {

@@ -44,11 +44,14 @@ public:
     void CBClick();
     void Image1MouseDown(int x, int y);
     void Image1Click();
+    // The count the box e stands for is chosen: its answer lines show, its box is framed.
+    void Choose(EntryItem* e);
 
 protected:
     void Activated() override;
+    void keyPressEvent(QKeyEvent* k) override;
     void PlaceControls() override;
-    void CheckAnswer(int size) override;
+    CheckOutcome CheckAnswer(int size) override;
     void DrawCurrentQuestion() override;
     void DrawCurrentSolution(int size) override;
     void DrawTypeSamples() override;
@@ -58,6 +61,8 @@ private:
     void PlaceAnswerLines();
     void ClearTheAnswerLines();
     void PlaceTypeColumn(int top);
+    // The chosen box framed in blue on the question, as the test sheet frames it.
+    void FrameChosenCount();
 
     EntryItem* entries_ = nullptr;
     std::vector<AnswerWidget> widgets_;

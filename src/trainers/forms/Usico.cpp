@@ -45,7 +45,7 @@ void TFsico::PlaceControls() {
 
 void TFsico::PlaceAtFractions(int s) {
     const int W = width();
-    const int H = height();
+    const int H = LayoutHeight();
 
     PlaceStaticCentred(ST1, s, 0.5, 0.06);
     Image1->setGeometry(W / 50, H / 8, 2 * W / 5, H / 4);
@@ -120,7 +120,7 @@ bool TFsico::FractionsHold(int s) {
 // the window's height or the type column would pass its bottom.
 bool TFsico::PlaceFlowing(int s) {
     const int W = width();
-    const int H = height();
+    const int H = LayoutHeight();
     const int m = std::max(2, RoundHalfEven(0.01 * W));
     const int gap = std::max(2, Button1->height() / 4);
     const int ww = PlaceTextWidth(kPlaceFontName, s, fsNone, "WW");
@@ -228,10 +228,9 @@ void TFsico::DrawCurrentSolution(int size) {
     SicoDrawSolution(Image2->width() / 20, Image2->height() / 10, size, CurType, CurVariant);
 }
 
-void TFsico::CheckAnswer(int size) {
+CheckOutcome TFsico::CheckAnswer(int size) {
     // The module's current example: the one on display, as DrawQuestion made it.
-    const IntVerdict v = CheckIntAnswer(FieldText(Edit1), SicoCur.R);
-    WriteIntVerdict(v, SicoInputErrorText(), Image2->width() / 20, Image2->height() / 5, size);
+    return SicoCheck(FieldText(Edit1), Image2->width() / 20, Image2->height() / 5, size, Image2->width());
 }
 
 void TFsico::WriteRightAnswer(int x, int y, int size) { WriteInt(x, y, size, SicoCur.R); }

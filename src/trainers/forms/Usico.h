@@ -20,7 +20,7 @@ public:
 
 protected:
     void PlaceControls() override;
-    void CheckAnswer(int size) override;
+    CheckOutcome CheckAnswer(int size) override;
     void DrawCurrentQuestion() override;
     void DrawCurrentSolution(int size) override;
     void DrawTypeSamples() override;

@@ -14,6 +14,7 @@
 #include "drawing/forms/place.h"
 #include "drawing/primitives.h"
 #include "foundation/lang.h"
+#include "trainers/trainer_info.h"
 #include "platform/qt/cp1251.h"
 #include "platform/qt/image_box.h"
 #include "platform/system.h"
@@ -31,7 +32,7 @@ ChoiceTrainerFrame::ChoiceTrainerFrame(const TrainerInfo& info, const ChoiceCore
     Label2 = new QLabel(this);
     AddAnswerEdit(Edit1);
     TypesCaption->hide();  // these windows draw their type labels (and heading) themselves
-    clicks_.Attach(QuestionImage, Edit1, core_.list, [this] { ClearImage(AnswerImage); });
+    clicks_.Attach(QuestionImage, Edit1, core_.list, [this] { AnswerChange(); });
 }
 
 ChoiceTrainerFrame::~ChoiceTrainerFrame() { CloseChoiceList(*core_.list); }
@@ -61,9 +62,9 @@ void ChoiceTrainerFrame::PlaceControls() {
 
 void ChoiceTrainerFrame::PlaceAnswerControls(int s, double ex, double ey, int editChars, double editX) {
     ST3->setText(ToQt(TxtAnswer));
-    ST4->setText(ToQt(LangText("(буква - A,B,C,D)"_cp, 8, 8)));
-    Label1->setText(ToQt(LangText("вместо ввода букв A,B,C,D можно"_cp, 8, 5)));
-    Label2->setText(ToQt(LangText("щелкнуть соответствующий прямоугольник"_cp, 8, 6)));
+    ST4->setText(ToQt(LangText(Txt::ChoiceLetters)));
+    Label1->setText(ToQt(LangText(Txt::ChoiceClickHint1)));
+    Label2->setText(ToQt(LangText(Txt::ChoiceClickHint2)));
     PlaceStaticAt(ST3, s, ex, ey);
     PlaceEditAt(Edit1, s, editChars, editX, ey);
     Edit1->move(ST3->x() + ST3->width(), ST3->y());
@@ -125,6 +126,9 @@ void ChoiceTrainerFrame::DrawCurrentSolution(int size) {
     core_.drawSolution(X0, y, size, CurType, CurVariant);
 }
 
-void ChoiceTrainerFrame::CheckAnswer(int size) { CheckChoiceAnswer(*core_.list, FieldText(Edit1), X0, Y0, size); }
+CheckOutcome ChoiceTrainerFrame::CheckAnswer(int size) {
+    return CheckChoiceAnswer(*core_.list, FieldText(Edit1), X0, Y0, size, LangText(core_.inputError),
+                             LangText(core_.hint), Image2->width());
+}
 
 }  // namespace trv

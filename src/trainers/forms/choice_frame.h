@@ -16,6 +16,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "foundation/texts.h"
 #include "trainers/forms/choice_clicks.h"
 #include "trainers/forms/trainer_frame.h"
 
@@ -31,6 +32,9 @@ struct ChoiceCore {
     void (*writeLabel)(int tag, int x, int y, int size);
     // The solution starts a quarter line lower (powers).
     bool solutionLower = false;
+    // The input error "Ошибка ввода!" and its hint "Ответ – буква A, B, C или D".
+    Txt inputError;
+    Txt hint;
 };
 
 class ChoiceTrainerFrame : public TrainerFrame {
@@ -71,7 +75,7 @@ protected:
 
     void Activated() override;
     void PlaceControls() override;
-    void CheckAnswer(int size) override;
+    CheckOutcome CheckAnswer(int size) override;
     void DrawCurrentQuestion() override;
     void DrawCurrentSolution(int size) override;
     void DrawTypeSamples() override;

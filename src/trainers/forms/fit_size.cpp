@@ -11,6 +11,7 @@
 #include "drawing/draw_state.h"
 #include "drawing/extent_canvas.h"
 #include "platform/qt/image_box.h"
+#include "drawing/forms/place.h"
 #include "platform/qt/qt_canvas.h"
 
 namespace trv {
@@ -270,7 +271,8 @@ int DrawFitting(ImageBox& image, int size, const std::function<void(int size)>& 
 }
 
 bool LaidOutClean(const std::vector<QRect>& parts, const QWidget* window) {
-    const QRect inside(0, 0, window->width(), window->height());
+    // Above a line the window keeps at its bottom for itself (the tally).
+    const QRect inside(QPoint(0, 0), PlacementArea(window));
     for (std::size_t i = 0; i < parts.size(); ++i) {
         if (!inside.contains(parts[i])) return false;
         for (std::size_t j = i + 1; j < parts.size(); ++j)

@@ -51,7 +51,7 @@ int DrawFitting(ImageBox& image, int size, const std::function<void(int size)>& 
 // least), with the controls left placed at it.
 int FittingLayoutSize(int size, const QWidget* window, const std::function<std::vector<QRect>(int size)>& place);
 
-// The rectangles lie inside the window and clear of each other.
+// The rectangles lie inside the window (its PlacementArea) and clear of each other.
 bool LaidOutClean(const std::vector<QRect>& parts, const QWidget* window);
 
 // A control's rectangle a pixel in from each edge, for the rectangles place()

@@ -33,30 +33,23 @@ namespace trv {
 
 namespace {
 
-const ShortString kNextText = "Следующий пример"_cp;
-const ShortString kCheckText = "Проверить ответ"_cp;
-const ShortString kSolutionText = "Дать правильное решение"_cp;
-const ShortString kExitText = "Выход"_cp;
-const ShortString kTypesText = "типы заданий:"_cp;
-
-ShortString Caption(const ShortString& text, int section, int item) {
-    return item > 0 ? LangText(text, section, item) : text;
-}
+ShortString Caption(std::optional<Txt> text) { return text ? LangText(*text) : ShortString(); }
 
 }  // namespace
 
 TrainerFrame::TrainerFrame(const TrainerInfo& info, QWidget* parent)
     : Form(parent), info_(info) {
     SetColor(clAqua);
-    TitleText = new QLabel(ToQt(info.title), this);
+    const FrameCaptions& c = info.captions;
+    TitleText = new QLabel(ToQt(LangText(c.title)), this);
     QuestionImage = new ImageBox(this);
     AnswerImage = new ImageBox(this);
-    NextButton = new QPushButton(ToQt(kNextText), this);
-    CheckButton = new QPushButton(ToQt(kCheckText), this);
-    SolutionButton = new QPushButton(ToQt(kSolutionText), this);
-    ExitButton = new QPushButton(ToQt(kExitText), this);
+    NextButton = new QPushButton(ToQt(LangText(c.next)), this);
+    CheckButton = new QPushButton(ToQt(LangText(c.check)), this);
+    SolutionButton = new QPushButton(ToQt(LangText(c.solution)), this);
+    ExitButton = new QPushButton(ToQt(LangText(c.exit)), this);
     InfoButton = new QPushButton(ToQt(ShortString("?")), this);
-    TypesCaption = new QLabel(ToQt(kTypesText), this);
+    TypesCaption = new QLabel(ToQt(Caption(c.types)), this);
     for (int tag = 1; tag <= info.TypeCount() + 1; ++tag) {
         auto* r = new QRadioButton(this);
         SetTag(r, tag);
@@ -68,6 +61,8 @@ TrainerFrame::TrainerFrame(const TrainerInfo& info, QWidget* parent)
     FontCaption = new QLabel(ToQt(ShortString("font")), this);
     FontSpin = new QSpinBox(this);
     SetupFontSpin(FontSpin);
+    tallyText_ = new QLabel(this);
+    SetEscapeButton(ExitButton);
 
     // The pupil types the answer to the new example at once.
     connect(NextButton, &QPushButton::clicked, this, [this] {
@@ -88,6 +83,47 @@ TrainerFrame::~TrainerFrame() {
 }
 
 int TrainerFrame::TypeCount() const { return info_.TypeCount(); }
+
+const TrainerTally& TrainerFrame::Tally() const { return TallyOf(info_.number); }
+
+int TrainerFrame::TallyRoom() const {
+    // The text's height and a little: the line gives the window no more than it must.
+    const int h = PlaceTextHeight(kPlaceFontName, WinFontSize, fsNone);
+    return h + h / 8 + 2;
+}
+
+int TrainerFrame::LayoutHeight() const { return std::max(1, height() - TallyRoom()); }
+
+void TrainerFrame::ShowTally() {
+    tallyText_->setText(ToQt(TallyLine(LangText(info_.captions.tally), Tally())));
+    PlaceTally();
+}
+
+void TrainerFrame::PlaceTally() {
+    // Across the bottom line below everything else, a size smaller where a long
+    // translation would not fit the window's width at the window's size.
+    const int left = std::max(1, width() / 100);
+    int size = WinFontSize;
+    do PlaceStaticAt(tallyText_, size, 0, 0);
+    while (tallyText_->width() > width() - 2 * left && --size >= kFontMin);
+    const int room = TallyRoom();
+    tallyText_->setGeometry(left, LayoutHeight(), tallyText_->width(), room);
+}
+
+void TrainerFrame::LiftAboveTally(QWidget* giver, std::initializer_list<QWidget*> row) {
+    int bottom = 0;
+    for (QWidget* w : row) bottom = std::max(bottom, w->y() + w->height());
+    const int excess = bottom - LayoutHeight();
+    if (excess <= 0) return;
+    if (giver) {
+        const int old = giver->height();
+        giver->resize(giver->width(), std::max(1, old - excess));
+        // A picture made the size of its control (its reference link at the bottom) stays so.
+        auto* image = dynamic_cast<ImageBox*>(giver);
+        if (image && image->Canvas().Height() == old) SetupImage(image, image->Canvas().Width(), giver->height());
+    }
+    for (QWidget* w : row) w->move(w->x(), w->y() - excess);
+}
 
 void TrainerFrame::SetupImage(ImageBox* image, int width, int height) {
     image->SetCanvasSize(width, height);
@@ -130,9 +166,9 @@ void TrainerFrame::UpdateTabOrder() {
 }
 
 ShortString TrainerFrame::RadioCaption(int tag) const {
-    if (tag > TypeCount()) return Caption(info_.anyCaption, info_.section, info_.anyCaptionItem);
+    if (tag > TypeCount()) return Caption(info_.anyCaption);
     const TrainerType& t = info_.Type(tag);
-    return Caption(t.sample, info_.section, t.captionItem);
+    return t.caption ? LangText(*t.caption) : t.sample;
 }
 
 int TrainerFrame::QuestionWidth(int layoutWidth, int left) const {
@@ -228,14 +264,13 @@ void TrainerFrame::FocusAnswer() {
 }
 
 void TrainerFrame::SetCaptions() {
-    const int s = info_.section;
     const FrameCaptions& c = info_.captions;
-    TitleText->setText(ToQt(Caption(info_.title, s, c.title)));
-    TypesCaption->setText(ToQt(Caption(kTypesText, s, c.types)));
-    NextButton->setText(ToQt(Caption(kNextText, s, c.next)));
-    CheckButton->setText(ToQt(Caption(kCheckText, s, c.check)));
-    SolutionButton->setText(ToQt(Caption(kSolutionText, s, c.solution)));
-    ExitButton->setText(ToQt(Caption(kExitText, s, c.exit)));
+    TitleText->setText(ToQt(LangText(c.title)));
+    TypesCaption->setText(ToQt(Caption(c.types)));
+    NextButton->setText(ToQt(LangText(c.next)));
+    CheckButton->setText(ToQt(LangText(c.check)));
+    SolutionButton->setText(ToQt(LangText(c.solution)));
+    ExitButton->setText(ToQt(LangText(c.exit)));
     if (info_.captionedRadios)
         for (std::size_t i = 0; i < Radios.size(); ++i)
             Radios[i]->setText(ToQt(RadioCaption(static_cast<int>(i) + 1)));
@@ -243,6 +278,9 @@ void TrainerFrame::SetCaptions() {
 
 void TrainerFrame::Arrange() {
     SetCaptions();
+    // The placements keep clear of the tally line.
+    SetPlacementHeight(this, LayoutHeight());
+    ShowTally();
     PlaceControls();
     KeepRadiosWhole();
     for (ImageBox* img : {QuestionImage, AnswerImage, SamplesImage})
@@ -273,6 +311,8 @@ void TrainerFrame::DrawTypeSamples() {
 }
 
 void TrainerFrame::NextExample() {
+    TallyOf(info_.number).NewExample();
+    answered_ = false;
     for (QLineEdit* e : AnswerEdits) e->clear();
     if (info_.referenceLinks) RefArticle = 0;
     const int type = SelectedTag > TypeCount() ? 1 + Random(TypeCount()) : SelectedTag;
@@ -296,14 +336,29 @@ void TrainerFrame::RadioClick(int tag) {
 }
 
 void TrainerFrame::AnswerChange() {
+    answered_ = false;
     ClearImage(AnswerImage);
     CurCanvas = &QuestionImage->Canvas();
     if (info_.referenceLinks) RefArticle = 0;
 }
 
 void TrainerFrame::CheckClick() {
-    DrawFitting(*AnswerImage, WinFontSize, [this](int size) { CheckAnswer(size); });
+    CheckOutcome outcome = CheckOutcome::NotJudged;
+    DrawFitting(*AnswerImage, WinFontSize, [&](int size) { outcome = CheckAnswer(size); });
     CurCanvas = &QuestionImage->Canvas();
+    if (CurVariant == 0) return;
+    TallyOf(info_.number).Checked(outcome);
+    answered_ = outcome != CheckOutcome::NotJudged;
+    ShowTally();
+}
+
+void TrainerFrame::EnterInAnswer() {
+    if (answered_) {
+        NextExample();
+        FocusAnswer();
+    } else {
+        CheckClick();
+    }
 }
 
 void TrainerFrame::DrawCurrentSolution(int size) {
@@ -318,11 +373,15 @@ void TrainerFrame::SolutionClick() {
     DrawFitting(*AnswerImage, WinFontSize, [this](int size) { DrawCurrentSolution(size); });
     RightEdge = rightEdge;
     CurCanvas = &QuestionImage->Canvas();
+    TallyOf(info_.number).SolutionViewed();
+    answered_ = true;
+    ShowTally();
 }
 
 void TrainerFrame::SpinChange(int value) {
     if (value < kFontMin || value > kFontMax) return;
     WinFontSize = value;
+    answered_ = false;  // the answer image is cleared
     questionNeed_ = 0;
     Arrange();
     if (CurVariant > 0) FitQuestion();
@@ -374,7 +433,7 @@ bool TrainerFrame::eventFilter(QObject* watched, QEvent* event) {
         const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
         if (answerField && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
             mods == Qt::NoModifier) {
-            CheckClick();
+            EnterInAnswer();
             return true;
         }
         if (answerField && info_.measurementDisplay && key->key() == Qt::Key_F5 &&

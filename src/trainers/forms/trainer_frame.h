@@ -5,25 +5,34 @@
 // пример", "Проверить ответ", "Дать правильное решение", "Выход", "?", the
 // task-type radio buttons with "типы заданий:" and their samples image (or
 // their captions), "font" with its spin, and the measurement display where the
-// trainer has it. The frame creates, names, wires and captions these controls.
+// trainer has it, and the session tally line at the window's bottom. The frame
+// creates, names, wires and captions these controls.
 //
 // A trainer window derives from TrainerFrame and adds only its answer controls
 // (AddAnswerEdit for each answer field), their placement and its check:
 //   PlaceControls()        every placement at WinFontSize (captions are set)
-//   CheckAnswer()          the check; the answer image is cleared and CurCanvas
+//   CheckAnswer(size)      the check, its verdict at size on CurCanvas (cleared);
+//                          returns what the check made of the answer (the tally)
 //   DrawCurrentQuestion()  the example on display on the question image
 // and, where it differs from the frame's default, DrawCurrentSolution,
 // DrawTypeSamples, WriteRightAnswer (measurement display) and Activated.
 // The window gives the shared controls their system names as reference
 // members (QPushButton* const& B1 = NextButton;).
+//
+// The tally line ("Решено верно: 7 из 9, подряд: 3") takes the bottom line of
+// the window, across its width, at the window's font size; the placements take
+// fractions of the rest (LayoutHeight, PlacementArea), so a window's layout
+// only keeps inside LayoutHeight() instead of height().
 #pragma once
 
 #include <QObject>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include "platform/qt/form.h"
 #include "platform/short_string.h"
+#include "trainers/tally.h"
 
 class QCheckBox;
 class QFrame;
@@ -57,12 +66,23 @@ public:
 
     const TrainerInfo& Info() const { return info_; }
     int TypeCount() const;
+    // The height the controls are placed in: the window's, less the tally line.
+    int LayoutHeight() const;
+    // The tally line and the record it shows (this trainer's, for the run).
+    QLabel* TallyText() const { return tallyText_; }
+    const TrainerTally& Tally() const;
+    // The answer image shows a judged check or the solution of the example on
+    // display, and the answer has not been edited since: Enter goes on.
+    bool Answered() const { return answered_; }
 
     // The shared handlers (also the buttons' click handlers).
     void NextExample();          // "Следующий пример"
     void RadioClick(int tag);    // any task-type radio button
     void AnswerChange();         // any answer field changed
     void CheckClick();           // "Проверить ответ" (also Enter in an answer field)
+    // Enter in an answer field: the next example once the example is answered
+    // (checked or solved), the check otherwise.
+    void EnterInAnswer();
     void SolutionClick();        // "Дать правильное решение"
     void SpinChange(int value);  // the font spin; values outside 6..32 are ignored
     void InfoClick();            // "?"
@@ -161,6 +181,10 @@ protected:
     // The title at size, a size smaller where it does not fit between left and
     // right, centred there on a row from top, rowH high.
     static void PlaceTitleBetween(QLabel* title, int size, int left, int right, int top, int rowH);
+    // Where the lowest row of controls reaches into the tally line (the
+    // largest sizes on small screens), the row moves up and giver (the image
+    // above it, or none) gives up that height.
+    void LiftAboveTally(QWidget* giver, std::initializer_list<QWidget*> row);
     void ClearImage(ImageBox* image);
     void FormActivate() override;
 
@@ -169,8 +193,10 @@ protected:
     virtual void PlaceControls() = 0;
     // The trainer's check of the typed answer, its verdict written at size on
     // CurCanvas, cleared: the answer image, or a scratch of its size where the
-    // frame looks for the size at which the verdict fits (DrawFitting).
-    virtual void CheckAnswer(int size) = 0;
+    // frame looks for the size at which the verdict fits (DrawFitting, so it
+    // may run more than once). Returns what the check made of the answer (the
+    // tally counts the last run).
+    virtual CheckOutcome CheckAnswer(int size) = 0;
     // Draws the current example on the question image (CurCanvas).
     virtual void DrawCurrentQuestion() = 0;
     // Draws the solution at size on CurCanvas, as CheckAnswer its verdict; by
@@ -199,8 +225,14 @@ private:
     void FitQuestion();
     // Radio buttons show their whole indicator, clear of the samples image.
     void KeepRadiosWhole();
+    // The tally line's room at the window size, its caption and its place.
+    int TallyRoom() const;
+    void PlaceTally();
+    void ShowTally();
 
     int questionNeed_ = 0;  // width the widest example shown at this size needed
+    bool answered_ = false;
+    QLabel* tallyText_ = nullptr;
 
     const TrainerInfo& info_;
 };
