@@ -85,9 +85,12 @@ bench: build-all
 	@echo "== start to the first painted main menu"
 	bench/startup_vs.sh $(BUILD) 15
 
+# Everything at the screen's ratio 1, and the high-density pictures again at 1.5 and 2.
 shots: build-all
 	mkdir -p $(SHOTS)
 	cd $(BUILD)/run && QT_QPA_PLATFORM=offscreen ../shots $(if $(SHOTS_LANGUAGE),--language $(SHOTS_LANGUAGE)) $(abspath $(SHOTS))
+	cd $(BUILD)/run && for s in 1.5 2; do \
+	  QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=$$s ../shots $(abspath $(SHOTS))/scale-$$s hidpi || exit 1; done
 
 fuzz-build: deps fuzz-deps
 	cmake -S . -B $(FUZZ_BUILD) -DTRV_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

@@ -4,7 +4,8 @@
 // 11: the question and the worked solution of one example (linear: a spread of
 // every type's variants; quadratic: every variant), the quadratic question with
 // its choice boxes and answer-line layout, and the window's check that a
-// solution fits its image (it draws the solution once more on a scratch picture).
+// solution fits its image (it measures the solution once more, and draws it on a
+// scratch picture where it reaches the image's edge).
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -12,7 +13,7 @@
 #include "answers/entry_item.h"
 #include "drawing/draw_state.h"
 #include "platform/qt/qt_canvas.h"
-#include "trainers/forms/solution_fit.h"
+#include "trainers/forms/fit_size.h"
 #include "trainers/lineq.h"
 #include "trainers/quadr.h"
 #include "trainers/task_family.h"
@@ -64,13 +65,16 @@ void BM_SolutionFitCheck(benchmark::State& state) {
     const int trainer = static_cast<int>(state.range(0));
     const auto all = Examples(trainer, trainer == kLineqTrainer ? kLineqTypes : kQuadrTypes, 200);
     RightEdge = 576;
+    QtCanvas image(640, 253);
+    CurCanvas = &image;
     std::size_t i = 0;
     for (auto _ : state) {
         const Example e = all[i++ % all.size()];
-        const int size = SolutionSizeThatFits(
-            [&](int s) { DrawSolution(trainer, 20, 25, s, e.type, e.variant); }, 640, 253, 11);
+        const int size =
+            FittingSize(11, 640, 253, [&](int s) { DrawSolution(trainer, 20, 25, s, e.type, e.variant); });
         benchmark::DoNotOptimize(size);
     }
+    CurCanvas = nullptr;
 }
 BENCHMARK(BM_SolutionFitCheck)->Arg(kLineqTrainer)->Arg(kQuadrTrainer)->Unit(benchmark::kMicrosecond);
 

@@ -142,13 +142,6 @@ CanvasGuard::~CanvasGuard() {
     LineW = lineW_;
 }
 
-Chain& Chain::SmallMark(const ShortString& s, int by) {
-    const int small = Sub(size, by);
-    const int drop = (TextH(size, "2") - TextH(small, "2")) * 4 / 5;
-    WriteMarkup(PenX, y + drop, small, s);
-    return *this;
-}
-
 InkBox InkOf(const std::function<void()>& paint) {
     Canvas* real = CurCanvas;
     const std::string fontName = real->FontName();

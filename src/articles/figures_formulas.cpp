@@ -106,10 +106,12 @@ void Draw7(int x, int y, int size) {
 }
 ObjectExtent Rule7(const Reach& m) { return Ext(m.penX, R(0.9 * m.H), R(0.7 * m.H)); }
 
+// The tail at the figure's own size: smaller, its exponent would fall below
+// the size every other figure writes its exponents in.
 void Draw8(int x, int y, int size) {
     Draw7(x, y, size);
     Chain c(PenX, y, size);
-    c.SmallMark(" = 3^32^.", 2);
+    c.Mark(" = 3^32^.");
 }
 ObjectExtent Rule8(const Reach& m) { return Ext(m.penX, R(0.9 * m.H), R(0.7 * m.H)); }
 

@@ -68,73 +68,85 @@ private:
 };
 
 // A left-to-right chain of pieces on the text line y, each starting at PenX plus
-// an optional gap.
+// an optional gap. A "," or "." right after a fraction sits on the fraction's
+// bar: on the text line it would stand at the top of the denominator and read
+// as a prime.
 class Chain {
 public:
     Chain(int x, int line, int fontSize) : y(line), size(fontSize), W(DigitW), H(DigitH) { PenX = x; }
 
     Chain& Text(const ShortString& s, int gap = 0) {
-        WriteText(PenX + gap, y, size, s);
-        return *this;
+        if ((s == "," || s == ".") && bar_ >= 0)  // clear of the bar's end
+            WriteText(PenX + gap + std::max(1, W / 6), bar_ - 4 * TextH(size, s) / 5 + 1, size, s);
+        else
+            WriteText(PenX + gap, y, size, s);
+        return Done();
     }
     Chain& Mark(const ShortString& s, int gap = 0) {
         WriteMarkup(PenX + gap, y, size, s);
-        return *this;
+        return Done();
     }
     Chain& MarkFrac(const ShortString& num, const ShortString& den, int gap = 0) {
         WriteMarkupFrac(PenX + gap, y, size, num, den);
-        return *this;
+        return Done(den.empty() || den == "1" ? -1 : y + TextH(size + 1, "2") / 2);
     }
     Chain& TextFrac(const ShortString& num, const ShortString& den, int gap = 0) {
         WriteTextFrac(PenX + gap, y, size, num, den);
-        return *this;
+        return Done(TextBar());
     }
     Chain& Frac(int num, int den, int gap = 0) {
         WriteFrac(PenX + gap, y, size, num, den);
-        return *this;
+        return Done(den != 0 && num % den != 0 ? TextBar() : -1);
     }
     Chain& Mixed(int num, int den, int gap = 0) {
         WriteMixed(PenX + gap, y, size, num, den);
-        return *this;
+        return Done(den != 0 && num % den != 0 ? TextBar() : -1);
     }
     // A plus (value >= 0) or minus with two blanks each side.
     Chain& Sign(int value) {
         WriteSign(PenX, y, size, 2, value);
-        return *this;
+        return Done();
     }
     Chain& Dot() {
         WriteDot(PenX, y, size);
-        return *this;
+        return Done();
     }
     Chain& NotEqual(int spaces = 1) {
         WriteNotEqual(PenX, y, size, spaces);
-        return *this;
+        return Done();
     }
     // inner under a root of degree index (written two points smaller).
     Chain& Root(const ShortString& inner, const ShortString& index, int gap = 0) {
         WriteRootOfText(PenX + gap, y, size, Sub(size, 2), LineW, inner, index);
-        return *this;
+        return Done();
     }
     Chain& PowersFrac(const ShortString& num, const ShortString& den) {
         WritePowersFrac(PenX, y, size, num, den);
-        return *this;
+        return Done(y + TextH(size, "d") / 2);
     }
     Chain& FracExp(int num, int den) {
         WriteFracExp(PenX, y, size, num, den);
-        return *this;
+        return Done();
     }
     Chain& Gap(int gap) {
         PenX += gap;
-        return *this;
+        return Done();
     }
     Chain& Sup(const ShortString& s) {
         WriteSup(PenX, y, size, s);
-        return *this;
+        return Done();
     }
-    // A piece at a smaller size sitting on the same base line.
-    Chain& SmallMark(const ShortString& s, int by);
 
     const int y, size, W, H;
+
+private:
+    // The bar of a fraction of texts: along the top of its denominator.
+    int TextBar() const { return y + 5 * TextH(size, "2") / 8; }
+    Chain& Done(int bar = -1) {
+        bar_ = bar;
+        return *this;
+    }
+    int bar_ = -1;  // the bar's y where the last piece was a fraction
 };
 
 // A round bracket as tall as height with its top at top; PenX moves past it.

@@ -75,7 +75,8 @@ void Draw2(int x, int y, int size) {
     WriteGreekText(x + 21 * W, y + R(5.3 * W), size, "@a");
     // The angle at the top corner, between the top side and the hypotenuse; the
     // one at the bottom corner, between the right side and the hypotenuse.
-    const int r1 = 5 * W, r2 = 4 * W;
+    // The bottom arc inside α, not through it.
+    const int r1 = 5 * W, r2 = 3 * W;
     ArcAt(x - r1, y - r1, x + r1, y + r1, x + 24 * r1, y + 10 * r1, x + r1, y);
     ArcAt(rx - r2, by - r2, rx + r2, by + r2, rx, by - r2, x, y);
     RightAngle(rx, y, -1, 1);
@@ -269,9 +270,12 @@ void Sides(const CutShape& s, int size, const ShortString& length, const ShortSt
     WriteText(s.left - TextW(size, height) - DigitW / 3, (s.top + s.bottom - DigitH) / 2, size, height);
 }
 
-// The notch's width over its floor, its depth beside its wall (inside the outline).
+// The notch's depth beside its wall and its width under its floor, both inside
+// the outline: on either side of the wall at one height they would read as one
+// number ("3" and "4" as "34"), and over the floor the width would crowd the
+// dotted corner of a completed outline.
 void Notch(const CutShape& s, int size, const ShortString& width, const ShortString& depth) {
-    Centred(s.wall() + s.cw / 2, s.floor() - DigitH - 1, size, width);
+    Centred(s.wall() + s.cw / 2, (s.floor() + s.bottom - DigitH) / 2, size, width);
     WriteText(s.wall() - TextW(size, depth) - DigitW / 3, (s.top + s.floor() - DigitH) / 2, size, depth);
 }
 

@@ -70,10 +70,12 @@ bool IsPlainFormula(const ShortString& text) {
 void DrawFormula(int x, int y, int size, const ShortString& formula) {
     ShortString text = formula;
     const ShortString tail = CutTail(text);
+    bool fraction = false;  // the formula ends in a fraction
     if (IsPlainFormula(text)) {
         WriteText(x, y, size, text);
     } else {
         const auto f = Fields(text);
+        fraction = f.size() == 3 || (f.size() == 2 && f[1] != "1");
         switch (f.size()) {
         case 0: PutText(x, y, size, false, ""); break;  // only slashes: nothing to draw
         case 2: WriteMarkupFrac(x, y, size, f[0], f[1]); break;
@@ -83,7 +85,13 @@ void DrawFormula(int x, int y, int size, const ShortString& formula) {
             break;
         }
     }
-    if (!tail.empty()) WriteText(PenX + DigitW / 3, y, size, tail);
+    if (tail.empty()) return;
+    // After a fraction the mark sits on the fraction's bar: at the text's own
+    // line it would stand at the top of the denominator ("1/a^k," reads as a
+    // prime there).
+    int ty = y;
+    if (fraction) ty = y + TextH(size + 1, "2") / 2 - 4 * TextH(size, tail) / 5 + 1;
+    WriteText(PenX + DigitW / 3, ty, size, tail);
 }
 
 ObjectExtent MeasureFormula(const ShortString& formula, int size) {
@@ -155,7 +163,10 @@ void DrawButtonLabel(int x, int y, int size, const ShortString& text) {
     cv.SetFontColor(clBlack);
     cv.SetFontName("MS Sans Serif");
     const int bottom = y + TextH(size, "2");
-    WriteText(x, y, size, " " + label + " ");
+    // The button's face behind its caption.
+    const ShortString caption = " " + label + " ";
+    FillBox(x, y, x + TextW(size, caption), y + TextH(size, caption), colour);
+    WriteText(x, y, size, caption);
     const int r = PenX;
 
     cv.SetPenColor(clSilver);

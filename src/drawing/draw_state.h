@@ -43,6 +43,34 @@ void TextSize(int size, const ShortString& s, int& w, int& h);
 int TextW(int size, const ShortString& s);
 int TextH(int size, const ShortString& s);
 
+// Remembers the drawing state a trial or measuring run of drawing code changes
+// (CurCanvas, OrgX, OrgY, PenX, LastW, LastH, DigitW, DigitH) and gives it
+// back when it ends.
+class KeepDrawingState {
+public:
+    KeepDrawingState()
+        : canvas_(CurCanvas), orgX_(OrgX), orgY_(OrgY), penX_(PenX), lastW_(LastW), lastH_(LastH),
+          digitW_(DigitW), digitH_(DigitH) {}
+    ~KeepDrawingState() {
+        CurCanvas = canvas_;
+        OrgX = orgX_;
+        OrgY = orgY_;
+        PenX = penX_;
+        LastW = lastW_;
+        LastH = lastH_;
+        DigitW = digitW_;
+        DigitH = digitH_;
+    }
+    KeepDrawingState(const KeepDrawingState&) = delete;
+    KeepDrawingState& operator=(const KeepDrawingState&) = delete;
+    // The canvas that was current.
+    Canvas* Kept() const { return canvas_; }
+
+private:
+    Canvas* canvas_;
+    int orgX_, orgY_, penX_, lastW_, lastH_, digitW_, digitH_;
+};
+
 // One save slot (not nested) for the font style and size.
 void SaveFont();
 void RestoreFont();

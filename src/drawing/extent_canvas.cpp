@@ -102,26 +102,14 @@ void ExtentCanvas::Polygon(const std::vector<CanvasPoint>& pts) {
 
 
 DrawnBox MeasureDrawn(const std::function<void()>& draw) {
-    const int penX = PenX, lastW = LastW, lastH = LastH, orgX = OrgX, orgY = OrgY, digitW = DigitW, digitH = DigitH;
-    Canvas* real = CurCanvas;
-    DrawnBox box;
-    {
-        ExtentCanvas ext(*real);
-        CurCanvas = &ext;
-        OrgX = 0;
-        OrgY = 0;
-        draw();
-        CurCanvas = real;
-        box = {ext.Empty(), ext.Left(), ext.Top(), ext.Right(), ext.Bottom()};
-    }
-    PenX = penX;
-    LastW = lastW;
-    LastH = lastH;
-    OrgX = orgX;
-    OrgY = orgY;
-    DigitW = digitW;
-    DigitH = digitH;
-    return box;
+    const KeepDrawingState keep;
+    ExtentCanvas ext(*keep.Kept());
+    CurCanvas = &ext;
+    OrgX = 0;
+    OrgY = 0;
+    draw();
+    CurCanvas = keep.Kept();
+    return {ext.Empty(), ext.Left(), ext.Top(), ext.Right(), ext.Bottom()};
 }
 
 void FitBox(const DrawnBox& drawn, int x, int& height, int& width, int& top) {

@@ -73,7 +73,9 @@ public:
     void SetBrushStyle(BrushStyle s) { brushStyle_ = s; }
     BrushStyle GetBrushStyle() const { return brushStyle_; }
 
-    // Text at its top-left corner; a solid brush fills the text cell first.
+    // Text at its top-left corner; a solid brush first fills behind the glyphs
+    // (their ink; FakeCanvas's glyphs are their whole cells), never the rest of
+    // the cell, so what the cell reaches over beside them stays.
     virtual void TextOut(int x, int y, const ShortString& s) = 0;
     virtual int TextWidth(const ShortString& s) = 0;
     virtual int TextHeight(const ShortString& s) = 0;

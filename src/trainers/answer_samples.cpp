@@ -29,7 +29,10 @@ const Sample kRows[2][3] = {
 // returns the bottom of the denominator field.
 int PutSample(int x, int y, int size, bool draw, const Sample& s) {
     const int w = TextW(size, "2");
-    PutText(x + w, y, size, draw, ShortString(" ") + s.whole + " ");
+    const ShortString whole = ShortString(" ") + s.whole + " ";
+    // The whole-part field behind its text.
+    if (draw) FillBox(x + w, y, x + w + TextW(size, whole), y + TextH(size, whole), clWhite);
+    PutText(x + w, y, size, draw, whole);
     const int c = PenX + w;
     const int h = LastH;
     const int numTop = y - RoundHalfEven(0.55 * h);

@@ -580,7 +580,14 @@ void PotenDrawSolution(int x, int y, int size, int t, int v) {
         default:
             return;
     }
-    WriteText(t == 6 ? x + 3 * W : x, y + 3 * H / 2, size, TxtAnswer + ShortString(1, e.right));
+    // Below a quotient's denominator, which reaches past y + 3H/2 (there the
+    // answer would touch it).
+    int answerY = y + 3 * H / 2;
+    if (t == 6) {
+        const DrawnBox quotient = MeasureDrawn([&] { QuestionFormula(e, x, y + H / 2, size); });
+        if (!quotient.empty) answerY = std::max(answerY, quotient.bottom + H / 8);
+    }
+    WriteText(t == 6 ? x + 3 * W : x, answerY, size, TxtAnswer + ShortString(1, e.right));
 }
 
 int PotenArticle(const PotenExample& e) {

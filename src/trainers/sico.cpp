@@ -107,8 +107,10 @@ std::map<PiKey, int>& PiOffsets() {
 
 bool Inked(Color c) {
     const int r = (c >> 16) & 0xFF, g = (c >> 8) & 0xFF, b = c & 0xFF;
-    // Anti-aliased glyphs have few fully black pixels; a dark one counts.
-    return r + g + b < 3 * 128;
+    // Anti-aliased glyphs have few fully black pixels; one a quarter covered
+    // counts. (Only half covered ones missed the thin legs of π at the
+    // smallest sizes, and π came out a few pixels below the line.)
+    return r + g + b < 3 * 192;
 }
 
 }  // namespace

@@ -244,7 +244,10 @@ TEST_F(ArticleFigures, TowerThenItsValue) {
         EXPECT_EQ(eight[i].y1, seven[i].y1);
     }
     EXPECT_GE(eight[seven.size()].x1, end7);
-    EXPECT_EQ(eight[seven.size()].size, 8);  // the value is two points smaller
+    // The value at the figure's size: its exponent is then as large as every
+    // other figure's exponents (smaller, it could not be read at 10).
+    EXPECT_EQ(eight[seven.size()].size, 10);
+    for (std::size_t i = seven.size(); i < eight.size(); ++i) EXPECT_GE(eight[i].size, 10 * 6 / 7);
     EXPECT_EQ(MeasureFigure(8, 10).width, eight.back().x2 - 100);
 }
 
@@ -252,7 +255,8 @@ TEST_F(ArticleFigures, TwoLineSolutionIsAsWideAsItsSecondLine) {
     DrawFigure(28, 100, 200, 10);
     const auto texts = canvas_.Texts();
     ASSERT_EQ(texts.back().text, ".");
-    EXPECT_EQ(texts.back().y1, 200 + 2 * 20);
+    // On the second line (on its last fraction's bar).
+    EXPECT_GT(texts.back().y1, 200 + 20);
     int firstLineEnd = 0;
     for (const auto& t : texts)
         if (t.y1 < 230) firstLineEnd = std::max(firstLineEnd, t.x2);
@@ -339,6 +343,84 @@ TEST_F(ArticleFigures, HostileSizesAndUnits) {
                 DrawFigure(n, 10, 10, size);
             }
         }
+    }
+}
+
+// The labels of a notch: its depth beside its wall and its width on the other
+// side of the wall must not stand on one line (they read as one number), and
+// the width keeps clear of the dotted lines that complete the outline.
+TEST_F(ArticleFigures, NotchLabelsReadApart) {
+    struct Case {
+        int figure;
+        const char* width;
+        const char* depth;
+    } cases[] = {{71, "4", "3"}, {72, "2", "3"}, {73, "4", "3"}, {75, "4", "3"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.figure);
+        canvas_.ClearRecords();
+        DrawFigure(c.figure, 100, 200, 10);
+        const auto texts = canvas_.Texts();
+        const FakeCanvas::Record* width = nullptr;
+        const FakeCanvas::Record* depth = nullptr;
+        for (const auto& t : texts) {
+            if (t.text == c.width) width = &t;
+            if (t.text == c.depth) depth = &t;
+        }
+        ASSERT_NE(width, nullptr);
+        ASSERT_NE(depth, nullptr);
+        EXPECT_TRUE(width->y1 >= depth->y2 || depth->y1 >= width->y2) << "on one line";
+        for (const auto& l : canvas_.Lines()) {
+            if (l.penStyle != PenStyle::Dot) continue;
+            const bool crosses = std::max(l.x1, l.x2) >= width->x1 && std::min(l.x1, l.x2) <= width->x2 &&
+                                 std::max(l.y1, l.y2) >= width->y1 && std::min(l.y1, l.y2) <= width->y2;
+            EXPECT_FALSE(crosses) << "the width touches a dotted line";
+        }
+    }
+}
+
+// Figure 2: the arc marking the angle at the bottom right corner runs inside
+// the angle's letter, not through it.
+TEST_F(ArticleFigures, AngleArcMissesItsLetter) {
+    DrawFigure(2, 100, 200, 10);
+    const auto texts = canvas_.Texts();
+    const FakeCanvas::Record* alpha = nullptr;
+    for (const auto& t : texts)
+        if (t.font == "Symbol" && t.text == "a") alpha = &t;
+    ASSERT_NE(alpha, nullptr);
+    const int rx = 100 + 24 * DigitW, by = 200 + 10 * DigitW;  // the corner
+    int arcs = 0;
+    for (const auto& r : canvas_.Records()) {
+        if (r.op != FakeCanvas::Op::Arc || (r.x1 + r.x2) / 2 != rx || (r.y1 + r.y2) / 2 != by) continue;
+        ++arcs;
+        const double radius = (r.x2 - r.x1) / 2.0;
+        // The letter's cell corner nearest the corner of the triangle.
+        const double dx = rx - std::min(rx, alpha->x2), dy = by - std::min(by, alpha->y2);
+        EXPECT_GT(std::hypot(dx, dy), radius + 1);
+    }
+    EXPECT_EQ(arcs, 1);
+}
+
+// A "," or "." after a fraction stands on the fraction's bar, whatever writes
+// the fraction; after a plain piece on the text line.
+TEST_F(ArticleFigures, MarkAfterAFractionSitsOnItsBar) {
+    for (int figure : {26, 43, 44}) {
+        SCOPED_TRACE(figure);
+        canvas_.ClearRecords();
+        DrawFigure(figure, 100, 200, 10);
+        const auto records = canvas_.Records();
+        int bar = -1;
+        bool checked = false;
+        for (const auto& r : records) {
+            if (r.op == FakeCanvas::Op::Line && r.y1 == r.y2 && r.x2 - r.x1 > 5) bar = r.y1;
+            if (r.op == FakeCanvas::Op::Text && (r.text == "," || r.text == ".")) {
+                ASSERT_GE(bar, 0);
+                // Its base line (4/5 down its cell) on the bar.
+                EXPECT_NEAR(r.y1 + 4 * (r.y2 - r.y1) / 5, bar, 1);
+                checked = true;
+                bar = -1;
+            }
+        }
+        EXPECT_TRUE(checked);
     }
 }
 

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Torvinka authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The article figures with real fonts: every pixel a figure inks lies inside the
-// box its measure reports, and hostile sizes and units neither crash nor hang.
+// box its measure reports, the edges of the drawn answer fields stay whole
+// round their digits, and hostile sizes and units neither crash nor hang.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -60,6 +61,29 @@ TEST(FiguresOnQtCanvas, InkStaysInsideTheMeasuredBox) {
             EXPECT_LE(ink.right, x + e.width + 1);
             EXPECT_GE(ink.top, y - e.rise - 1);
             EXPECT_LE(ink.bottom, y + e.depth + 1);
+        }
+    }
+    CurCanvas = nullptr;
+}
+
+// Figure 81: three answer fields with a digit in each. The inner (black) top
+// edge of every field runs unbroken above its digit at the sizes of the page.
+TEST(FiguresOnQtCanvas, AnswerFieldEdgesStayWholeAboveTheirDigits) {
+    QtCanvas canvas(600, 200);
+    CurCanvas = &canvas;
+    canvas.SetFontName("Times New Roman");
+    for (int size : {8, 10, 11}) {
+        SCOPED_TRACE(size);
+        ClearCanvas();
+        TextSize(size, "2", DigitW, DigitH);
+        const int x = 20, y = 80;
+        DrawFigure(81, x, y, size);
+        int w = 0, h = 0;
+        TextSize(size, "2", w, h);
+        for (int i = 0; i < 3; ++i) {
+            const int left = x + 7 * i * w, top = y - h / 8, right = left + 5 * w - 1;
+            for (int px = left + 1; px < right - 1; ++px)
+                ASSERT_EQ(canvas.Pixel(px, top + 1), clBlack) << "field " << i << " broken at " << px;
         }
     }
     CurCanvas = nullptr;

@@ -56,6 +56,11 @@ TEST_F(ArticleRender, FormulaFieldsAndTail) {
         {"1/2/3/4", [] { WriteMarkup(5, 7, 10, "1"); WriteMarkupFrac(PenX, 7, 10, "2", "3"); }},
         {"a^2^.", [] { WriteMarkup(5, 7, 10, "a^2^"); WriteText(PenX + 3, 7, 10, "."); }},
         {"x + 1,", [] { WriteText(5, 7, 10, "x + 1"); WriteText(PenX + 3, 7, 10, ","); }},
+        // After a fraction on its bar (half a line of size 11 down): its base
+        // line, 4/5 down its cell, a pixel below the bar.
+        {"/1/2,", [] { WriteMarkupFrac(5, 7, 10, "1", "2"); WriteText(PenX + 3, 7 + 11 - 16 + 1, 10, ","); }},
+        {"2/1/3.", [] { WriteMarkup(5, 7, 10, "2"); WriteMarkupFrac(PenX, 7, 10, "1", "3"); WriteText(PenX + 3, 2 + 1, 10, "."); }},
+        {"5/1.", [] { WriteMarkupFrac(5, 7, 10, "5", "1"); WriteText(PenX + 3, 7, 10, "."); }},
         {"///", [] {}},
     };
     for (const auto& c : cases) {
@@ -128,6 +133,13 @@ TEST_F(ArticleRender, ButtonLabelFaceFrameAndRestoredFont) {
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0].text, " OK ");
     EXPECT_EQ(texts[0].brushColor, kLabelYellow);
+    // The face is filled behind the caption, not left to the text's cell.
+    bool face = false;
+    for (const auto& r : canvas_.Records())
+        if (r.op == FakeCanvas::Op::Fill && r.brushColor == kLabelYellow && r.x1 <= texts[0].x1 &&
+            r.y1 <= texts[0].y1 && r.x2 >= texts[0].x2 && r.y2 >= texts[0].y2)
+            face = true;
+    EXPECT_TRUE(face);
     EXPECT_EQ(texts[0].font, "MS Sans Serif");
     EXPECT_EQ(texts[0].style, fsBold);
     EXPECT_EQ(texts[0].fontColor, clBlack);

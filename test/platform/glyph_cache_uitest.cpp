@@ -111,7 +111,9 @@ void ExpectSamePixels(int width, int height, Paint paint, const std::string& wha
     EXPECT_EQ(FirstDifference(images[0], images[1]), "") << what;
     EXPECT_GT(GlyphRunBytes(), 0u) << what << ": drawn without the cache";
     // A blank page would prove nothing.
-    EXPECT_NE(FirstDifference(images[0], QImage(images[0].size(), images[0].format())), "") << what;
+    QImage blank(images[0].size(), images[0].format());
+    blank.fill(Qt::white);
+    EXPECT_NE(FirstDifference(images[0], blank), "") << what;
 }
 
 TEST(GlyphCache, SampleArticlePaintsAsQtDoes) {

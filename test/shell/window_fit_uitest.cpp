@@ -41,6 +41,7 @@
 #include "shell/forms/UmenuP.h"
 #include "support/list_fixture.h"
 #include "support/ui_helpers.h"
+#include "support/ui_trainer_fit.h"
 #include "support/ui_modal.h"
 #include "support/ui_sheet_driver.h"
 #include "support/ui_window_fit.h"
@@ -261,28 +262,32 @@ template <class W>
 void SweepTrainer(const char* name, int wholeAtLeast) {
     FitTally t(name);
     Sweep<W>(t, &Make<W>, kLargest, [](W& w, FitFaults& f) {
+        // The trainers' own picture check: inside the image or within reach of
+        // its scroll bars, at a size that reads.
         for (int type = 1; type <= w.TypeCount(); ++type) {
             w.RadioClick(type);
-            if (test::InkOutside(w.Image1->Canvas(), w.Image1->width(), w.Image1->height()))
-                f.Add("question of type " + std::to_string(type) + " leaves its image");
+            for (const std::string& p :
+                 test::PictureProblems(*w.Image1, w.WinFontSize, "question of type " + std::to_string(type)))
+                f.Add(p);
             w.SolutionClick();
-            if (test::InkOutside(w.Image2->Canvas(), w.Image2->width(), w.Image2->height()))
-                f.Add("solution of type " + std::to_string(type) + " leaves its image");
+            for (const std::string& p :
+                 test::PictureProblems(*w.Image2, w.WinFontSize, "solution of type " + std::to_string(type)))
+                f.Add(p);
         }
     });
     std::cout << "window fit: " << t.Report() << "\n";
     EXPECT_GE(t.Whole(), wholeAtLeast) << t.Report();
 }
 
-TEST_F(WindowFit, IntegerTrainer) { SweepTrainer<TFaritmInt>("integer trainer", 39); }
-TEST_F(WindowFit, FractionTrainer) { SweepTrainer<TFfrcInt>("fraction trainer", 18); }
+TEST_F(WindowFit, IntegerTrainer) { SweepTrainer<TFaritmInt>("integer trainer", 81); }
+TEST_F(WindowFit, FractionTrainer) { SweepTrainer<TFfrcInt>("fraction trainer", 81); }
 TEST_F(WindowFit, PercentTrainer) { SweepTrainer<TFprocent>("percent trainer", 81); }
 TEST_F(WindowFit, PowersTrainer) { SweepTrainer<TFpoten>("powers trainer", 81); }
 TEST_F(WindowFit, LinearEquationsTrainer) { SweepTrainer<TFlineq>("linear equations trainer", 81); }
-TEST_F(WindowFit, QuadraticEquationsTrainer) { SweepTrainer<TFquadr>("quadratic equations trainer", 73); }
+TEST_F(WindowFit, QuadraticEquationsTrainer) { SweepTrainer<TFquadr>("quadratic equations trainer", 81); }
 TEST_F(WindowFit, AlgebraTrainer) { SweepTrainer<TFalg>("algebra trainer", 81); }
-TEST_F(WindowFit, GeometryTrainer) { SweepTrainer<TFgeom>("geometry trainer", 45); }
-TEST_F(WindowFit, SinCosTrainer) { SweepTrainer<TFsico>("sin/cos trainer", 44); }
+TEST_F(WindowFit, GeometryTrainer) { SweepTrainer<TFgeom>("geometry trainer", 81); }
+TEST_F(WindowFit, SinCosTrainer) { SweepTrainer<TFsico>("sin/cos trainer", 81); }
 
 }  // namespace
 }  // namespace trv

@@ -40,11 +40,19 @@ inline bool HasInk(QtCanvas& c, Color background = clWhite) {
     return false;
 }
 
+// The helpers take and give logical pixels, whatever the canvas's device pixel
+// ratio (QT_SCALE_FACTOR): a logical coordinate as a device one.
+inline int Device(const QImage& img, long long v) {
+    const long long d = static_cast<long long>(v * img.devicePixelRatio());
+    return static_cast<int>(std::clamp<long long>(d, -(1LL << 30), 1LL << 30));
+}
+
 // Ink right of width or below height: what a widget of that size cuts off.
 inline bool InkOutside(QtCanvas& c, int width, int height, Color background = clWhite) {
     const QImage& img = c.Image();
+    const int w = Device(img, width), h = Device(img, height);
     for (int y = 0; y < img.height(); ++y)
-        for (int x = y < height ? width : 0; x < img.width(); ++x)
+        for (int x = y < h ? w : 0; x < img.width(); ++x)
             if ((img.pixel(x, y) & 0xFFFFFF) != background) return true;
     return false;
 }
@@ -52,7 +60,7 @@ inline bool InkOutside(QtCanvas& c, int width, int height, Color background = cl
 // Any pixel of the colour in the rows y0 .. y1 - 1.
 inline bool ColourInRows(QtCanvas& c, Color colour, int y0, int y1) {
     const QImage& img = c.Image();
-    for (int y = std::max(0, y0); y < std::min(img.height(), y1); ++y)
+    for (int y = std::max(0, Device(img, y0)); y < std::min(img.height(), Device(img, y1)); ++y)
         for (int x = 0; x < img.width(); ++x)
             if ((img.pixel(x, y) & 0xFFFFFF) == colour) return true;
     return false;
@@ -63,22 +71,23 @@ inline bool ColourInRows(QtCanvas& c, Color colour, int y0, int y1) {
 inline bool InkIn(QtCanvas& c, int x1 = 0, int y1 = 0, int x2 = 1 << 30, int y2 = 1 << 30,
                   Color background = clWhite) {
     const QImage& img = c.Image();
-    x2 = std::min(x2, img.width());
-    y2 = std::min(y2, img.height());
-    for (int y = std::max(y1, 0); y < y2; ++y) {
+    const int dx2 = std::min(Device(img, x2), img.width()), dy2 = std::min(Device(img, y2), img.height());
+    for (int y = std::max(Device(img, y1), 0); y < dy2; ++y) {
         const QRgb* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
-        for (int x = std::max(x1, 0); x < x2; ++x)
+        for (int x = std::max(Device(img, x1), 0); x < dx2; ++x)
             if ((line[x] & 0xFFFFFF) != background) return true;
     }
     return false;
 }
 
-// The lowest row of [y1, y2) holding a dark pixel in the columns [x1, x2); -1 when none does.
-inline int LowestDarkRow(QtCanvas& c, int x1, int x2, int y1, int y2) {
+// The lowest row of [y1, y2) holding a pixel darker than `below` (grey level;
+// 128: half covered) in the columns [x1, x2); -1 when none does.
+inline int LowestDarkRow(QtCanvas& c, int x1, int x2, int y1, int y2, int below = 128) {
     const QImage& img = c.Image();
-    for (int y = std::min(y2, img.height()) - 1; y >= std::max(y1, 0); --y)
-        for (int x = std::max(x1, 0); x < std::min(x2, img.width()); ++x)
-            if (qGray(img.pixel(x, y)) < 128) return y;
+    const int dx1 = std::max(Device(img, x1), 0), dx2 = std::min(Device(img, x2), img.width());
+    for (int y = std::min(Device(img, y2), img.height()) - 1; y >= std::max(Device(img, y1), 0); --y)
+        for (int x = dx1; x < dx2; ++x)
+            if (qGray(img.pixel(x, y)) < below) return static_cast<int>(y / img.devicePixelRatio());
     return -1;
 }
 

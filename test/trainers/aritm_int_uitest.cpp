@@ -27,6 +27,8 @@
 #include "shell/forms/UmenuP.h"
 #include "support/list_fixture.h"
 #include "support/ui_helpers.h"
+#include "support/ui_trainer_cases.h"
+#include "support/ui_trainer_fit.h"
 #include "trainers/aritm_int.h"
 #include "trainers/forms/UaritmInt.h"
 
@@ -35,15 +37,6 @@ namespace {
 
 using test::HasInk;
 using test::RunModal;
-
-// Ink at or right of column x (the part of a canvas its control does not show).
-bool InkFrom(QtCanvas& c, int x) {
-    const QImage& img = c.Image();
-    for (int y = 0; y < img.height(); ++y)
-        for (int i = x; i < img.width(); ++i)
-            if ((img.pixel(i, y) & 0xFFFFFF) != clWhite) return true;
-    return false;
-}
 
 class TrainerUiTest : public ::testing::Test {
 protected:
@@ -205,17 +198,18 @@ TEST_F(TrainerUiTest, EverythingFitsAtEverySizeAndScreen) {
                     w.RadioClick(type);
                     for (int i = 0; i < 5; ++i) {
                         w.B1Click();
-                        EXPECT_FALSE(InkFrom(w.Image1->Canvas(), w.Image1->width()))
-                            << "question of type " << type << " passes its image";
+                        test::ExpectPictureWhole(*w.Image1, size,
+                                                 (testing::Message() << "question of type " << type).GetString());
                         w.Button3Click();
-                        EXPECT_FALSE(InkFrom(w.Image2->Canvas(), w.Image2->width()))
-                            << "solution of type " << type << " passes its image";
+                        test::ExpectPictureWhole(*w.Image2, size,
+                                                 (testing::Message() << "solution of type " << type).GetString());
                     }
                 }
             });
         }
     }
     SetScreenSize(1280, 1024);
+    test::ExpectWholeOnEveryScreen(test::TrainerCaseNamed("UaritmInt"));
 }
 
 TEST_F(TrainerUiTest, TypesFontAndMeasurement) {

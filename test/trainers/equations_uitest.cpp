@@ -32,6 +32,8 @@
 #include "common/fraction_texts.h"
 #include "support/list_fixture.h"
 #include "support/ui_helpers.h"
+#include "support/ui_trainer_cases.h"
+#include "support/ui_trainer_fit.h"
 #include "trainers/forms/Ulineq.h"
 #include "trainers/forms/Uquadr.h"
 #include "trainers/lineq.h"
@@ -42,7 +44,6 @@ namespace {
 
 using test::HasInk;
 using test::InkIn;
-using test::InkOutside;
 using test::RunModal;
 
 // Every control inside the window, and no two of them on each other.
@@ -336,11 +337,9 @@ TEST_F(EquationsUiTest, EverythingFitsAtEverySizeAndScreen) {
                     l.RadioClick(type);
                     for (int i = 0; i < 3; ++i) {
                         l.Button1Click();
-                        EXPECT_FALSE(InkOutside(l.Image1->Canvas(), l.Image1->width(), l.Image1->height()))
-                            << "question of type " << type;
+                        test::ExpectPictureWhole(*l.Image1, size, (testing::Message() << "question of type " << type).GetString());
                         l.Button3Click();
-                        EXPECT_FALSE(InkOutside(l.Image2->Canvas(), l.Image2->width(), l.Image2->height()))
-                            << "solution of type " << type;
+                        test::ExpectPictureWhole(*l.Image2, size, (testing::Message() << "solution of type " << type).GetString());
                     }
                 }
                 std::vector<QWidget*> controls{l.ST1, l.Button1, l.Image1, l.ST3, l.E1, l.E2, l.E3,
@@ -356,11 +355,9 @@ TEST_F(EquationsUiTest, EverythingFitsAtEverySizeAndScreen) {
                     q.RadioClick(type);
                     for (int i = 0; i < 3; ++i) {
                         q.Button1Click();
-                        EXPECT_FALSE(InkOutside(q.Image1->Canvas(), q.Image1->width(), q.Image1->height()))
-                            << "question of type " << type;
+                        test::ExpectPictureWhole(*q.Image1, size, (testing::Message() << "question of type " << type).GetString());
                         q.Button3Click();
-                        EXPECT_FALSE(InkOutside(q.Image2->Canvas(), q.Image2->width(), q.Image2->height()))
-                            << "solution of type " << type;
+                        test::ExpectPictureWhole(*q.Image2, size, (testing::Message() << "solution of type " << type).GetString());
                     }
                 }
                 ClickCount(q, 2);
@@ -374,6 +371,8 @@ TEST_F(EquationsUiTest, EverythingFitsAtEverySizeAndScreen) {
         }
     }
     SetScreenSize(1280, 1024);
+    test::ExpectWholeOnEveryScreen(test::TrainerCaseNamed("Ulineq"));
+    test::ExpectWholeOnEveryScreen(test::TrainerCaseNamed("Uquadr"));
 }
 
 TEST_F(EquationsUiTest, TrainingMenuOpensBoth) {

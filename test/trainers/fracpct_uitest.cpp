@@ -28,6 +28,8 @@
 #include "shell/forms/UmenuP.h"
 #include "support/list_fixture.h"
 #include "support/ui_helpers.h"
+#include "support/ui_trainer_cases.h"
+#include "support/ui_trainer_fit.h"
 #include "trainers/forms/UfrcInt.h"
 #include "trainers/forms/fit_size.h"
 #include "trainers/forms/Uprocent.h"
@@ -221,6 +223,30 @@ void ExpectApart(const std::vector<QWidget*>& controls) {
 // At every size on both screens: every control inside the window and clear of
 // the others, the layout at fractions of the window at ordinary sizes, and questions and solutions
 // inside the part of their images that is shown.
+// A new example puts three blanks in the whole-part field; the focus the
+// window gives that field does not show them selected (a blue block reads as
+// something typed), and typing goes after them.
+TEST_F(FracPctUiTest, WholePartBlanksAreNotSelected) {
+    TFfrcInt f;
+    test::RunModal(f, [&] {
+        f.activateWindow();
+        QApplication::processEvents();
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(f.E1->text(), QStringLiteral("   "));
+            EXPECT_FALSE(f.E1->hasSelectedText());
+            QTest::mouseClick(f.Button1, Qt::LeftButton);
+            QApplication::processEvents();
+        }
+        f.E1->setFocus(Qt::TabFocusReason);
+        EXPECT_FALSE(f.E1->hasSelectedText());
+        // What the pupil typed is selected as usual when the field is entered by Tab.
+        f.E1->setText(QStringLiteral("2"));
+        f.E2->setFocus(Qt::TabFocusReason);
+        f.E1->setFocus(Qt::TabFocusReason);
+        EXPECT_TRUE(f.E1->hasSelectedText());
+    });
+}
+
 TEST_F(FracPctUiTest, EverythingFitsAtEverySizeAndScreen) {
     struct Screen { int w, h; };
     for (const Screen sc : {Screen{1280, 1024}, Screen{1024, 768}}) {
@@ -253,17 +279,14 @@ TEST_F(FracPctUiTest, EverythingFitsAtEverySizeAndScreen) {
                 f.E3->setText(QStringLiteral("3"));
                 f.Button2Click();
                 EXPECT_NE(RefArticle, 0);
-                EXPECT_FALSE(test::InkOutside(f.Image2->Canvas(), f.Image2->width(), f.Image2->height(), clYellow))
-                    << "the verdict and the link";
+                test::ExpectPictureWhole(*f.Image2, size, (testing::Message() << "the verdict and the link").GetString());
                 for (int type : {4, 6, 8}) {
                     f.RadioClick(type);
                     for (int i = 0; i < 5; ++i) {
                         f.Button1Click();
-                        EXPECT_FALSE(test::InkOutside(f.Image1->Canvas(), f.Image1->width(), f.Image1->height()))
-                            << "question of type " << type;
+                        test::ExpectPictureWhole(*f.Image1, size, (testing::Message() << "question of type " << type).GetString());
                         f.Button3Click();
-                        EXPECT_FALSE(test::InkOutside(f.Image2->Canvas(), f.Image2->width(), f.Image2->height()))
-                            << "solution of type " << type;
+                        test::ExpectPictureWhole(*f.Image2, size, (testing::Message() << "solution of type " << type).GetString());
                     }
                 }
             });
@@ -283,17 +306,17 @@ TEST_F(FracPctUiTest, EverythingFitsAtEverySizeAndScreen) {
                     p.RadioClick(type);
                     for (int i = 0; i < 5; ++i) {
                         p.Button1Click();
-                        EXPECT_FALSE(test::InkOutside(p.Image1->Canvas(), p.Image1->width(), p.Image1->height()))
-                            << "question of type " << type;
+                        test::ExpectPictureWhole(*p.Image1, size, (testing::Message() << "question of type " << type).GetString());
                         p.Button3Click();
-                        EXPECT_FALSE(test::InkOutside(p.Image2->Canvas(), p.Image2->width(), p.Image2->height()))
-                            << "solution of type " << type;
+                        test::ExpectPictureWhole(*p.Image2, size, (testing::Message() << "solution of type " << type).GetString());
                     }
                 }
             });
         }
     }
     SetScreenSize(1280, 1024);
+    test::ExpectWholeOnEveryScreen(test::TrainerCaseNamed("UfrcInt"));
+    test::ExpectWholeOnEveryScreen(test::TrainerCaseNamed("Uprocent"));
 }
 
 // The test sheet reserves exactly the measured box: long mixed numbers must

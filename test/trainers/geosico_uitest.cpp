@@ -29,6 +29,8 @@
 #include "shell/forms/UpiSZ.h"
 #include "support/list_fixture.h"
 #include "support/ui_helpers.h"
+#include "support/ui_trainer_cases.h"
+#include "support/ui_trainer_fit.h"
 #include "trainers/choice.h"
 #include "trainers/forms/Ugeom.h"
 #include "trainers/forms/Usico.h"
@@ -58,7 +60,7 @@ TEST_F(GeoSicoUiTest, PiSitsOnTheLineOfTheDigits) {
     QtCanvas c(500, 200);
     CurCanvas = &c;
     for (int style : {fsNone, fsBold})
-        for (int size : {8, 11, 20, 32})
+        for (int size : {6, 7, 8, 11, 20, 32})
             for (int piSize : {size, size + 2}) {
                 SCOPED_TRACE(testing::Message() << "size " << size << " pi " << piSize << " style " << style);
                 ClearCanvas();
@@ -68,12 +70,21 @@ TEST_F(GeoSicoUiTest, PiSitsOnTheLineOfTheDigits) {
                 PenX = 10 + w2 + size;
                 const int xPi = PenX;
                 PutPi(60, size, piSize, true);
-                const int two = test::LowestDarkRow(c, 10, 10 + w2, 0, 200);
+                // Ink a quarter covered counts: the legs of π are that faint at 6.
+                const int two = test::LowestDarkRow(c, 10, 10 + w2, 0, 200, 192);
                 ASSERT_GT(two, 60);
-                EXPECT_EQ(test::LowestDarkRow(c, xPi, PenX, 0, 200), two);
+                EXPECT_EQ(test::LowestDarkRow(c, xPi, PenX, 0, 200, 192), two);
             }
     CurCanvas = nullptr;
     SetPiScratch(&pi.Image4->Canvas());
+}
+
+// Whatever the screen and the size: the controls inside the window, apart and
+// with their captions whole, the type names beside their radio buttons, and
+// every question, verdict and solution inside its image at a size that reads.
+TEST_F(GeoSicoUiTest, EverythingFitsAtEverySizeAndScreen) {
+    test::ExpectWholeOnEveryScreen(test::TrainerCaseNamed("Ugeom"));
+    test::ExpectWholeOnEveryScreen(test::TrainerCaseNamed("Usico"));
 }
 
 // No ink of a question outside the box MeasureQuestion reports (the test sheet

@@ -243,8 +243,16 @@ TEST_F(PotenTest, SolutionsEndWithTheAnswerLetter) {
             ASSERT_FALSE(texts.empty());
             const auto& last = texts.back();
             EXPECT_EQ(last.text, TxtAnswer + ShortString(1, PotenExampleOf(t, v).right)) << t << "/" << v;
-            EXPECT_EQ(last.y1, 40 + 30);
             EXPECT_EQ(last.x1, t == 6 ? 50 : 20);
+            if (t != 6) {
+                EXPECT_EQ(last.y1, 40 + 30);
+                continue;
+            }
+            // Below the quotient's denominator, which reaches past the line
+            // half a line lower, where the answer would touch it.
+            int bottom = 0;
+            for (std::size_t i = 0; i + 1 < texts.size(); ++i) bottom = std::max(bottom, texts[i].y2);
+            EXPECT_GE(last.y1, std::max(40 + 30, bottom)) << t << "/" << v;
         }
 }
 

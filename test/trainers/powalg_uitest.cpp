@@ -28,6 +28,8 @@
 #include "shell/forms/UmenuP.h"
 #include "support/list_fixture.h"
 #include "support/ui_helpers.h"
+#include "support/ui_trainer_cases.h"
+#include "support/ui_trainer_fit.h"
 #include "trainers/alg.h"
 #include "trainers/choice.h"
 #include "trainers/forms/Ualg.h"
@@ -38,7 +40,6 @@ namespace trv {
 namespace {
 
 using test::HasInk;
-using test::InkOutside;
 using test::RunModal;
 
 // The click regions of a list in the order A, B, C, D.
@@ -214,11 +215,9 @@ void FitsEverywhere(int types) {
                     w.RadioClick(type);
                     for (int i = 0; i < 4; ++i) {
                         w.BnextClick();
-                        EXPECT_FALSE(InkOutside(w.Image1->Canvas(), w.Image1->width(), w.Image1->height()))
-                            << "question of type " << type;
+                        test::ExpectPictureWhole(*w.Image1, size, (testing::Message() << "question of type " << type).GetString());
                         w.BresClick();
-                        EXPECT_FALSE(InkOutside(w.Image2->Canvas(), w.Image2->width(), w.Image2->height()))
-                            << "solution of type " << type;
+                        test::ExpectPictureWhole(*w.Image2, size, (testing::Message() << "solution of type " << type).GetString());
                     }
                 }
             });
@@ -230,6 +229,8 @@ void FitsEverywhere(int types) {
 TEST_F(PowAlgUiTest, EverythingFitsAtEverySizeAndScreen) {
     FitsEverywhere<TFpoten>(kPotenTypes);
     FitsEverywhere<TFalg>(kAlgTypes);
+    test::ExpectWholeOnEveryScreen(test::TrainerCaseNamed("Upoten"));
+    test::ExpectWholeOnEveryScreen(test::TrainerCaseNamed("Ualg"));
 }
 
 // The test sheet reserves exactly the measured box: long options must not run

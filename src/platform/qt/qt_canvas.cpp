@@ -106,13 +106,24 @@ QtCanvas::~QtCanvas() { EndPainting(); }
 
 void QtCanvas::Resize(int width, int height) {
     EndPainting();
-    image_ = QImage(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
+    width_ = std::max(1, width);
+    height_ = std::max(1, height);
+    image_ = QImage(static_cast<int>(std::ceil(width_ * ratio_)), static_cast<int>(std::ceil(height_ * ratio_)),
+                    QImage::Format_RGB32);
+    image_.setDevicePixelRatio(ratio_);
     image_.setDotsPerMeterX(3780);
     image_.setDotsPerMeterY(3780);
     image_.fill(Qt::white);
     face_ = nullptr;
     painterFace_ = nullptr;
+    ForgetDrawn();
     Changed();
+}
+
+void QtCanvas::SetPixelRatio(qreal ratio) {
+    if (ratio <= 0 || ratio == ratio_) return;
+    ratio_ = ratio;
+    Resize(width_, height_);
 }
 
 namespace {
@@ -166,6 +177,7 @@ struct QtFace {
     std::array<unsigned char, 256> kind{};
     std::array<quint32, 256> glyph{};
     std::array<int, 256> advance{};  // 26.6 fixed point
+    std::array<QRect, 256> ink{};     // the glyph's ink, from its origin on the baseline
     std::unordered_map<std::string, QGlyphRun, TextHash, std::equal_to<>> runs;
 
     char16_t Unicode(unsigned char b) const { return symbol ? SymbolToUnicode(b) : Cp1251ToUnicode(b); }
@@ -192,6 +204,7 @@ struct QtFace {
         if (((a + 32) & -64) >> 6 != metrics.horizontalAdvance(c)) return;
         glyph[b] = index;
         advance[b] = a;
+        ink[b] = raw.boundingRect(index).toAlignedRect();
         kind[b] = Plain;
     }
 
@@ -428,14 +441,41 @@ void QtCanvas::SetupBrush(QPainter& p) const {
 
 void QtCanvas::TextOut(int x, int y, const ShortString& s) {
     if (s.empty()) return;
+    if (fontSize_ > largestText_ && s.view().find_first_not_of(' ') != std::string_view::npos) largestText_ = fontSize_;
     QtFace& face = Face();
     QPainter& p = Painter();
     const bool fast = GlyphCache && face.AllSimple(s.view());
     QString q;
     if (!fast) q = Convert(s);
+    const int baseline = y + face.ascent;
+    const bool simple = fast || face.AllSimple(s.view());
+    if (simple) {
+        int pos = 0;
+        for (char ch : s.view()) {
+            const auto b = static_cast<unsigned char>(ch);
+            if (!face.ink[b].isEmpty()) Reach(face.ink[b].translated(x + ((pos + 32) >> 6), baseline));
+            pos += face.advance[b];
+        }
+    } else {
+        if (q.isEmpty()) q = Convert(s);
+        Reach(face.metrics.tightBoundingRect(q).translated(x, baseline));
+    }
     if (brushStyle_ == BrushStyle::Solid) {
-        const int w = fast ? face.Width(s.view()) : face.metrics.horizontalAdvance(q);
-        p.fillRect(QRect(x, y, w, face.cellHeight), ToQColor(brushColor_));
+        // The brush fills behind the glyphs, not the whole cell: a text drawn
+        // again in another colour replaces itself, and a field's edge or the
+        // line above that the cell reaches over stays whole.
+        // (By the glyphs' own boxes whichever path draws them, so both paint alike.)
+        const QColor brush = ToQColor(brushColor_);
+        if (simple) {
+            int pos = 0;
+            for (char ch : s.view()) {
+                const auto b = static_cast<unsigned char>(ch);
+                if (!face.ink[b].isEmpty()) p.fillRect(face.ink[b].translated(x + ((pos + 32) >> 6), baseline), brush);
+                pos += face.advance[b];
+            }
+        } else {
+            p.fillRect(face.metrics.tightBoundingRect(q).translated(x, baseline).adjusted(-1, -1, 1, 1), brush);
+        }
     }
     if (!textPen_ || textPenColor_ != fontColor_) {
         p.setPen(ToQColor(fontColor_));
@@ -463,15 +503,39 @@ int QtCanvas::TextWidth(const ShortString& s) {
 
 int QtCanvas::TextHeight(const ShortString&) { return Face().cellHeight; }
 
+namespace {
+// A pen of odd width on integer coordinates covers the pixels from the line
+// down (and right) at ratio 1; scaled to a higher ratio Qt would centre it on
+// the pixels' edge, half a pixel up. Half a logical pixel across the line puts
+// it where it is at ratio 1.
+QPointF Across(qreal ratio, int width, bool horizontal, bool vertical) {
+    if (ratio == 1 || width % 2 == 0) return QPointF(0, 0);
+    return QPointF(horizontal ? 0 : 0.5, vertical ? 0 : 0.5);
+}
+}  // namespace
+
+QRect QtCanvas::PenBox(int x1, int y1, int x2, int y2) const {
+    const int w = std::max(1, penWidth_), lo = w / 2, hi = w - lo;
+    return QRect(QPoint(std::min(x1, x2) - lo, std::min(y1, y2) - lo),
+                 QPoint(std::max(x1, x2) + hi - 1, std::max(y1, y2) + hi - 1));
+}
+
 void QtCanvas::LineTo(int x, int y) {
+    Reach(PenBox(penPos_.x, penPos_.y, x, y));
     QPainter& p = Painter();
     SetupPen(p);
-    p.drawLine(penPos_.x, penPos_.y, x, y);
+    const QPointF d = Across(ratio_, std::max(1, penWidth_), penPos_.y == y, penPos_.x == x);
+    if (d.isNull()) p.drawLine(penPos_.x, penPos_.y, x, y);
+    else p.drawLine(QPointF(penPos_.x, penPos_.y) + d, QPointF(x, y) + d);
     penPos_ = {x, y};
     Changed();
 }
 
 void QtCanvas::FillRect(int x1, int y1, int x2, int y2) {
+    if (std::min(x1, x2) <= 0 && std::min(y1, y2) <= 0 && std::max(x1, x2) >= Width() && std::max(y1, y2) >= Height())
+        ForgetDrawn();
+    else
+        Reach(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1)));
     QPainter& p = Painter();
     p.fillRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1)),
                ToQColor(brushColor_));
@@ -479,14 +543,19 @@ void QtCanvas::FillRect(int x1, int y1, int x2, int y2) {
 }
 
 void QtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+    Reach(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1)));
     QPainter& p = Painter();
     SetupPen(p);
     SetupBrush(p);
-    p.drawRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2) - 2, std::max(y1, y2) - 2)));
+    const QRect r(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2) - 2, std::max(y1, y2) - 2));
+    const QPointF d = Across(ratio_, std::max(1, penWidth_), false, false);
+    if (d.isNull()) p.drawRect(r);
+    else p.drawRect(QRectF(r).translated(d));
     Changed();
 }
 
 void QtCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+    Reach(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1)));
     QPainter& p = Painter();
     p.setRenderHint(QPainter::Antialiasing);
     SetupPen(p);
@@ -506,11 +575,24 @@ void ArcAngles(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, i
     start = static_cast<int>(std::lround(a1 * 180.0 / M_PI * 16));
     span = static_cast<int>(std::lround(d * 180.0 / M_PI * 16));
 }
+// The box of the arc's points, every 1/64 of its span.
+QRect ArcBox(int x1, int y1, int x2, int y2, int start, int span, int pen) {
+    const double cx = (x1 + x2) / 2.0, cy = (y1 + y2) / 2.0, rx = std::abs(x2 - x1) / 2.0, ry = std::abs(y2 - y1) / 2.0;
+    QRect box;
+    for (int i = 0; i <= 64; ++i) {
+        const double a = (start + span * i / 64.0) / 16.0 * M_PI / 180.0;
+        const int px = static_cast<int>(std::floor(cx + rx * std::cos(a)));
+        const int py = static_cast<int>(std::floor(cy - ry * std::sin(a)));
+        box = box.united(QRect(px - pen / 2, py - pen / 2, pen + 1, pen + 1));
+    }
+    return box;
+}
 }  // namespace
 
 void QtCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
     int start = 0, span = 0;
     ArcAngles(x1, y1, x2, y2, x3, y3, x4, y4, start, span);
+    Reach(ArcBox(x1, y1, x2, y2, start, span, std::max(1, penWidth_)));
     QPainter& p = Painter();
     p.setRenderHint(QPainter::Antialiasing);
     SetupPen(p);
@@ -521,6 +603,7 @@ void QtCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y
 void QtCanvas::Chord(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
     int start = 0, span = 0;
     ArcAngles(x1, y1, x2, y2, x3, y3, x4, y4, start, span);
+    Reach(ArcBox(x1, y1, x2, y2, start, span, std::max(1, penWidth_)));
     QPainter& p = Painter();
     p.setRenderHint(QPainter::Antialiasing);
     SetupPen(p);
@@ -531,30 +614,45 @@ void QtCanvas::Chord(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int
 
 void QtCanvas::Polygon(const std::vector<CanvasPoint>& pts) {
     if (pts.empty()) return;
-    QPolygon poly;
-    for (const auto& pt : pts) poly << QPoint(pt.x, pt.y);
+    for (const auto& pt : pts) Reach(PenBox(pt.x, pt.y, pt.x, pt.y));
     QPainter& p = Painter();
     SetupPen(p);
     SetupBrush(p);
-    p.drawPolygon(poly);
+    const QPointF d = Across(ratio_, std::max(1, penWidth_), false, false);
+    if (d.isNull()) {
+        QPolygon poly;
+        for (const auto& pt : pts) poly << QPoint(pt.x, pt.y);
+        p.drawPolygon(poly);
+    } else {
+        QPolygonF poly;
+        for (const auto& pt : pts) poly << QPointF(pt.x, pt.y) + d;
+        p.drawPolygon(poly);
+    }
     Changed();
 }
 
 Color QtCanvas::Pixel(int x, int y) const {
     if (target_) return clWhite;
     EndPainting();
-    if (!image_.valid(x, y)) return clWhite;
-    return static_cast<Color>(image_.pixel(x, y)) & 0xFFFFFF;
+    // The device pixel at the logical pixel's middle.
+    const int dx = static_cast<int>((x + 0.5) * ratio_), dy = static_cast<int>((y + 0.5) * ratio_);
+    if (x < 0 || y < 0 || !image_.valid(dx, dy)) return clWhite;
+    return static_cast<Color>(image_.pixel(dx, dy)) & 0xFFFFFF;
 }
 
 void QtCanvas::SetPixel(int x, int y, Color c) {
+    Reach(QRect(x, y, 1, 1));
     if (target_) {
         target_->fillRect(x, y, 1, 1, ToQColor(c));
         return;
     }
-    EndPainting();
-    if (!image_.valid(x, y)) return;
-    image_.setPixel(x, y, 0xFF000000u | c);
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    if (ratio_ == 1) {
+        EndPainting();
+        image_.setPixel(x, y, 0xFF000000u | c);
+    } else {
+        Painter().fillRect(QRect(x, y, 1, 1), ToQColor(c));
+    }
     Changed();
 }
 

@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QRect>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -55,6 +56,11 @@ void WarmFacesOfSizes(const std::vector<int>& sizes);
 std::size_t GlyphRunBytes();
 inline constexpr std::size_t kGlyphRunBudget = 8u << 20;
 
+// Sizes and coordinates are logical pixels; the picture behind them has
+// PixelRatio() device pixels per logical one (1 by default; the screen's ratio
+// for the images a window shows), so a high-density screen shows it sharp.
+// Text is measured at ratio 1 whatever the picture's ratio: what is laid out
+// does not depend on the screen.
 class QtCanvas : public Canvas {
 public:
     QtCanvas(int width = 1, int height = 1);
@@ -67,11 +73,15 @@ public:
     QtCanvas(const QtCanvas&) = delete;
     QtCanvas& operator=(const QtCanvas&) = delete;
 
-    // The picture; any painting in progress is finished first.
+    // The picture (in device pixels, with the canvas's pixel ratio); any
+    // painting in progress is finished first.
     QImage& Image() { EndPainting(); return image_; }
     const QImage& Image() const { EndPainting(); return image_; }
     // A new white image of that size (the drawing state is kept).
     void Resize(int width, int height);
+    // A new white image of the same logical size at the ratio.
+    void SetPixelRatio(qreal ratio);
+    qreal PixelRatio() const { return ratio_; }
 
     void TextOut(int x, int y, const ShortString& s) override;
     int TextWidth(const ShortString& s) override;
@@ -85,8 +95,8 @@ public:
     void Polygon(const std::vector<CanvasPoint>& pts) override;
     Color Pixel(int x, int y) const override;
     void SetPixel(int x, int y, Color c) override;
-    int Width() const override { return target_ ? targetWidth_ : image_.width(); }
-    int Height() const override { return target_ ? targetHeight_ : image_.height(); }
+    int Width() const override { return target_ ? targetWidth_ : width_; }
+    int Height() const override { return target_ ? targetHeight_ : height_; }
 
     // Called after every painting operation (an ImageBox repaints itself).
     std::function<void()> OnChange;
@@ -94,6 +104,18 @@ public:
     // Texts measured and drawn from the faces' glyph runs; false takes Qt's
     // text path for every text (the reference the cache is checked against).
     bool GlyphCache = true;
+
+    // What was drawn since the picture was last filled whole (cleared,
+    // painted), resized or ForgetDrawn: the largest point size any visible
+    // character was drawn in (0: none; the size a picture reads at, whatever
+    // its smaller exponents and indexes), and the box of the ink, which reaches
+    // past the canvas where drawing there was cut off (null: nothing drawn).
+    int LargestTextSize() const { return largestText_; }
+    QRect DrawnReach() const { return reach_; }
+    void ForgetDrawn() {
+        largestText_ = 0;
+        reach_ = QRect();
+    }
 
 protected:
     void FontChanged() override { face_ = nullptr; }
@@ -108,6 +130,8 @@ private:
     void Changed() { if (OnChange) OnChange(); }
 
     QImage image_;
+    int width_ = 1, height_ = 1;
+    qreal ratio_ = 1;
     QtFace* face_ = nullptr;
     unsigned faceGeneration_ = 0;
     // What the open painter was last given for text, so it is set only on a change.
@@ -117,6 +141,11 @@ private:
     // One painter kept open across operations: beginning a painter for every word
     // of a page costs more than drawing the word.
     mutable std::unique_ptr<QPainter> painter_;
+    void Reach(const QRect& r) { reach_ = reach_.united(r); }
+    // The box of a line of the pen from (x1, y1) to (x2, y2).
+    QRect PenBox(int x1, int y1, int x2, int y2) const;
+    int largestText_ = 0;
+    QRect reach_;
     QPainter* target_ = nullptr;
     int targetWidth_ = 0, targetHeight_ = 0;
 };

@@ -12,7 +12,9 @@ TFpiSZ::TFpiSZ(QWidget* parent) : Form(parent) {
     setObjectName(QStringLiteral("FpiSZ"));
     Image4 = new ImageBox(this, 137, 129);
     Image4->setGeometry(8, 8, 137, 129);
-    // The sin/cos trainer places π by the glyphs' ink on this picture.
+    // The sin/cos trainer places π by the glyphs' ink on this picture, in
+    // logical pixels whatever the screen.
+    Image4->Canvas().SetPixelRatio(1);
     SetPiScratch(&Image4->Canvas());
 }
 

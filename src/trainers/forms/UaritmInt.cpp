@@ -18,6 +18,7 @@
 #include "platform/qt/image_box.h"
 #include "platform/system.h"
 #include "trainers/aritm_int.h"
+#include "trainers/forms/fit_size.h"
 #include "trainers/trainer_info.h"
 
 namespace trv {
@@ -66,12 +67,17 @@ void TFaritmInt::PlaceControls() {
     Edit1->move(ST3->x() + ST3->width(), rowY);
     if (checkBesideNext) Button2->move(B1->x() + B1->width() + B1->height() / 2, B1->y());
     else Button2->move(Edit1->x() + RoundHalfEven(1.1 * Edit1->width()), rowY);
+    // "?" above it, a gap clear, where it reaches under "?".
+    if (Button2->geometry().adjusted(0, -B1->height() / 4, 0, 0).intersects(Binf->geometry()))
+        Binf->move(Binf->x(), std::max(0, Button2->y() - Binf->height() - B1->height() / 4));
     Image2->setGeometry(Image1->x(), answerTop, RoundHalfEven(0.5 * W), Image1->height() * 5 / 2);
     PlaceButtonAt(Button3, s, 0, 0);
     Button3->move(Image2->x(), Image2->y() + Image2->height() + Button3->height() / 10);
     PlaceButtonAt(Button4, s, 0.25, 0.75);
     PlaceStaticAt(ST4, s, 0.03, 0.78);
     PlaceSpinAt(SpinEdit1, s, 0.03, 0.84);
+    // Where a large font makes "font" reach down to its spin, the spin goes beside it.
+    if (SpinEdit1->y() < ST4->y() + ST4->height()) SpinEdit1->move(ST4->x() + ST4->width(), ST4->y());
     // "Выход" and the font spin never cover the solution: where their places at
     // fractions of the window fall on it, they go in one row below "Дать правильное решение".
     const QRect solution = Image2->geometry().united(Button3->geometry());
@@ -103,7 +109,8 @@ void TFaritmInt::PlaceControls() {
         RB[k]->resize(ST3->width() / 2, std::min(RB[k]->height(), static_cast<int>(step * H)));
     }
     const int w = PlaceTextWidth(kPlaceFontName, s, fsNone, "WW");
-    Image3->setGeometry(RB[0]->x() + w, RB[0]->y(), 12 * w, RoundHalfEven(0.55 * H));
+    Image3->setGeometry(RB[0]->x() + w, RB[0]->y(), std::min(12 * w, W - RB[0]->x() - w),
+                        std::min(RoundHalfEven(0.55 * H), H - RB[0]->y()));
     PlaceStaticAt(ST5, s, 0, 0);
     ST5->move(RB[0]->x(), Image2->y());
 }
@@ -125,13 +132,14 @@ void TFaritmInt::DrawCurrentQuestion() {
     TextSize(WinFontSize, "2", DigitW, DigitH);
     RestoreFont();
     QuestionLeft = 2 * DigitW;
-    AritmIntDrawQuestion(2 * DigitW, Image1->height() / 20, WinFontSize, CurType, CurVariant);
+    const int x = 2 * DigitW, y = Image1->height() / 20;
+    DrawFitting(*Image1, WinFontSize, [&](int size) { AritmIntDrawQuestion(x, y, size, CurType, CurVariant); });
 }
 
-CheckOutcome TFaritmInt::CheckAnswer() {
+CheckOutcome TFaritmInt::CheckAnswer(int size) {
     // The module's current example: a task-family call may have made another
     // example current, and the check judges that one.
-    return AritmIntCheck(FieldText(Edit1), Image2->width() / 20, Image2->height() / 5, WinFontSize, Image2->width());
+    return AritmIntCheck(FieldText(Edit1), Image2->width() / 20, Image2->height() / 5, size, Image2->width());
 }
 
 void TFaritmInt::WriteRightAnswer(int x, int y, int size) { WriteInt(x, y, size, AritmCur.R); }

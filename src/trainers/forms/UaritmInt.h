@@ -20,7 +20,7 @@ public:
 
 protected:
     void PlaceControls() override;
-    CheckOutcome CheckAnswer() override;
+    CheckOutcome CheckAnswer(int size) override;
     void DrawCurrentQuestion() override;
     void WriteRightAnswer(int x, int y, int size) override;
     int QuestionExtent() override;

@@ -90,6 +90,13 @@ std::vector<QRect> TFfrcInt::PlaceAt(int s) {
     PlaceButtonAt(Button1, s, 0.01, g);
     PlaceButtonAt(Button2, s, 0.4, g);
     Button2->move(std::max(Button2->x(), Button1->x() + Button1->width() + Button1->height() / 2), Button2->y());
+    // Below " =" where a small font brings the buttons up to it.
+    ST3->move(Image1->x() + Image1->width(), ST3->y());
+    const int under = ST3->y() + ST3->height() - Button2->y();
+    if (under > 0 && Button2->x() < ST3->x() + ST3->width() && Button2->x() + Button2->width() > ST3->x()) {
+        Button1->move(Button1->x(), Button1->y() + under);
+        Button2->move(Button2->x(), Button2->y() + under);
+    }
     PlaceButtonAt(Button3, s, 0, 0);
     // A solution takes up to three lines (the improper fractions or the
     // reciprocal, the product, the result); at large sizes the image grows for
@@ -140,7 +147,8 @@ std::vector<QRect> TFfrcInt::PlaceAt(int s) {
     const int w = PlaceTextWidth(kPlaceFontName, s, fsNone, "WW");
     auto placeSamples = [&] {
         const int top3 = ST5->y() + ST5->height();
-        Image3->setGeometry(RB[0]->x() + w, top3, 12 * w, std::min(RoundHalfEven(0.79 * H), H - top3));
+        Image3->setGeometry(RB[0]->x() + w, top3, std::min(12 * w, W - RB[0]->x() - w),
+                            std::min(RoundHalfEven(0.79 * H), H - top3));
     };
     placeSamples();
     // The heading a little higher where the first sample reaches it (the tally line makes the layout shorter).
@@ -215,7 +223,7 @@ void TFfrcInt::DrawCurrentQuestion() {
         RestoreFont();
         FrcIntDrawQuestion(DigitW, Image1->height() / 4, size, CurType, CurVariant);
     };
-    draw(FittingSize(WinFontSize, Image1->width(), Image1->height(), draw));
+    DrawFitting(*Image1, WinFontSize, draw);
 }
 
 int TFfrcInt::QuestionExtent() {
@@ -228,21 +236,19 @@ int TFfrcInt::QuestionExtent() {
     return digit + w + digit;  // drawn one digit in
 }
 
-CheckOutcome TFfrcInt::CheckAnswer() {
+CheckOutcome TFfrcInt::CheckAnswer(int size) {
     // The module's current example: a task-family call may have made another
     // example current, and the check judges that one.
-    // At the controls' size: the answer image is as wide as the longest verdict
-    // and the link need at that size.
+    // At most the controls' size: the answer image is as wide as the longest
+    // verdict and the link need at that size.
     CheckOutcome outcome = CheckOutcome::NotJudged;
-    FrcIntCheck(FieldText(E1), FieldText(E2), FieldText(E3), x0_, y0_, LayoutSize, &outcome);
+    FrcIntCheck(FieldText(E1), FieldText(E2), FieldText(E3), x0_, y0_, std::min(size, LayoutSize), &outcome);
     return outcome;
 }
 
-void TFfrcInt::DrawCurrentSolution() {
+void TFfrcInt::DrawCurrentSolution(int size) {
     RefArticle = 0;
-    // At the largest sizes on a small screen a solution is drawn as large as fits.
-    const auto draw = [this](int size) { FrcIntDrawSolution(x0_, y0_, size, CurType, CurVariant); };
-    draw(FittingSize(WinFontSize, Image2->width(), Image2->height(), draw));
+    FrcIntDrawSolution(x0_, y0_, size, CurType, CurVariant);
 }
 
 void TFfrcInt::Image2MouseMove(int x, int y) {

@@ -33,9 +33,9 @@ public:
 protected:
     void FormActivate() override;
     void PlaceControls() override;
-    CheckOutcome CheckAnswer() override;
+    CheckOutcome CheckAnswer(int size) override;
     void DrawCurrentQuestion() override;
-    void DrawCurrentSolution() override;
+    void DrawCurrentSolution(int size) override;
     void DrawTypeSamples() override;
     int QuestionExtent() override;
 

@@ -38,19 +38,30 @@ public:
 protected:
     void Activated() override;
     void PlaceControls() override;
-    CheckOutcome CheckAnswer() override;
+    CheckOutcome CheckAnswer(int size) override;
     void DrawCurrentQuestion() override;
-    void DrawCurrentSolution() override;
+    void DrawCurrentSolution(int size) override;
     void DrawTypeSamples() override;
 
     // The window fits its examples by their size, not by a wider image.
     int QuestionExtent() override { return 0; }
 
 private:
-    int FittingSize(ImageBox* image, const std::function<void(int)>& draw);
     // The type names beside the radio buttons, in their language.
     static std::vector<ShortString> TypeNames();
     void DrawSquares();
+    // The placement at the window's fractions; whether it holds at size (every
+    // control inside the window and clear of the others, the names apart);
+    // the placement laid out anew from the controls' sizes where it does not
+    // (false: its images would be too low, the controls a size smaller fit).
+    void PlaceAtFractions(int size);
+    bool FractionsHold(int size);
+    bool PlaceFlowing(int size);
+    // The widest type name (bold) with its margins, and the names' line height.
+    int NamesWidth(int size);
+    int NameHeight(int size);
+    bool flowing_ = false;
+    int nameSize_ = 11;  // the names' size: the window's, or less where laid out anew
     // Where messages, the question and the solution start: one digit in and down.
     int x0_ = 0, y0_ = 0;
     ChoiceClicks clicks_;

@@ -23,7 +23,7 @@
 #include "platform/system.h"
 #include "trainers/answer_samples.h"
 #include "trainers/forms/see_reference.h"
-#include "trainers/forms/solution_fit.h"
+#include "trainers/forms/fit_size.h"
 #include "trainers/lineq.h"
 #include "trainers/trainer_info.h"
 
@@ -89,8 +89,18 @@ void TFlineq::PlaceControls() {
     // The numerator field stays below the title, and "x =" before it clear of the
     // question (a short title leaves less than its width).
     const int raise = RoundHalfEven(0.65 * E1->height());
+    // Room for " =" after the widest of the examples' letters: the letter
+    // changes with the example, the placement only with the size.
+    const QString shown = ST3->text();
+    int letterRoom = 0;
+    for (int v = 0; v < 19; ++v) {
+        ST3->setText(ToQt(ShortString(1, EquationLetter(v)) + " ="));
+        PlaceStaticAt(ST3, s + 2, 0.1, 0.1);
+        letterRoom = std::max(letterRoom, ST3->width());
+    }
+    ST3->setText(shown);
     PlaceStaticAt(ST3, s + 2, 0.1, 0.1);
-    E1->move(Image1->x() + Image1->width() + std::max(ST1->width() / 4, RoundHalfEven(1.1 * ST3->width()) + 2),
+    E1->move(Image1->x() + Image1->width() + std::max(ST1->width() / 4, RoundHalfEven(1.1 * letterRoom) + 2),
              std::max(E1->y(), ST1->y() + ST1->height() + 2 + raise));
     PlaceEditAt(E2, s, 2, 0.1, 0.2);
     PlaceEditAt(E3, s, 2, 0.1, 0.2);
@@ -106,10 +116,22 @@ void TFlineq::PlaceControls() {
     // Where the fields and "Проверить ответ" leave the type column no room (the
     // largest sizes on small screens), they go under the question image.
     const int w33 = PlaceTextWidth(kPlaceFontName, s, fsNone, "33");
-    const bool rowBelow = std::max(E2->x() + E2->width(), Button2->x() + Button2->width()) + gap + 4 * w33 > W;
+    // That room is the radio buttons and the widest sample at the readable size.
+    int samplesNeed = 0;
+    {
+        Canvas* old = CurCanvas;
+        CurCanvas = &Image3->Canvas();
+        SaveFont();
+        SetBold();
+        for (int t = 1; t <= static_cast<int>(RB.size()); ++t)
+            samplesNeed = std::max(samplesNeed, LineqPutTypeSample(t, 0, 0, ReadableSize(s), false));
+        RestoreFont();
+        CurCanvas = old;
+    }
+    const int fieldsRight = std::max(E2->x() + E2->width(), Button2->x() + Button2->width()) + gap;
+    const bool rowBelow = fieldsRight + 4 * w33 > W || fieldsRight + w33 + samplesNeed + 2 * w33 > W;
     if (rowBelow) {
-        E1->move(Image1->x() + RoundHalfEven(1.1 * ST3->width()) + gap,
-                 Image1->y() + Image1->height() + gap + raise);
+        E1->move(Image1->x() + RoundHalfEven(1.1 * letterRoom) + gap, Image1->y() + Image1->height() + gap + raise);
         const int l = E1->x() + RoundHalfEven(1.1 * E1->width());
         E2->move(l, E1->y() - raise);
         E3->move(l, E1->y() + RoundHalfEven(0.72 * E1->height()));
@@ -215,7 +237,8 @@ void TFlineq::DrawTypeSamples() {
     SetBold();
     const int x = TextW(WinFontSize, "2");
     // A size at which the widest sample fits beside the radio buttons.
-    const int room = std::min(Image3->width(), width() - Image3->x()) - x;
+    // (a bold glyph may lean a pixel past its advance)
+    const int room = std::min(Image3->width(), width() - Image3->x()) - x - 2;
     int size = WinFontSize;
     auto widest = [&](int sz) {
         int w = 0;
@@ -244,24 +267,17 @@ void TFlineq::DrawCurrentQuestion() {
         shownType_ = CurType;
         shownVariant_ = CurVariant;
     }
-    CurCanvas = &Image1->Canvas();
-    LineqDrawQuestion(x0_, y0_, WinFontSize, CurType, CurVariant);
+    DrawFitting(*Image1, WinFontSize, [this](int size) { LineqDrawQuestion(x0_, y0_, size, CurType, CurVariant); });
     ST3->setText(ToQt(ShortString(1, LineqCur.L) + " ="));
     PlaceST3();
 }
 
-CheckOutcome TFlineq::CheckAnswer() {
+CheckOutcome TFlineq::CheckAnswer(int size) {
     // The module's current example: the check judges the one last made current.
-    return LineqCheck(FieldText(E1), FieldText(E2), FieldText(E3), &Image2->Canvas(), x0_, y0_, WinFontSize);
+    return LineqCheck(FieldText(E1), FieldText(E2), FieldText(E3), CurCanvas, x0_, y0_, size);
 }
 
-void TFlineq::DrawCurrentSolution() {
-    auto draw = [this](int size) { LineqDrawSolution(x0_, y0_, size, CurType, CurVariant); };
-    Canvas* image = CurCanvas;
-    const int size = SolutionSizeThatFits(draw, Image2->width(), Image2->height(), WinFontSize);
-    CurCanvas = image;
-    draw(size);
-}
+void TFlineq::DrawCurrentSolution(int size) { LineqDrawSolution(x0_, y0_, size, CurType, CurVariant); }
 
 
 }  // namespace trv

@@ -140,22 +140,19 @@ void TFprocent::DrawCurrentQuestion() {
     const auto draw = [this](int size) {
         ProcentDrawQuestion(Image1->width() / 40, Image1->height() / 20, size, CurType, CurVariant);
     };
-    draw(FittingSize(WinFontSize, Image1->width(), Image1->height(), draw));
+    DrawFitting(*Image1, WinFontSize, draw);
 }
 
-CheckOutcome TFprocent::CheckAnswer() {
+CheckOutcome TFprocent::CheckAnswer(int size) {
     // The module's current example: a task-family call may have made another
     // example current, and the check judges that one.
-    return ProcentCheck(FieldText(Edit1), Image2->width() / 20, Image2->height() / 5, WinFontSize, Image2->width());
+    return ProcentCheck(FieldText(Edit1), Image2->width() / 20, Image2->height() / 5, size, Image2->width());
 }
 
-void TFprocent::DrawCurrentSolution() {
+void TFprocent::DrawCurrentSolution(int size) {
     // The solution may use the whole answer image, which can be wider than the question's.
     RightEdge = Image2->width();
-    const auto draw = [this](int size) {
-        ProcentDrawSolution(Image2->width() / 20, Image2->height() / 8, size, CurType, CurVariant);
-    };
-    draw(FittingSize(WinFontSize, Image2->width(), Image2->height(), draw));
+    ProcentDrawSolution(Image2->width() / 20, Image2->height() / 8, size, CurType, CurVariant);
 }
 
 }  // namespace trv

@@ -25,9 +25,9 @@ public:
 protected:
     void Activated() override;
     void PlaceControls() override;
-    CheckOutcome CheckAnswer() override;
+    CheckOutcome CheckAnswer(int size) override;
     void DrawCurrentQuestion() override;
-    void DrawCurrentSolution() override;
+    void DrawCurrentSolution(int size) override;
     // The sentence wraps at the image's edge, so it never needs a wider image.
     int QuestionExtent() override { return 0; }
 

@@ -28,7 +28,7 @@
 #include "platform/system.h"
 #include "trainers/answer_samples.h"
 #include "trainers/forms/see_reference.h"
-#include "trainers/forms/solution_fit.h"
+#include "trainers/forms/fit_size.h"
 #include "trainers/quadr.h"
 #include "trainers/trainer_info.h"
 
@@ -80,6 +80,7 @@ void TFquadr::PlaceControls() {
     PlaceButtonAt(Button1, s, 0.01, 0.01);
     const int gap = Button1->height() / 4;
     PlaceCheckBox(CB, "tabl", s, 0.9, 0.01);
+    KeepCaptionWhole(CB);
     CB->move(std::min(CB->x(), W - CB->width()), CB->y());
     // The title between "Следующий пример" and "tabl", a size smaller where it
     // does not fit there at the window's size.
@@ -162,18 +163,29 @@ void TFquadr::PlaceTypeColumn(int top) {
     int step = 0;
     for (std::size_t k = 0; k < RB.size(); ++k) {
         PlaceRadio(RB[k], ShortString(), s, fx, 0.41 + 0.05 * static_cast<double>(k));
-        RB[k]->resize(RoundHalfEven(0.02 * W), RB[k]->height());
+        // Wide enough for an indicator that grows with the size.
+        RB[k]->resize(std::max(RoundHalfEven(0.02 * W), RB[k]->fontMetrics().height() * 3 / 5 + 6), RB[k]->height());
         if (k == 1) step = RB[1]->y() - RB[0]->y();
     }
-    const int first = std::max(RB[0]->y() + below, ST5->y() + ST5->height());
-    const int indicator = RB[0]->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr, RB[0]);
-    // Closer together where the column would pass the window's bottom.
+    // A row holds an indicator of the style's own size and half the text's
+    // height at least (the style grows it with the text, within the button).
+    const int row = std::max(RB[0]->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight) + 2,
+                             RB[0]->fontMetrics().height() / 2 + 4);
     const int rows = static_cast<int>(RB.size());
-    step = std::max(indicator + 2, std::min(step, (H - first) / rows));
+    // Where even rows that close leave the column past the window's bottom
+    // (answer lines reaching down over it at the largest sizes), the heading
+    // takes a smaller size, down to the readable one.
+    for (int headingSize = s - 1; ST5->y() + ST5->height() + rows * row > H && headingSize >= ReadableSize(s);
+         --headingSize) {
+        PlaceStaticAt(ST5, headingSize, fx, 0.35);
+        ST5->move(ST5->x(), top);
+    }
+    const int first = std::max(RB[0]->y() + below, ST5->y() + ST5->height());
+    // Closer together where the column would pass the window's bottom.
+    step = std::max(row, std::min(step, (H - first) / rows));
     for (std::size_t k = 0; k < RB.size(); ++k) {
         QRadioButton* r = RB[k];
-        r->setGeometry(r->x(), first + static_cast<int>(k) * step, r->width(),
-                       std::max(indicator + 2, std::min(r->height(), step)));
+        r->setGeometry(r->x(), first + static_cast<int>(k) * step, r->width(), std::max(row, std::min(r->height(), step)));
     }
     const QRadioButton* last = RB.back();
     const int samplesTop = std::max(RoundHalfEven(0.7 * H), last->y() + last->height() + gap);
@@ -199,9 +211,17 @@ void TFquadr::ClearTheAnswerLines() {
     if (block.isNull()) return;
     const int gap = Button1->height() / 4;
     if (Button5->geometry().intersects(block.adjusted(-gap, -gap, gap, gap))) {
-        if (block.right() + 2 * gap + Button5->width() <= width()) Button5->move(block.right() + 2 * gap, Button5->y());
-        else Button5->move(std::min(Button5->x(), width() - Button5->width()), block.bottom() + gap);
-        block = block.united(Button5->geometry());
+        // Beside the lines, else beside "Проверить ответ", else below the lines.
+        const QRect besideCheck(Button2->x() + Button2->width() + 2 * gap, Button2->y(), Button5->width(),
+                                Button5->height());
+        if (block.right() + 2 * gap + Button5->width() <= width()) {
+            Button5->move(block.right() + 2 * gap, Button5->y());
+        } else if (!besideCheck.intersects(block.adjusted(-gap, -gap, gap, gap)) && besideCheck.right() < width()) {
+            Button5->move(besideCheck.topLeft());
+        } else {
+            Button5->move(std::min(Button5->x(), width() - Button5->width()), block.bottom() + gap);
+            block = block.united(Button5->geometry());
+        }
     }
     // Only where the lines reach over the column.
     const int top = block.right() + gap > RB[0]->x() ? std::max(RoundHalfEven(0.35 * LayoutHeight()), block.bottom() + gap)
@@ -232,13 +252,23 @@ void TFquadr::DrawTypeSamples() {
         }
         return w;
     };
+    const int first = RB[0]->y() - (Image3->y() - RB[0]->height() / 6);
+    auto dropAt = [&](int sz) {
+        PutMarkup(0, 0, sz, false, samples[0]);
+        return std::max(0, LastH - TextH(sz, "2") - first);
+    };
+    // The last one inside the image too (where the column's image ends at the
+    // ways of writing below it).
+    const QRadioButton* last = RB.back();
+    auto lastBottom = [&](int sz) {
+        return last->y() - (Image3->y() - last->height() / 6) + dropAt(sz) + TextH(sz, "2");
+    };
     // Where the radio buttons had to close up, the samples keep apart too.
     const int pitch = RB[1]->y() - RB[0]->y();
-    while (size > kFontMin && (widest(size) > room || TextH(size, "2") * 5 / 4 > pitch)) --size;
-    PutMarkup(0, 0, size, false, samples[0]);
-    const int rise = LastH - TextH(size, "2");
-    const int first = RB[0]->y() - (Image3->y() - RB[0]->height() / 6);
-    const int drop = std::max(0, rise - first);
+    while (size > kFontMin &&
+           (widest(size) > room || TextH(size, "2") * 5 / 4 > pitch || lastBottom(size) >= Image3->height()))
+        --size;
+    const int drop = dropAt(size);
     for (std::size_t k = 0; k < RB.size(); ++k) {
         const int y = RB[k]->y() - (Image3->y() - RB[k]->height() / 6) + drop;
         WriteMarkup(0, y, size, samples[k]);
@@ -420,24 +450,14 @@ void TFquadr::FrameChosenCount() {
     CurCanvas = old;
 }
 
-CheckOutcome TFquadr::CheckAnswer() {
+CheckOutcome TFquadr::CheckAnswer(int size) {
     for (const AnswerWidget& w : widgets_)
         if (auto* edit = qobject_cast<QLineEdit*>(w.widget)) w.entry->Text = FieldText(edit);
-    // The verdicts take up to six lines below y0; a size smaller where the
-    // largest sizes on a small screen leave the image too short for them.
-    int size = WinFontSize;
-    while (size > kFontMin && y0_ + 6 * TextH(size, "2") > Image2->height()) --size;
-    return QuadrCheck(chosen_, entries_, &Image2->Canvas(), x0_, y0_, size);
+    return QuadrCheck(chosen_, entries_, CurCanvas, x0_, y0_, size);
 }
 
-void TFquadr::DrawCurrentSolution() {
-    auto draw = [this](int size) {
-        QuadrDrawSolution(x0_, CurType == 2 ? 3 * y0_ / 2 : y0_, size, CurType, CurVariant);
-    };
-    Canvas* image = CurCanvas;
-    const int size = SolutionSizeThatFits(draw, Image2->width(), Image2->height(), WinFontSize);
-    CurCanvas = image;
-    draw(size);
+void TFquadr::DrawCurrentSolution(int size) {
+    QuadrDrawSolution(x0_, CurType == 2 ? 3 * y0_ / 2 : y0_, size, CurType, CurVariant);
 }
 
 void TFquadr::CBClick() { Image5->setVisible(CB->isChecked()); }

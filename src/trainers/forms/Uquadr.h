@@ -51,9 +51,9 @@ protected:
     void Activated() override;
     void keyPressEvent(QKeyEvent* k) override;
     void PlaceControls() override;
-    CheckOutcome CheckAnswer() override;
+    CheckOutcome CheckAnswer(int size) override;
     void DrawCurrentQuestion() override;
-    void DrawCurrentSolution() override;
+    void DrawCurrentSolution(int size) override;
     void DrawTypeSamples() override;
 
 private:

@@ -20,13 +20,26 @@ public:
 
 protected:
     void PlaceControls() override;
-    CheckOutcome CheckAnswer() override;
+    CheckOutcome CheckAnswer(int size) override;
     void DrawCurrentQuestion() override;
-    void DrawCurrentSolution() override;
+    void DrawCurrentSolution(int size) override;
     void DrawTypeSamples() override;
     // The window fits its examples by their size, not by a wider image.
     int QuestionExtent() override { return 0; }
     void WriteRightAnswer(int x, int y, int size) override;
+
+private:
+    // The placement at the window's fractions; whether it holds at size (every
+    // control inside the window and clear of the others, the labels whole and
+    // apart); the placement laid out anew from the controls' sizes where it
+    // does not (false: the pictures would be too low, or the type column too
+    // long, the controls a size smaller fit).
+    void PlaceAtFractions(int size);
+    bool FractionsHold(int size);
+    bool PlaceFlowing(int size);
+    int LabelsWidth(int size);
+    bool flowing_ = false;
+    int labelSize_ = 11;  // the labels' size where laid out anew
 };
 
 }  // namespace trv

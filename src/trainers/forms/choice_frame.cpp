@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "drawing/draw_state.h"
+#include "drawing/extent_canvas.h"
 #include "drawing/forms/place.h"
 #include "drawing/primitives.h"
 #include "foundation/lang.h"
@@ -113,20 +114,20 @@ void ChoiceTrainerFrame::DrawTypeSamples() {
 }
 
 void ChoiceTrainerFrame::DrawCurrentQuestion() {
-    const auto draw = [this](int size) { core_.drawQuestion(X0, Y0, size, CurType, CurVariant); };
-    draw(FittingSize(WinFontSize, QuestionImage->width(), QuestionImage->height(), draw));
+    DrawFitting(*QuestionImage, WinFontSize,
+                [this](int size) { core_.drawQuestion(X0, Y0, size, CurType, CurVariant); });
 }
 
-void ChoiceTrainerFrame::DrawCurrentSolution() {
-    const auto draw = [this](int size) {
-        const int y = core_.solutionLower ? Y0 + TextH(size, "2") / 4 : Y0;
-        core_.drawSolution(X0, y, size, CurType, CurVariant);
-    };
-    draw(FittingSize(WinFontSize, AnswerImage->width(), AnswerImage->height(), draw));
+void ChoiceTrainerFrame::DrawCurrentSolution(int size) {
+    int y = core_.solutionLower ? Y0 + TextH(size, "2") / 4 : Y0;
+    // A first line that rises high (a fraction of powers) starts low enough to be whole.
+    const DrawnBox box = MeasureDrawn([&] { core_.drawSolution(X0, y, size, CurType, CurVariant); });
+    if (!box.empty && box.top < 1) y += 1 - box.top;
+    core_.drawSolution(X0, y, size, CurType, CurVariant);
 }
 
-CheckOutcome ChoiceTrainerFrame::CheckAnswer() {
-    return CheckChoiceAnswer(*core_.list, FieldText(Edit1), X0, Y0, WinFontSize, LangText(core_.inputError),
+CheckOutcome ChoiceTrainerFrame::CheckAnswer(int size) {
+    return CheckChoiceAnswer(*core_.list, FieldText(Edit1), X0, Y0, size, LangText(core_.inputError),
                              LangText(core_.hint), Image2->width());
 }
 

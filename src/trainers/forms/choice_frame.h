@@ -75,9 +75,9 @@ protected:
 
     void Activated() override;
     void PlaceControls() override;
-    CheckOutcome CheckAnswer() override;
+    CheckOutcome CheckAnswer(int size) override;
     void DrawCurrentQuestion() override;
-    void DrawCurrentSolution() override;
+    void DrawCurrentSolution(int size) override;
     void DrawTypeSamples() override;
     // The question keeps the image the layout gives it and is drawn smaller where it would
     // not fit, so the image never needs to grow.

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "trainers/forms/trainer_frame.h"
 
+#include <QCheckBox>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -24,6 +25,7 @@
 #include "platform/qt/image_box.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/system.h"
+#include "trainers/forms/fit_size.h"
 #include "trainers/task_family.h"
 #include "trainers/trainer_info.h"
 
@@ -133,6 +135,12 @@ ShortString TrainerFrame::FieldText(const QLineEdit* edit) { return FieldFromQt(
 void TrainerFrame::AddAnswerEdit(QLineEdit* edit) {
     AnswerEdits.push_back(edit);
     connect(edit, &QLineEdit::textChanged, this, [this] { AnswerChange(); });
+    // The blanks a new example puts in a field are not the pupil's text: the
+    // focus that selects a field's text when the window opens leaves them
+    // unselected (a blue block there reads as something typed).
+    connect(edit, &QLineEdit::selectionChanged, this, [edit] {
+        if (edit->hasSelectedText() && edit->text().trimmed().isEmpty()) edit->deselect();
+    });
     edit->installEventFilter(this);
     UpdateTabOrder();
 }
@@ -174,6 +182,33 @@ void TrainerFrame::FitCanvas(ImageBox* image) {
         SetupImage(image, std::max(w, image->width()), std::max(h, image->height()));
 }
 
+void TrainerFrame::KeepCaptionWhole(QCheckBox* box) {
+    const QStyle* st = box->style();
+    const int need = st->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box) +
+                     st->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, box) +
+                     box->fontMetrics().horizontalAdvance(box->text());
+    if (box->width() < need) box->resize(need, box->height());
+}
+
+bool TrainerFrame::PlaceAtFractionsOrFlowing(const std::function<void(int)>& atFractions,
+                                             const std::function<bool(int)>& holds,
+                                             const std::function<bool(int)>& flowing) {
+    LayoutSize = WinFontSize;
+    atFractions(LayoutSize);
+    if (holds(LayoutSize)) return false;
+    for (; LayoutSize > kFontMin; --LayoutSize) {
+        atFractions(LayoutSize);
+        if (flowing(LayoutSize)) break;
+    }
+    return true;
+}
+
+void TrainerFrame::PlaceTitleBetween(QLabel* title, int size, int left, int right, int top, int rowH) {
+    do PlaceStaticAt(title, size, 0, 0);
+    while (title->width() > right - left && --size >= kFontMin);
+    title->move(std::max(left, (left + right - title->width()) / 2), top + (rowH - title->height()) / 2);
+}
+
 int TrainerFrame::QuestionExtent() {
     int h = 0, w = 0, top = 0;
     info_.ops.MeasureQuestion(CurType, CurVariant, WinFontSize, h, w, top);
@@ -201,6 +236,7 @@ void TrainerFrame::KeepRadiosWhole() {
 
 void TrainerFrame::ClearImage(ImageBox* image) {
     if (!image) return;
+    image->SetScrollExtent(0, 0);
     Canvas* old = CurCanvas;
     CurCanvas = &image->Canvas();
     ClearCanvas();
@@ -307,9 +343,8 @@ void TrainerFrame::AnswerChange() {
 }
 
 void TrainerFrame::CheckClick() {
-    CurCanvas = &AnswerImage->Canvas();
-    ClearCanvas();
-    const CheckOutcome outcome = CheckAnswer();
+    CheckOutcome outcome = CheckOutcome::NotJudged;
+    DrawFitting(*AnswerImage, WinFontSize, [&](int size) { outcome = CheckAnswer(size); });
     CurCanvas = &QuestionImage->Canvas();
     if (CurVariant == 0) return;
     TallyOf(info_.number).Checked(outcome);
@@ -326,19 +361,16 @@ void TrainerFrame::EnterInAnswer() {
     }
 }
 
-void TrainerFrame::DrawCurrentSolution() {
-    info_.ops.DrawSolution(AnswerImage->width() / 20, AnswerImage->height() / 10, WinFontSize, CurType,
-                         CurVariant);
+void TrainerFrame::DrawCurrentSolution(int size) {
+    info_.ops.DrawSolution(AnswerImage->width() / 20, AnswerImage->height() / 10, size, CurType, CurVariant);
 }
 
 void TrainerFrame::SolutionClick() {
     if (CurVariant == 0) return;
-    CurCanvas = &AnswerImage->Canvas();
-    ClearCanvas();
     // Solution lines wrap before they would pass the answer image's edge.
     const int rightEdge = RightEdge;
     RightEdge = std::min(RightEdge, AnswerImage->width());
-    DrawCurrentSolution();
+    DrawFitting(*AnswerImage, WinFontSize, [this](int size) { DrawCurrentSolution(size); });
     RightEdge = rightEdge;
     CurCanvas = &QuestionImage->Canvas();
     TallyOf(info_.number).SolutionViewed();
@@ -374,8 +406,8 @@ void TrainerFrame::WriteRightAnswer(int, int, int) {}
 
 void TrainerFrame::ShowMeasurement() {
     if (CurVariant == 0) return;
+    ClearImage(AnswerImage);
     CurCanvas = &AnswerImage->Canvas();
-    ClearCanvas();
     const int s = WinFontSize;
     info_.ops.DrawQuestion(0, 0, s, CurType, CurVariant);
     LineW = 1;

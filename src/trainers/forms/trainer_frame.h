@@ -11,7 +11,7 @@
 // A trainer window derives from TrainerFrame and adds only its answer controls
 // (AddAnswerEdit for each answer field), their placement and its check:
 //   PlaceControls()        every placement at WinFontSize (captions are set)
-//   CheckAnswer()          the check; the answer image is cleared and CurCanvas;
+//   CheckAnswer(size)      the check, its verdict at size on CurCanvas (cleared);
 //                          returns what the check made of the answer (the tally)
 //   DrawCurrentQuestion()  the example on display on the question image
 // and, where it differs from the frame's default, DrawCurrentSolution,
@@ -26,6 +26,7 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -33,6 +34,7 @@
 #include "platform/short_string.h"
 #include "trainers/tally.h"
 
+class QCheckBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -164,6 +166,21 @@ protected:
     int QuestionWidth(int layoutWidth, int left) const;
     // Gives an image a canvas at least as large as the control.
     static void FitCanvas(ImageBox* image);
+    // Widens a check box whose caption the style's indicator leaves too little
+    // room for (the smallest sizes).
+    static void KeepCaptionWhole(QCheckBox* box);
+    // Places the controls at the window's fractions at WinFontSize; where they
+    // do not hold there (controls on each other or past the window's edge:
+    // large sizes, small screens), lays the window out anew from the controls'
+    // sizes, at the largest size from WinFontSize down at which that holds
+    // (each step placed at the fractions first, to size the controls).
+    // LayoutSize is the size used; true where laid out anew.
+    bool PlaceAtFractionsOrFlowing(const std::function<void(int size)>& atFractions,
+                                   const std::function<bool(int size)>& holds,
+                                   const std::function<bool(int size)>& flowing);
+    // The title at size, a size smaller where it does not fit between left and
+    // right, centred there on a row from top, rowH high.
+    static void PlaceTitleBetween(QLabel* title, int size, int left, int right, int top, int rowH);
     // Where the lowest row of controls reaches into the tally line (the
     // largest sizes on small screens), the row moves up and giver (the image
     // above it, or none) gives up that height.
@@ -174,14 +191,17 @@ protected:
     // Hooks ----------------------------------------------------------------------
     // Every placement at WinFontSize; the shared captions are already set.
     virtual void PlaceControls() = 0;
-    // The trainer's check of the typed answer; the answer image is already
-    // cleared and is CurCanvas.
-    virtual CheckOutcome CheckAnswer() = 0;
+    // The trainer's check of the typed answer, its verdict written at size on
+    // CurCanvas, cleared: the answer image, or a scratch of its size where the
+    // frame looks for the size at which the verdict fits (DrawFitting, so it
+    // may run more than once). Returns what the check made of the answer (the
+    // tally counts the last run).
+    virtual CheckOutcome CheckAnswer(int size) = 0;
     // Draws the current example on the question image (CurCanvas).
     virtual void DrawCurrentQuestion() = 0;
-    // Draws the solution on the answer image (CurCanvas); by default at
-    // (width/20, height/10) of the answer image.
-    virtual void DrawCurrentSolution();
+    // Draws the solution at size on CurCanvas, as CheckAnswer its verdict; by
+    // default at (width/20, height/10) of the answer image.
+    virtual void DrawCurrentSolution(int size);
     // Paints the samples image and writes each type's sample beside its radio
     // button (bold, window size; TxtAny for the last one).
     virtual void DrawTypeSamples();
