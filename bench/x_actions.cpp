@@ -13,6 +13,9 @@
 //                                changes, wheel steps in the longest article
 //   x_actions trainer N SIZE     trainer number N: first opening, font changes,
 //                                new examples
+//   x_actions blank SIZE         what Qt alone takes: a plain window as large as
+//                                the screen, shown for the first time (a floor
+//                                under every first opening)
 // Prints one line per timed action: "row<TAB>milliseconds". Runs in the current
 // directory (a copy of the run folder: its ZR.PRM is overwritten).
 // bench/x_actions.sh runs the scenarios on Xvfb screens and sums them up;
@@ -254,6 +257,12 @@ private:
         Action& a = actions[index_++];
         if (a.kind == Action::Call) {
             // The call may open a modal window and not return until it closes.
+            if (!a.row.empty()) {
+                const double t0 = Now();
+                QTimer::singleShot(0, a.call);
+                Await(a, t0);
+                return;
+            }
             QTimer::singleShot(0, a.call);
             QTimer::singleShot(Pause(a.pauseMs), [this] { Next(); });
             return;
@@ -393,7 +402,7 @@ int LongestArticle() {
 }
 
 int Usage() {
-    std::fprintf(stderr, "usage: x_actions test SIZE | viewer SIZE | trainer NUMBER SIZE\n");
+    std::fprintf(stderr, "usage: x_actions test SIZE | viewer SIZE | trainer NUMBER SIZE | blank SIZE\n");
     return 2;
 }
 
@@ -405,7 +414,7 @@ int main(int argc, char** argv) {
     const int trainer = scenario == "trainer" && argc > 3 ? std::atoi(argv[2]) : 0;
     const int size = std::atoi(argv[scenario == "trainer" ? 3 : 2]);
     if (size < 6 || size > 32 || (scenario == "trainer" && !FindTrainer(trainer))) return Usage();
-    if (scenario != "test" && scenario != "viewer" && scenario != "trainer") return Usage();
+    if (scenario != "test" && scenario != "viewer" && scenario != "trainer" && scenario != "blank") return Usage();
 
     // XA_SEED makes the test's questions the same run after run (and build after build).
     if (const char* seed = std::getenv("XA_SEED")) RandSeed(static_cast<unsigned>(std::atol(seed)));
@@ -453,6 +462,14 @@ int main(int argc, char** argv) {
         a.push_back(ClickOn([] { TFresEx* r = FindTop<TFresEx>(); return r ? r->Button1 : nullptr; }, {}, test));
         a.push_back(ClickOn([] { return FtestMan ? FtestMan->B2 : nullptr; }, "analysis opening",
                             [] { return static_cast<QWidget*>(FindTop<TFanalize>()); }));
+    } else if (scenario == "blank") {
+        static QWidget* blank = nullptr;
+        a.push_back(Action{Action::Call, {}, "blank window first opening", [] { return blank; }, [] {
+                               blank = new QWidget();
+                               blank->setAutoFillBackground(true);
+                               blank->setGeometry(QGuiApplication::primaryScreen()->geometry());
+                               blank->show();
+                           }, 400});
     } else if (scenario == "viewer") {
         const Getter viewer = [] { return static_cast<QWidget*>(FindTop<TFask>()); };
         const Getter topics = [] { return static_cast<QWidget*>(FindTop<TFmenuH>()); };

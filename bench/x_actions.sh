@@ -25,9 +25,9 @@ if [ "${1:-}" = --screen ]; then
     cp -r "$b/run/." "$work/run.$n/"
   done
   scenarios=""
-  for s in ${SCENARIOS:-test viewer trainer}; do
+  for s in ${SCENARIOS:-blank test viewer trainer}; do
     case $s in
-      test | viewer) for z in $sizes; do scenarios="$scenarios $s:$z"; done ;;
+      blank | test | viewer) for z in $sizes; do scenarios="$scenarios $s:$z"; done ;;
       trainer) for t in 2 3 4 5 6 7 8 9 10; do for z in 11 32; do scenarios="$scenarios trainer:$t:$z"; done; done ;;
     esac
   done

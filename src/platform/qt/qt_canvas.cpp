@@ -23,6 +23,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include "platform/qt/cp1251.h"
+#include "platform/qt/pixel_store.h"
 #include "platform/system.h"
 
 namespace trv {
@@ -90,7 +91,7 @@ QPainter& QtCanvas::Painter() {
         return *target_;
     }
     if (!painter_) {
-        painter_ = std::make_unique<QPainter>(&image_);
+        painter_ = std::make_unique<QPainter>(&Pixels());
         painterFace_ = nullptr;
         textPen_ = false;
     }
@@ -108,16 +109,24 @@ void QtCanvas::Resize(int width, int height) {
     EndPainting();
     width_ = std::max(1, width);
     height_ = std::max(1, height);
-    image_ = QImage(static_cast<int>(std::ceil(width_ * ratio_)), static_cast<int>(std::ceil(height_ * ratio_)),
-                    QImage::Format_RGB32);
-    image_.setDevicePixelRatio(ratio_);
-    image_.setDotsPerMeterX(3780);
-    image_.setDotsPerMeterY(3780);
-    image_.fill(Qt::white);
+    image_ = QImage();
+    unmade_ = true;
     face_ = nullptr;
     painterFace_ = nullptr;
     ForgetDrawn();
     Changed();
+}
+
+QImage& QtCanvas::Pixels() const {
+    if (unmade_) {
+        unmade_ = false;
+        image_ = StoredImage(static_cast<int>(std::ceil(width_ * ratio_)), static_cast<int>(std::ceil(height_ * ratio_)));
+        image_.setDevicePixelRatio(ratio_);
+        image_.setDotsPerMeterX(3780);
+        image_.setDotsPerMeterY(3780);
+        image_.fill(Qt::white);
+    }
+    return image_;
 }
 
 void QtCanvas::SetPixelRatio(qreal ratio) {
@@ -636,7 +645,7 @@ Color QtCanvas::Pixel(int x, int y) const {
     EndPainting();
     // The device pixel at the logical pixel's middle.
     const int dx = static_cast<int>((x + 0.5) * ratio_), dy = static_cast<int>((y + 0.5) * ratio_);
-    if (x < 0 || y < 0 || !image_.valid(dx, dy)) return clWhite;
+    if (x < 0 || y < 0 || unmade_ || !image_.valid(dx, dy)) return clWhite;
     return static_cast<Color>(image_.pixel(dx, dy)) & 0xFFFFFF;
 }
 
@@ -649,7 +658,7 @@ void QtCanvas::SetPixel(int x, int y, Color c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     if (ratio_ == 1) {
         EndPainting();
-        image_.setPixel(x, y, 0xFF000000u | c);
+        Pixels().setPixel(x, y, 0xFF000000u | c);
     } else {
         Painter().fillRect(QRect(x, y, 1, 1), ToQColor(c));
     }

@@ -75,9 +75,11 @@ public:
 
     // The picture (in device pixels, with the canvas's pixel ratio); any
     // painting in progress is finished first.
-    QImage& Image() { EndPainting(); return image_; }
-    const QImage& Image() const { EndPainting(); return image_; }
-    // A new white image of that size (the drawing state is kept).
+    QImage& Image() { EndPainting(); return Pixels(); }
+    const QImage& Image() const { EndPainting(); return Pixels(); }
+    // A new white image of that size (the drawing state is kept). Its memory is
+    // taken when it is first drawn on or read: a window sizes its picture more
+    // than once while it is placed, and some are never shown.
     void Resize(int width, int height);
     // A new white image of the same logical size at the ratio.
     void SetPixelRatio(qreal ratio);
@@ -128,8 +130,10 @@ private:
     void SetupPen(class QPainter& p) const;
     void SetupBrush(class QPainter& p) const;
     void Changed() { if (OnChange) OnChange(); }
+    QImage& Pixels() const;
 
-    QImage image_;
+    mutable QImage image_;
+    mutable bool unmade_ = false;  // image_ is not made yet: all white
     int width_ = 1, height_ = 1;
     qreal ratio_ = 1;
     QtFace* face_ = nullptr;
