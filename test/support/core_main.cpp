@@ -6,7 +6,7 @@
 #include "support/scratch_run.h"
 
 int main(int argc, char** argv) {
+    const auto scratch = trv::test::ScratchRunUnlessDeathTest(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    const trv::test::ScratchRun scratch;
     return RUN_ALL_TESTS();
 }

@@ -3,6 +3,7 @@
 #include "support/scratch_run.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 namespace trv::test {
@@ -19,6 +20,12 @@ ScratchRun::ScratchRun() {
     ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
     ::setenv("XDG_DATA_HOME", data.c_str(), 1);
     ::setenv("XDG_CONFIG_DIRS", system.c_str(), 1);
+}
+
+std::optional<ScratchRun> ScratchRunUnlessDeathTest(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--gtest_internal_run_death_test", 31) == 0) return std::nullopt;
+    return std::make_optional<ScratchRun>();
 }
 
 }  // namespace trv::test

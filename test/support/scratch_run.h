@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "support/list_fixture.h"
 
@@ -20,5 +21,11 @@ public:
 private:
     TempDir dir_;
 };
+
+// The scratch run of a test program, or none in the copy of it that a death
+// test starts: that copy begins in the parent's scratch folder with its
+// environment, and it dies before it could remove a folder of its own.
+// Reads argv before InitGoogleTest takes gtest's flags out of it.
+std::optional<ScratchRun> ScratchRunUnlessDeathTest(int argc, char** argv);
 
 }  // namespace trv::test

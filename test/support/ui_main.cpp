@@ -35,10 +35,10 @@ private:
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const auto scratch = trv::test::ScratchRunUnlessDeathTest(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     if (const QByteArray language = qgetenv("TRV_TEST_LANGUAGE"); !language.isEmpty())
         ::testing::UnitTest::GetInstance()->listeners().Append(new LanguageForEachTest(language.toStdString()));
-    const trv::test::ScratchRun scratch;
     QApplication app(argc, argv);
     trv::SetScreenSize(1280, 1024);
     return RUN_ALL_TESTS();
