@@ -98,8 +98,8 @@ void BM_ViewerWheelStep(benchmark::State& state) {
         ViewerAt(static_cast<int>(state.range(0)));
         bool down = true;
         Timed(state, [] {}, [&] {
-            if (Fask->SB1->value() >= 100) down = false;
-            if (Fask->SB1->value() <= 0) down = true;
+            if (Fask->SB1->value() >= Fask->SB1->maximum()) down = false;
+            if (Fask->SB1->value() <= Fask->SB1->minimum()) down = true;
             if (down) Fask->FormMouseWheelDown();
             else Fask->FormMouseWheelUp();
         });
@@ -114,7 +114,7 @@ void ViewerFontChange(benchmark::State& state, bool scrolled, bool cold) {
         int next = other;
         Timed(state, [&] {
             Idle();
-            if (scrolled) Fask->SB1->setValue(50);
+            if (scrolled) Fask->SB1->setValue(Fask->SB1->maximum() / 2);
             if (cold) ClearTextCaches();
         }, [&] {
             Fask->SE1->setValue(next);

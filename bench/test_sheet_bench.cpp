@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <algorithm>
 #include <cstdio>
 
 #include "drawing/draw_state.h"
@@ -63,14 +64,16 @@ void BM_BuildSheet(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildSheet)->Arg(10)->Arg(24)->Unit(benchmark::kMillisecond);
 
-// One notch of the wheel: the next scroll position painted and every control moved.
+// A step of a hundredth of the bar: the next scroll position painted and every
+// control moved.
 void BM_PaintSheetOneStep(benchmark::State& state) {
     TFtestMan& w = Window();
     SetSize(w, static_cast<int>(state.range(0)));
     w.BuildSheet(true);
+    const int bar = w.ScrollBar1->maximum();
     int pos = 0;
     for (auto _ : state) {
-        pos = (pos + 1) % 101;
+        pos = (pos + std::max(1, bar / 100)) % (bar + 1);
         {
             const QSignalBlocker block(w.ScrollBar1);
             w.ScrollBar1->setValue(pos);
