@@ -23,7 +23,13 @@ bool InBlock(const QImage& img, const unsigned char* block, std::size_t bytes) {
     return p >= block && p + img.sizeInBytes() <= block + bytes;
 }
 
+// The block is touched once a run: in a run of the whole suite another test
+// may have had it made (ctest runs each test on its own).
+#define SKIP_IF_TOUCHED_BEFORE()                                                   \
+    if (KeptPictureMemory().bytes != 0) GTEST_SKIP() << "the block was made before this test"
+
 TEST(PixelStore, PiecesGoBackAndJoinSoAWholeBlockFitsAgain) {
+    SKIP_IF_TOUCHED_BEFORE();
     WarmPictureMemory(kPicture, 4);
     const PictureMemory warm = KeptPictureMemory();
     ASSERT_EQ(warm.bytes, 4 * kPicture);
@@ -54,6 +60,13 @@ TEST(PixelStore, PiecesGoBackAndJoinSoAWholeBlockFitsAgain) {
     // Joined again: one picture of the whole block fits in it.
     const QImage whole = StoredImage(kSide, 4 * kSide);
     EXPECT_TRUE(InBlock(whole, block, warm.bytes));
+}
+
+TEST(PixelStore, AVeryLargeScreenGetsFewerPicturesNotMoreMemory) {
+    SKIP_IF_TOUCHED_BEFORE();
+    const std::size_t large = std::size_t{30} << 20;  // a picture of a dense 4K screen
+    WarmPictureMemory(large, 2);
+    EXPECT_EQ(KeptPictureMemory().bytes, large);
 }
 
 TEST(PixelStore, ACanvasTakesItsMemoryWhenDrawnOnAndReadsWhiteBefore) {

@@ -17,6 +17,9 @@ namespace {
 // Smaller pictures come from the ordinary heap.
 constexpr std::size_t kSmallest = std::size_t{256} << 10;
 constexpr std::size_t kAlign = 64;
+// The touched block stays the process's own to the end: on a very large or
+// dense screen it holds fewer pictures rather than more memory.
+constexpr std::size_t kLargestBlock = std::size_t{48} << 20;
 
 // One block touched in advance, handed out in pieces (a trainer has three
 // pictures of a few megabytes, the viewer one of a screen); what does not fit
@@ -107,12 +110,14 @@ QImage StoredImage(int width, int height) {
 }
 
 void WarmPictureMemory(std::size_t bytes, int count) {
-    if (bytes < kSmallest || count <= 0) return;
+    bytes = (bytes + kAlign - 1) / kAlign * kAlign;
+    if (bytes < kSmallest || bytes > kLargestBlock || count <= 0) return;
+    count = std::min(count, static_cast<int>(kLargestBlock / bytes));
     Store& s = TheStore();
     const std::lock_guard<std::mutex> g(s.lock);
     if (s.warmed) return;  // once a run
     s.warmed = true;
-    const std::size_t total = (bytes + kAlign - 1) / kAlign * kAlign * static_cast<std::size_t>(count);
+    const std::size_t total = bytes * static_cast<std::size_t>(count);
     s.warming = std::thread([total] {
         auto* block = static_cast<unsigned char*>(std::malloc(total));
         if (!block) return;

@@ -19,7 +19,8 @@ namespace trv {
 QImage StoredImage(int width, int height);
 
 // Touches a block of `count` pictures of `bytes` each on a background thread
-// and hands it out in pieces to StoredImage (once a run).
+// and hands it out in pieces to StoredImage (once a run; never more than 48 MB,
+// so fewer pictures on a very large screen).
 void WarmPictureMemory(std::size_t bytes, int count);
 
 // The touched block and how much of it is free (waits for a warm-up in progress).
